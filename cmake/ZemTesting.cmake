@@ -1,0 +1,11 @@
+# zem_add_gtest(<name> SOURCES <files…> LIBS <targets…>)
+# One GoogleTest executable per behaviour group, registered with CTest under its own name.
+function(zem_add_gtest name)
+  cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  if(NOT TARGET GTest::gtest_main)
+    find_package(GTest REQUIRED)
+  endif()
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_test(NAME ${name} COMMAND ${name})
+endfunction()
