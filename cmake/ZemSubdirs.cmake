@@ -15,3 +15,30 @@ function(zem_add_subdirs)
     endif()
   endforeach()
 endfunction()
+
+# zem_glob_library(<target> <glob patterns…>)
+# A static library made of every source matching the patterns (re-globbed at build time), so
+# several people can add files to one folder without editing its CMakeLists.txt. While a folder
+# holds only headers the target is an interface library.
+function(zem_glob_library target)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+  else()
+    add_library(${target} INTERFACE)
+  endif()
+endfunction()
+
+# Links <target> to each of the given targets that exists (folders still being built are skipped).
+function(zem_link_if_present target)
+  get_target_property(type ${target} TYPE)
+  set(scope PUBLIC)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    set(scope INTERFACE)
+  endif()
+  foreach(dep ${ARGN})
+    if(TARGET ${dep})
+      target_link_libraries(${target} ${scope} ${dep})
+    endif()
+  endforeach()
+endfunction()
