@@ -1,0 +1,22 @@
+// Debug output: OutputDebugStringW on Windows, the standard error stream elsewhere.
+#include "platform/win32/ZEMDebugOutput.h"
+
+#include <cstdio>
+
+#ifdef _WIN32
+#include "platform/win32/ZEMWin32Text.h"
+#endif
+
+namespace ZEMPlatform {
+
+void writeDebugOutput(const char* text) {
+  if (text == nullptr) return;
+#ifdef _WIN32
+  const WideText wide = toWide(text);
+  if (wide.ok) OutputDebugStringW(wide.text);
+#else
+  std::fputs(text, stderr);
+#endif
+}
+
+}  // namespace ZEMPlatform
