@@ -4,9 +4,9 @@
 #include "platform/win32/ZEMTextConversion.h"
 
 #ifdef _WIN32
-#include <shellapi.h>
-
 #include "platform/win32/ZEMWin32Text.h"
+
+#include <shellapi.h>
 #else
 #include <spawn.h>
 #include <sys/wait.h>
