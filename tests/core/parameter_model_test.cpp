@@ -1,0 +1,152 @@
+// Parameter names, display texts, flags, factory programs and the AAX tables.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "core/FactoryPrograms.h"
+#include "core/ParameterIds.h"
+#include "core/ParameterModel.h"
+#include "core/ParameterTables.h"
+
+namespace {
+
+std::string nameOf(int id) {
+    char text[kParameterTextSize];
+    std::memset(text, 'x', sizeof text);
+    getParameterName(id, text);
+    return text;
+}
+
+std::string displayOf(int id, double value) {
+    char text[kParameterTextSize];
+    std::memset(text, 'x', sizeof text);
+    getParameterDisplay(id, value, text);
+    return text;
+}
+
+TEST(ParameterModel, NamesOfUsedUnusedAndUnknownIds) {
+    const std::pair<int, const char*> cases[] = {
+        {0, " "}, {1, "Nonlinearity"}, {2, "Zoom"}, {3, "Band Indication"}, {4, "Band Monit"},
+        {5, "HPF Freq"}, {6, "LPF Freq"}, {7, "Expand View"}, {10, "Level L"}, {15, "Peak R"},
+        {18, "Correlation"}, {19, "Balance"}, {20, "SlotNum"},
+        {8, "-"}, {21, "-"}, {44, "-"}, {45, "-"}, {-1, "-"}, {1000, "-"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(nameOf(c.first), c.second) << c.first;
+    }
+    EXPECT_LT(nameOf(3).size(), static_cast<size_t>(kParameterTextSize));
+}
+
+TEST(ParameterModel, DisplayTexts) {
+    const struct {
+        int id;
+        double value;
+        const char* text;
+    } cases[] = {
+        {2, 0.5, "1.00"}, {2, 0.0, "0.25"}, {2, 1.0, "4.00"},
+        {5, 0.0, "10"}, {5, 1.0, "20000"}, {6, 1.0, "40000"}, {6, 0.0, "20"},
+        {6, 0.3029, "200"}, {5, 0.3941, "200"},
+        {0, 1.0, "100"}, {1, 0.5, "50"}, {1, 0.004, "0"},
+        {3, 1.0, ""}, {4, 1.0, ""}, {7, 1.0, ""}, {8, 0.5, ""}, {18, 0.5, ""}, {-1, 0.5, ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(displayOf(c.id, c.value), c.text) << "id " << c.id << " value " << c.value;
+    }
+}
+
+TEST(ParameterModel, Flags) {
+    EXPECT_EQ(getParameterFlags(0), kParamFlagPresetAndUndo | kParamFlagHidden);
+    for (int id = 1; id <= 7; ++id) {
+        EXPECT_EQ(getParameterFlags(id), kParamFlagAutomatable | kParamFlagPresetAndUndo) << id;
+    }
+    for (int id = 10; id <= 20; ++id) {
+        EXPECT_EQ(getParameterFlags(id), kParamFlagOutput) << id;
+    }
+    for (int id : {8, 9, 21, 44, 45, 73, 89, -1}) {
+        EXPECT_EQ(getParameterFlags(id), 0) << id;
+    }
+}
+
+TEST(FactoryPrograms, AllProgramsAndTheirNames) {
+    const struct {
+        const char* name;
+        double values[8];
+    } expected[] = {
+        {"Default", {1, 0, 0.5, 0, 0, 0, 1, 0}},
+        {"Simple View", {1, 0, 0.5, 1, 0, 0, 0.3029, 0}},
+        {"Lows", {1, 0, 0.5, 1, 0, 0, 0.3029, 1}},
+        {"Mids", {1, 0, 0.5, 1, 0, 0.3941, 0.63523, 1}},
+        {"High", {1, 0, 0.5, 1, 0, 0.7264, 1, 1}},
+        {"Band Monitoring", {1, 0, 0.5, 1, 1, 0.302936, 0.72642, 1}},
+        {"Nonlinear Scope 50%", {1, 0.5, 0.5, 0, 0, 0, 1, 0}},
+        {"Nonlinear Scope 100%", {1, 1, 0.5, 0, 0, 0, 1, 0}},
+    };
+    for (int index = 0; index < kFactoryProgramCount; ++index) {
+        double values[8];
+        char name[kFactoryProgramNameSize];
+        int32_t category[2] = {7, 7};
+        getFactoryProgram(index, values, name, category);
+        EXPECT_STREQ(name, expected[index].name);
+        EXPECT_EQ(category[0], 0);
+        EXPECT_EQ(category[1], 0);
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(values[i], expected[index].values[i]) << expected[index].name << " id " << i;
+        }
+    }
+}
+
+TEST(FactoryPrograms, IndicesOutsideTheTableGiveInit) {
+    for (int index : {8, -1, 1000}) {
+        double values[8] = {};
+        char name[kFactoryProgramNameSize];
+        getFactoryProgram(index, values, name, nullptr);
+        EXPECT_STREQ(name, "Init");
+        for (int i = 0; i < 8; ++i) {
+            EXPECT_EQ(values[i], defaultParameterValues[i]) << index;
+        }
+    }
+}
+
+TEST(FactoryPrograms, BandEdgesMeanTheirFrequencies) {
+    // High-pass 10 * 2000^v, low-pass 20 * 2000^v.
+    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.3029), 200.0, 2.0);
+    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.3941), 200.0, 2.0);
+    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.63523), 2500.0, 25.0);
+    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.7264), 2500.0, 25.0);
+    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.302936), 100.0, 0.1);
+    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.72642), 5000.0, 50.0);
+}
+
+TEST(FactoryPrograms, DefaultsAreProgramZeroAndSurviveARefill) {
+    double program0[8];
+    getFactoryProgram(0, program0, nullptr, nullptr);
+    getFactoryProgram(0, defaultParameterValues, nullptr, nullptr);
+    for (int i = 0; i < 8; ++i) {
+        EXPECT_EQ(defaultParameterValues[i], program0[i]);
+    }
+    getFactoryProgram(3, nullptr, nullptr, nullptr);   // every output may be null
+}
+
+TEST(ParameterTables, MeterIdsListTheOutputsThenEnd) {
+    for (int i = 0; i < kMeterTableSize; ++i) {
+        EXPECT_EQ(meterParameterIds[i], i <= 10 ? static_cast<uint32_t>(10 + i) : 0xFFFFFFFFu) << i;
+    }
+    for (int i = 0; i < kPresetParameterCount; ++i) {
+        EXPECT_TRUE(hostPortParameterFlags[i]);
+    }
+}
+
+TEST(ParameterTables, IdStringsAreIdColonName) {
+    for (int id = 0; id < kProductParameterCount; ++id) {
+        char expected[64];
+        std::snprintf(expected, sizeof expected, "%d: %s", id, nameOf(id).c_str());
+        EXPECT_STREQ(parameterIdStrings[id], expected);
+        EXPECT_LE(std::strlen(parameterIdStrings[id]), 31u);
+    }
+    EXPECT_STREQ(parameterIdStrings[5], "5: HPF Freq");
+}
+
+}  // namespace
