@@ -31,6 +31,7 @@ public:
 		double endAngle {0.};         // kArc, degrees
 		bool clockwise {true};        // kArc
 		CCoord radius {0.};           // kRoundRect
+		CGraphicsTransform transform; // maps the element's coordinates (set by addPath)
 	};
 	using ElementList = std::vector<Element>;
 
