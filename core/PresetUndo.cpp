@@ -1,0 +1,127 @@
+// Undo and redo of preset changes and parameter edits.
+#include "core/PresetUndo.h"
+
+#include <cmath>
+
+#include "core/PresetLibraryData.h"
+#include "core/PresetSelection.h"
+#include "core/PresetState.h"
+#include "core/UserPresetScan.h"
+#include "platform/win32/ZEMTickCount.h"
+
+namespace {
+
+PresetPosition positionOf(const PresetState* state) { return {state->group, state->category, state->entry}; }
+
+bool samePosition(const PresetPosition& a, const PresetPosition& b) {
+  return a.group == b.group && a.category == b.category && a.entry == b.entry;
+}
+
+// Opens a new newest step after the current one, dropping any redo steps and, when the ring is
+// full, the oldest step.
+UndoStep& pushStep(PresetState* state) {
+  state->current = (state->current + 1) & kUndoRingMask;
+  state->newest = state->current;
+  if (state->newest == state->oldest) state->oldest = (state->oldest + 1) & kUndoRingMask;
+  return state->undoRing[state->newest];
+}
+
+int32_t rounded(double value) { return static_cast<int32_t>(value * 10000.0 + 0.5); }
+
+void setActiveRecord(PresetState* state, const PresetRecord& record) {
+  *state->activeCurrent = record;
+  *state->activeModified = presetValuesDiffer(*state->activeCurrent, *state->activeReference);
+  applyPresetRecord(state, state->activeCurrent);
+}
+
+void moveToPosition(PresetState* state, const PresetPosition& position) {
+  if (state->group != position.group) {
+    state->group = position.group;
+    if (state->group == kPresetGroupUser) scanUserPresetFolder();
+  }
+  state->category = position.category;
+  selectPresetEntry(state, position.entry);
+}
+
+}  // namespace
+
+void beginPresetUndoStep(PresetState* state) {
+  if (state == nullptr || state->undoRunning) return;
+  UndoStep& step = pushStep(state);
+  step.kind = kUndoPresetChange;
+  step.beforePosition = positionOf(state);
+  step.before = *state->activeCurrent;
+  step.afterPosition = {-1, -1, -1};
+}
+
+void endPresetUndoStep(PresetState* state) {
+  if (state == nullptr || state->undoRunning) return;
+  UndoStep& step = state->undoRing[state->newest];
+  step.afterPosition = positionOf(state);
+  if (samePosition(step.afterPosition, step.beforePosition)) {
+    state->newest = (state->newest - 1) & kUndoRingMask;
+    state->current = state->newest;
+  }
+}
+
+void recordParameterChange(PresetState* state, int index, double value) {
+  if (state == nullptr || index < 0 || index > state->parameterCount) return;
+  if (!std::isfinite(value)) return;
+  if (value < 0.0) value = 0.0;
+  if (value > 1.0) value = 1.0;
+  const bool hasValue = index < kPresetParameterCount;
+  const double old = hasValue ? state->activeCurrent->values[index] : -1.0;
+
+  if (!state->undoRunning && !state->applying && rounded(old) != rounded(value)) {
+    const uint32_t now = ZEMPlatform::getTickCount();
+    const uint32_t elapsed = now - state->lastEditTick;
+    state->lastEditTick = now;
+    if (elapsed > kUndoMergeMilliseconds) {
+      UndoStep& step = pushStep(state);
+      step.kind = kUndoParameterEdit;
+      step.before = *state->activeCurrent;
+      step.after = *state->activeCurrent;
+      if (hasValue) step.after.values[index] = static_cast<float>(value);
+    } else if (hasValue) {
+      state->undoRing[state->newest].after.values[index] = static_cast<float>(value);
+    }
+  }
+
+  if (!state->applying) {
+    if (hasValue) {
+      state->activeCurrent->values[index] = static_cast<float>(value);
+      if (state->activeCurrent->values[index] != state->activeReference->values[index]) {
+        *state->activeModified = 1;
+        return;
+      }
+    }
+    *state->activeModified = presetValuesDiffer(*state->activeCurrent, *state->activeReference);
+  }
+}
+
+void undoChange(PresetState* state) {
+  if (state == nullptr) return;
+  state->undoRunning = 1;
+  if (state->current != state->oldest) {
+    const UndoStep step = state->undoRing[state->current];
+    if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
+    setActiveRecord(state, step.before);
+    state->current = (state->current - 1) & kUndoRingMask;
+  }
+  state->undoRunning = 0;
+}
+
+void redoChange(PresetState* state) {
+  if (state == nullptr) return;
+  state->undoRunning = 1;
+  if (state->current != state->newest) {
+    state->current = (state->current + 1) & kUndoRingMask;
+    const UndoStep step = state->undoRing[state->current];
+    if (step.kind == kUndoPresetChange) {
+      moveToPosition(state, step.afterPosition);
+    } else {
+      setActiveRecord(state, step.after);
+    }
+  }
+  state->undoRunning = 0;
+}

@@ -1,0 +1,18 @@
+// Restoring a PresetState from a full-state image (three setups), as the state chunk carries it.
+// Words are taken in the machine's order; magic and kind are not checked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+struct PresetState;
+
+// header: the 41 header bytes; chunks: available bytes. Checks the whole image first: a malformed
+// image (or a negative chunk count) changes nothing and gives false. Otherwise restores the bypass
+// word, the zoom percent (when above 0) and stateImageRecords, makes setup A active with the
+// record of the header's active setup (0 when outside 0..8), copies it to setup B, clears both
+// modified flags and selects entry -1.
+bool readStateImage(PresetState* state, const uint8_t* chunks, size_t available, const uint8_t* header);
+
+// Whether readStateImage would accept the image.
+bool isValidStateImage(const uint8_t* chunks, size_t available, const uint8_t* header);

@@ -1,0 +1,38 @@
+// The product's controller side: pushes the defaults when created, and packs and unpacks the
+// state chunk (the full preset state plus a block of 64 doubles). GUI thread only.
+#pragma once
+
+#include <cstdint>
+
+#include "core/ZEMBaseParametersController.h"
+
+class ZEMMasterController;
+
+class ZEMAlgorithmsTesterController : public ZEMBaseParametersController {
+ public:
+  // Pushes the defaults of ids 0..7 through master.
+  explicit ZEMAlgorithmsTesterController(ZEMMasterController* master);
+  ~ZEMAlgorithmsTesterController() override;
+  ZEMAlgorithmsTesterController(const ZEMAlgorithmsTesterController&) = delete;
+  ZEMAlgorithmsTesterController& operator=(const ZEMAlgorithmsTesterController&) = delete;
+
+  void initialize() override;
+  // Keeps the values of ids 0 and 1; ignores every other id.
+  void setParameter(int id, double value) override;
+  // *data receives a buffer kept until the next call; 0 (and null) without a PresetState.
+  int getStateChunk(void** data) override;
+  // True when the chunk's image restored the setups. A chunk whose image or double block is
+  // malformed (an image that does not fit its bytes, a NaN among the doubles) changes nothing.
+  bool setStateChunk(const void* data, int size) override;
+  bool receiveMessageFromProcessor(const void* data, int size) override;
+  void idle() override;
+
+  double parameterZeroValue() const { return parameterZero_; }
+  double parameterOneValue() const { return parameterOne_; }
+
+ private:
+  ZEMMasterController* master_;
+  double parameterZero_ = 1.0;
+  double parameterOne_ = 0.0;
+  uint8_t* chunk_ = nullptr;
+};
