@@ -10,3 +10,18 @@ target_link_libraries(zem_gui_test_support PUBLIC zem_gui)
 zem_add_gtest(gui_control_base_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlBaseTest.cpp
   LIBS zem_gui_test_support)
+
+zem_add_gtest(gui_simple_controls_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/SimpleControlsTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/CopyBitmapFadedTest.cpp
+  LIBS zem_gui_test_support)
+
+zem_add_gtest(gui_resources_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EmbeddedImagesTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ResourceWrappersTest.cpp
+  LIBS zem_gui_test_support)
+
+# Runs with an empty settings folder, so the settings read at load find nothing stored.
+zem_add_gtest(gui_globals_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/GuiGlobalsTest.cpp
+  LIBS zem_gui_test_support)
+set_tests_properties(gui_globals_test PROPERTIES
+  ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/empty-settings-folder")

@@ -1,0 +1,77 @@
+// Faded bitmap copy: channel scaling, clamping of the fade, and copying only shared pixels.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "gui/copyBitmapFaded.h"
+#include "tests/gui/support/FakeResources.h"
+
+using zemtest::MemoryBitmap;
+
+TEST(CopyBitmapFaded, ScalesEveryChannelByTheClampedFade)
+{
+  struct Case { double fade; ColourRecord expected; };
+  const Case cases[] = {
+    {0.5, ColourRecord::make(100, 50, 25, 127)},
+    {1.0, ColourRecord::make(200, 100, 50, 255)},
+    {2.0, ColourRecord::make(200, 100, 50, 255)},
+    {0.0, ColourRecord::make(0, 0, 0, 0)},
+    {-1.0, ColourRecord::make(0, 0, 0, 0)},
+    {std::numeric_limits<double>::quiet_NaN(), ColourRecord::make(0, 0, 0, 0)},
+  };
+  for (const Case& c : cases)
+  {
+    MemoryBitmap source(4, 2), destination(4, 2);
+    source.fill(ColourRecord::make(200, 100, 50, 255));
+    destination.fill(ColourRecord::make(9, 9, 9, 9));
+    copyBitmapFaded(&source, &destination, c.fade);
+    for (uint32_t y = 0; y < 2; ++y)
+      for (uint32_t x = 0; x < 4; ++x)
+        EXPECT_TRUE(destination.pixel(x, y).sameRGBA(c.expected)) << "fade " << c.fade << " at " << x << "," << y;
+  }
+}
+
+TEST(CopyBitmapFaded, CopiesPixelForPixelAcrossRows)
+{
+  MemoryBitmap source(6, 4), destination(6, 4);
+  for (uint32_t y = 0; y < 4; ++y)
+    for (uint32_t x = 0; x < 6; ++x)
+      source.setPixel(x, y, ColourRecord::make(uint8_t(10 * x), uint8_t(10 * y), 0, 255));
+  copyBitmapFaded(&source, &destination, 1.0);
+  EXPECT_EQ(destination.data, source.data);
+}
+
+TEST(CopyBitmapFaded, OnlyTheSharedPixelsAreCopied)
+{
+  MemoryBitmap big(8, 6), small(4, 2);
+  big.fill(ColourRecord::make(200, 200, 200, 200));
+  small.fill(ColourRecord::make(1, 1, 1, 1));
+
+  copyBitmapFaded(&big, &small, 0.5);  // destination smaller than the source
+  for (uint32_t y = 0; y < 2; ++y)
+    for (uint32_t x = 0; x < 4; ++x)
+      EXPECT_TRUE(small.pixel(x, y).sameRGBA(ColourRecord::make(100, 100, 100, 100)));
+
+  copyBitmapFaded(&small, &big, 1.0);  // source smaller than the destination
+  for (uint32_t y = 0; y < 6; ++y)
+    for (uint32_t x = 0; x < 8; ++x)
+    {
+      const bool shared = x < 4 && y < 2;
+      const ColourRecord expected = ColourRecord::make(shared ? 100 : 200, shared ? 100 : 200, shared ? 100 : 200,
+                                                       shared ? 100 : 200);
+      EXPECT_TRUE(big.pixel(x, y).sameRGBA(expected)) << x << "," << y;
+    }
+}
+
+TEST(CopyBitmapFaded, NullOrInaccessibleBitmapsChangeNothing)
+{
+  MemoryBitmap source(2, 2), destination(2, 2);
+  source.fill(ColourRecord::make(50, 50, 50, 50));
+  copyBitmapFaded(nullptr, &destination, 1.0);
+  copyBitmapFaded(&source, nullptr, 1.0);
+  destination.refuseAccess = true;
+  copyBitmapFaded(&source, &destination, 1.0);  // the source's cursor is released again
+  EXPECT_EQ(source.accessesMade, 1);
+  EXPECT_TRUE(destination.pixel(0, 0).sameRGBA(ColourRecord::make(0, 0, 0, 0)));
+}
