@@ -1,0 +1,150 @@
+// Global settings in the settings store, the load-time settings values and the zoom factor.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "core/DebugText.h"
+#include "core/GlobalSettings.h"
+#include "core/PresetState.h"
+#include "core/SettingsStore.h"
+#include "core/UrlOpener.h"
+#include "core/ZoomFactor.h"
+#include "platform/win32/ZEMRegistry.h"
+#include "platform/win32/ZEMShellOpen.h"
+#include "tests/core/PresetTestProfile.h"
+
+namespace {
+
+class SettingsTest : public ::testing::Test {
+ protected:
+  PresetTestProfile profile;
+
+  void storeRaw(int index, const void* data, uint32_t size, uint32_t type = ZEMPlatform::kRegistryBinary) {
+    const std::string name = "ZEMvorna2: " + std::to_string(index);
+    ASSERT_EQ(ZEMPlatform::registrySetValue(kSettingsKey, name.c_str(), type, data, size), 0);
+  }
+  double read(int index, double fallback) {
+    double value = fallback;
+    readGlobalSetting(index, &value);
+    return value;
+  }
+};
+
+TEST_F(SettingsTest, WrittenSettingReadsBackAsFloat) {
+  ASSERT_EQ(writeGlobalSetting(73, 0.0), 0);
+  ASSERT_EQ(writeGlobalSetting(75, 0.125), 0);
+  EXPECT_EQ(read(73, 1.0), 0.0);
+  EXPECT_EQ(read(75, 0.1), 0.125);
+  EXPECT_EQ(read(74, 0.3), 0.3) << "a missing setting keeps the caller's default";
+}
+
+TEST_F(SettingsTest, OnlyA4ByteBinaryFloatWithin0To1Counts) {
+  const float outOfRange = 4.5f;
+  const float negative = -0.5f;
+  const float nan = std::nanf("");
+  const double wide = 0.5;
+  const float good = 0.25f;
+  storeRaw(10, &outOfRange, 4);
+  storeRaw(11, &negative, 4);
+  storeRaw(12, &nan, 4);
+  storeRaw(13, &wide, 8);
+  storeRaw(14, &good, 4, ZEMPlatform::kRegistryString);
+  storeRaw(15, &good, 4);
+  for (int index = 10; index <= 14; ++index) EXPECT_EQ(read(index, 0.7), 0.7) << index;
+  EXPECT_EQ(read(15, 0.7), 0.25);
+}
+
+TEST_F(SettingsTest, LoadTimeValuesFollowTheStoredSettings) {
+  EXPECT_EQ(readHintsShownAtLoad(), 1);
+  EXPECT_EQ(readZoomPercentAtLoad(), 100);
+  const std::pair<float, int32_t> zoomCases[] = {{0.0f, 100}, {0.05f, 70},  {0.06f, 70},  {0.15f, 150},
+                                                 {0.25f, 250}, {0.4f, 400}, {0.5f, 400}, {0.125f, 125}};
+  for (const auto& [stored, percent] : zoomCases) {
+    storeRaw(kGlobalSettingZoom, &stored, 4);
+    EXPECT_EQ(readZoomPercentAtLoad(), percent) << stored;
+  }
+  const std::pair<float, int32_t> hintCases[] = {{0.0f, 0}, {0.5f, 0}, {1.0f, 1}};
+  for (const auto& [stored, shown] : hintCases) {
+    storeRaw(kGlobalSettingHintsShown, &stored, 4);
+    EXPECT_EQ(readHintsShownAtLoad(), shown) << stored;
+  }
+}
+
+TEST_F(SettingsTest, StoringAZoomFactorKeepsItInStateGlobalAndStore) {
+  struct Case {
+    double factor;
+    int32_t percent;
+  };
+  const Case cases[] = {{0.0, 100}, {0.5, 70}, {7.0, 400}, {1.234, 123}, {1.25, 125}, {NAN, 100}, {-3.0, 100}};
+  PresetState* state = new PresetState(nullptr);
+  for (const Case& c : cases) {
+    storeZoomFactor(state, c.factor);
+    EXPECT_EQ(state->zoomPercent, c.percent) << c.factor;
+    EXPECT_EQ(globalZoomPercent, c.percent);
+    EXPECT_FLOAT_EQ(static_cast<float>(read(kGlobalSettingZoom, -1.0)), c.percent * 0.001f);
+  }
+  releasePresetState(state);
+  globalZoomPercent = 100;
+}
+
+TEST_F(SettingsTest, StoredZoomFactorIsBroughtIntoRange) {
+  PresetState* state = new PresetState(nullptr);
+  const std::pair<int32_t, double> cases[] = {{0, 1.0}, {1, 1.0}, {50, 0.7}, {250, 2.5}, {1000, 4.0}, {-20, 1.0}};
+  for (const auto& [percent, factor] : cases) {
+    state->zoomPercent = percent;
+    EXPECT_DOUBLE_EQ(getStoredZoomFactor(state), factor) << percent;
+  }
+  releasePresetState(state);
+}
+
+TEST_F(SettingsTest, TwoProcessesWritingDifferentSettingsAtOnceBothSurvive) {
+  pid_t children[2];
+  for (int p = 0; p < 2; ++p) {
+    children[p] = fork();
+    ASSERT_GE(children[p], 0);
+    if (children[p] == 0) {
+      int failures = 0;
+      for (int i = 0; i < 40; ++i) failures += writeGlobalSetting(p == 0 ? 73 : 75, p == 0 ? 0.0 : 0.2) != 0;
+      _exit(failures);
+    }
+  }
+  for (pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  EXPECT_EQ(read(73, 1.0), 0.0);
+  EXPECT_FLOAT_EQ(static_cast<float>(read(75, 0.1)), 0.2f);
+}
+
+struct OpenRecorder {
+  std::vector<std::string> targets;
+  static intptr_t record(void* context, const char* target) {
+    static_cast<OpenRecorder*>(context)->targets.push_back(target);
+    return 42;
+  }
+};
+
+TEST(UrlOpener, OpensTheAddressOrTheMakersSite) {
+  OpenRecorder recorder;
+  ZEMPlatform::setShellOpenHook(&OpenRecorder::record, &recorder);
+  EXPECT_GT(openUrl(nullptr), 32);
+  EXPECT_GT(openUrl("https://designer.example/"), 32);
+  ZEMPlatform::setShellOpenHook(nullptr, nullptr);
+  ASSERT_EQ(recorder.targets.size(), 2u);
+  EXPECT_EQ(recorder.targets[0], kMakerWebSite);
+  EXPECT_NE(recorder.targets[0].find(".example/"), std::string::npos);
+  EXPECT_EQ(recorder.targets[1], "https://designer.example/");
+}
+
+TEST(DebugText, WritesLineBreakTextAndTab) {
+  testing::internal::CaptureStderr();
+  printDebugText("Looking");
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nLooking\t");
+}
+
+}  // namespace
