@@ -16,3 +16,19 @@ zem_add_gtest(parameter_model_test
 zem_add_gtest(format_value_decimals_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/format_value_decimals_test.cpp
   LIBS zem_core)
+zem_add_gtest(engine_meters_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_meters_test.cpp
+  LIBS zem_core)
+zem_add_gtest(engine_band_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_band_test.cpp
+  LIBS zem_core)
+zem_add_gtest(processor_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/processor_test.cpp
+  LIBS zem_core)
+zem_add_gtest(scope_registry_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/scope_registry_test.cpp
+  LIBS zem_core)
+# Replaces the global operator new/delete of its own executable to count allocations.
+zem_add_gtest(audio_path_allocation_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/audio_path_allocation_test.cpp
+  LIBS zem_core)
