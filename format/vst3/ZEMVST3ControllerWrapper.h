@@ -1,0 +1,78 @@
+// The VST3 edit controller and, at the same time, the instance's ZEMMasterController: it
+// registers the host parameters, owns the product controller and the PresetState, stores the
+// controller state as the product's state chunk, loads the processor's state into the
+// parameters, and fans every controller-side value change out to the product controller, the
+// undo record and the open editors. GUI thread only.
+#pragma once
+
+#include "format/vst3/ZEMVST3EditorList.h"
+#include "core/ZEMMasterController.h"
+
+#include "public.sdk/source/vst/vsteditcontroller.h"
+
+class ZEMAlgorithmsTesterController;
+
+namespace Corvelind {
+
+class ZEMVST3ControllerWrapper : public Steinberg::Vst::EditControllerEx1, public ZEMMasterController
+{
+public:
+	// The controller state is a chunk of about 1.8 KiB; a host stream longer than this is no
+	// state of ours and is refused without reading on.
+	static constexpr Steinberg::int32 kMaxStateBytes = 64 * 1024;
+
+	ZEMVST3ControllerWrapper ();
+	~ZEMVST3ControllerWrapper () override;
+
+	// The factory's create function: a new instance with one reference, as its edit controller.
+	static Steinberg::FUnknown* createInstance (void* context);
+
+	Steinberg::tresult PLUGIN_API initialize (Steinberg::FUnknown* context) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API terminate () SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API setComponentState (Steinberg::IBStream* state) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API setState (Steinberg::IBStream* state) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API getState (Steinberg::IBStream* state) SMTG_OVERRIDE;
+	// Index checks the SDK base leaves to a throwing container: no exception may reach a host.
+	Steinberg::tresult PLUGIN_API getParameterInfo (Steinberg::int32 paramIndex, Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API getUnitInfo (Steinberg::int32 unitIndex, Steinberg::Vst::UnitInfo& info) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API setParamNormalized (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
+	Steinberg::IPlugView* PLUGIN_API createView (Steinberg::FIDString name) SMTG_OVERRIDE;
+	void editorAttached (Steinberg::Vst::EditorView* editor) SMTG_OVERRIDE;
+	void editorRemoved (Steinberg::Vst::EditorView* editor) SMTG_OVERRIDE;
+
+	// ZEMMasterController
+	void setParameter (int id, double value) override;
+	int writeGlobalSetting (int index, double value) override;
+	int readGlobalSetting (int index, double* value) override;
+	bool sendMessageToProcessor (const void* data, int size) override;
+	PresetState* getPresetState () override { return presetState; }
+	ZEMBaseParametersController* getParametersController () override;
+	ZEMBaseEditor* getEditor () override;
+
+	// The "Processing" heartbeat as the editors' idle tick watches it.
+	double getHeartbeatValue () const { return heartbeatValue; }
+	double getSeenHeartbeatValue () const { return seenHeartbeatValue; }
+	void setSeenHeartbeatValue (double value) { seenHeartbeatValue = value; }
+	int getUnchangedTicks () const { return unchangedTicks; }
+	void setUnchangedTicks (int ticks) { unchangedTicks = ticks; }
+	const ZEMVST3EditorList& getOpenEditors () const { return openEditors; }
+	ZEMAlgorithmsTesterController* getProductController () const { return productController; }
+
+	OBJ_METHODS (ZEMVST3ControllerWrapper, EditControllerEx1)
+	REFCOUNT_METHODS (EditControllerEx1)
+
+private:
+	void registerParameters ();
+	void releaseProductObjects ();
+
+	ZEMAlgorithmsTesterController* productController = nullptr;
+	PresetState* presetState = nullptr;
+	double heartbeatValue = 0.0;
+	double seenHeartbeatValue = 0.0;
+	int unchangedTicks = 0;
+	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
+	ZEMVST3EditorList openEditors;
+};
+
+} // namespace Corvelind

@@ -1,0 +1,42 @@
+// Runs audio through one plug-in instance as a host would: a WAV file or a generated signal in
+// blocks, with parameter changes at given times and a process context; hands the output
+// parameters to the controller after every block and prints the meter readings once a second.
+#pragma once
+
+#include "pluginterfaces/vst/vsttypes.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace vst3host {
+
+class PluginInstance;
+
+struct ProcessOptions
+{
+	struct Change
+	{
+		Steinberg::Vst::ParamID id;
+		double value;
+		double atSeconds;
+	};
+
+	std::string inputFile;          // empty: use the generated signal
+	std::string outputFile;         // empty: write nothing
+	std::string signal = "sine";
+	double frequency = 1000.0;
+	double levelDb = -6.0;          // peak level of the generated signal
+	double seconds = 3.0;
+	double sampleRate = 48000.0;    // generated signals only; a file brings its own
+	int blockSize = 512;
+	bool doublePrecision = false;
+	std::vector<Change> changes;
+	std::string loadState;          // prefix of .component / .controller files to load first
+	std::string saveState;          // prefix to save to afterwards
+};
+
+// Returns 0 on success; reports progress and readings to out, problems to err.
+int runProcess (PluginInstance& instance, const ProcessOptions& options, std::FILE* out, std::FILE* err);
+
+} // namespace vst3host

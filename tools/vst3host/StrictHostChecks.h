@@ -1,0 +1,46 @@
+// The host's check mode: drives a plug-in the way strict hosts do and reports each check.
+// The checks are generic (they hold for any well-behaved VST3 effect): every arrangement in a
+// table, every sample size, sample rates from 22050 to 384000 Hz, odd block sizes, parameter
+// changes without audio, bypass switched mid-stream, byte-exact state round trips, truncated and
+// random states, repeated set-up and tear-down, and two instances side by side.
+#pragma once
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace Steinberg { class IPluginFactory; }
+
+namespace vst3host {
+
+class StrictHostChecks
+{
+public:
+	struct Result
+	{
+		std::string name;
+		bool passed;
+		std::string detail;
+	};
+
+	explicit StrictHostChecks (Steinberg::IPluginFactory* factory);
+
+	// Runs every check (or those whose name contains filter), reports each line to out when
+	// given, and returns the results.
+	std::vector<Result> run (std::FILE* out, const std::string& filter = std::string ());
+	static bool allPassed (const std::vector<Result>& results);
+
+private:
+	using Check = std::function<bool (std::string& detail)>;
+	struct NamedCheck
+	{
+		std::string name;
+		Check check;
+	};
+	std::vector<NamedCheck> checks ();
+
+	Steinberg::IPluginFactory* factory;
+};
+
+} // namespace vst3host

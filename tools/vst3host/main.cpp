@@ -1,0 +1,206 @@
+// zem-vst3host: a small command-line VST3 host. Lists what a bundle offers, runs audio (a WAV file
+// or a generated signal) through it and prints the meter readings, saves and loads its state,
+// and checks it the way strict hosts do.
+#include "tools/vst3host/PluginInstance.h"
+#include "tools/vst3host/PluginModule.h"
+#include "tools/vst3host/ProcessRun.h"
+#include "tools/vst3host/StrictHostChecks.h"
+
+#include "pluginterfaces/base/ustring.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace Steinberg;
+using namespace vst3host;
+
+namespace {
+
+void usage (std::FILE* to)
+{
+	std::fprintf (to,
+	              "usage: zem-vst3host list BUNDLE\n"
+	              "       zem-vst3host check BUNDLE [NAME-FILTER]\n"
+	              "       zem-vst3host process BUNDLE [options]\n"
+	              "options of process:\n"
+	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
+	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
+	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
+	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
+	              "  --block N                block size (512)\n"
+	              "  --double                 64-bit processing\n"
+	              "  --set ID=VALUE[@SECONDS] a parameter change (normalised), at a time (default 0)\n"
+	              "  --out FILE.wav           write the output\n"
+	              "  --load-state PREFIX      load PREFIX.component and PREFIX.controller first\n"
+	              "  --save-state PREFIX      save them afterwards\n"
+	              "  --quiet-edits            do not echo the controller's edits\n");
+}
+
+std::string toAscii (const char16* text, size_t size)
+{
+	std::string result;
+	for (size_t i = 0; i < size && text[i] != 0; ++i)
+		result += text[i] < 128 ? static_cast<char> (text[i]) : '?';
+	return result;
+}
+
+int list (PluginModule& module)
+{
+	IPluginFactory* factory = module.factory ();
+	PFactoryInfo info {};
+	factory->getFactoryInfo (&info);
+	std::printf ("factory: vendor \"%s\", url \"%s\", e-mail \"%s\", flags %d\n", info.vendor, info.url, info.email, info.flags);
+	for (int32 i = 0; i < factory->countClasses (); ++i)
+	{
+		PClassInfo2 classInfo {};
+		if (module.factory2 ())
+			module.factory2 ()->getClassInfo2 (i, &classInfo);
+		else
+			factory->getClassInfo (i, reinterpret_cast<PClassInfo*> (&classInfo));
+		std::printf ("class %d: \"%s\" (%s), id ", i, classInfo.name, classInfo.category);
+		for (char byte : classInfo.cid)
+			std::printf ("%02x", static_cast<unsigned char> (byte));
+		std::printf (", flags %u, sub-categories \"%s\", version \"%s\", sdk \"%s\"\n", classInfo.classFlags,
+		             classInfo.subCategories, classInfo.version, classInfo.sdkVersion);
+	}
+	std::string error;
+	auto instance = PluginInstance::create (factory, error);
+	if (!instance)
+	{
+		std::fprintf (stderr, "%s\n", error.c_str ());
+		return 1;
+	}
+	Vst::IEditController* controller = instance->controller ();
+	std::printf ("parameters: %d\n", controller->getParameterCount ());
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		Vst::ParameterInfo parameter {};
+		controller->getParameterInfo (i, parameter);
+		Vst::String128 display {};
+		controller->getParamStringByValue (parameter.id, parameter.defaultNormalizedValue, display);
+		std::printf ("  %3u \"%s\" short \"%s\" units \"%s\" steps %d flags 0x%x default %.4f (\"%s\")\n", parameter.id,
+		             toAscii (parameter.title, 128).c_str (), toAscii (parameter.shortTitle, 128).c_str (),
+		             toAscii (parameter.units, 128).c_str (), parameter.stepCount, parameter.flags,
+		             parameter.defaultNormalizedValue, toAscii (display, 128).c_str ());
+	}
+	return 0;
+}
+
+bool parseChange (const char* text, ProcessOptions::Change& change)
+{
+	unsigned id = 0;
+	double value = 0, at = 0;
+	const int fields = std::sscanf (text, "%u=%lf@%lf", &id, &value, &at);
+	if (fields < 2)
+		return false;
+	change = {id, value, fields == 3 ? at : 0.0};
+	return true;
+}
+
+int process (PluginModule& module, int argc, char** argv)
+{
+	ProcessOptions options;
+	bool echoEdits = true;
+	for (int i = 0; i < argc; ++i)
+	{
+		const std::string option = argv[i];
+		const bool hasValue = i + 1 < argc;
+		if (option == "--double")
+			options.doublePrecision = true;
+		else if (option == "--quiet-edits")
+			echoEdits = false;
+		else if (!hasValue)
+		{
+			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
+			return 2;
+		}
+		else if (option == "--in")
+			options.inputFile = argv[++i];
+		else if (option == "--out")
+			options.outputFile = argv[++i];
+		else if (option == "--signal")
+			options.signal = argv[++i];
+		else if (option == "--freq")
+			options.frequency = std::atof (argv[++i]);
+		else if (option == "--level")
+			options.levelDb = std::atof (argv[++i]);
+		else if (option == "--seconds")
+			options.seconds = std::atof (argv[++i]);
+		else if (option == "--rate")
+			options.sampleRate = std::atof (argv[++i]);
+		else if (option == "--block")
+			options.blockSize = std::atoi (argv[++i]);
+		else if (option == "--load-state")
+			options.loadState = argv[++i];
+		else if (option == "--save-state")
+			options.saveState = argv[++i];
+		else if (option == "--set")
+		{
+			ProcessOptions::Change change {};
+			if (!parseChange (argv[++i], change))
+			{
+				std::fprintf (stderr, "bad change \"%s\" (ID=VALUE[@SECONDS])\n", argv[i]);
+				return 2;
+			}
+			options.changes.push_back (change);
+		}
+		else
+		{
+			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
+			return 2;
+		}
+	}
+	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0)
+	{
+		std::fprintf (stderr, "rate, seconds and block must be positive\n");
+		return 2;
+	}
+	std::string error;
+	auto instance = PluginInstance::create (module.factory (), error);
+	if (!instance)
+	{
+		std::fprintf (stderr, "%s\n", error.c_str ());
+		return 1;
+	}
+	instance->handler ().setEcho (echoEdits);
+	return runProcess (*instance, options, stdout, stderr);
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+	if (argc < 3)
+	{
+		usage (stderr);
+		return 2;
+	}
+	const std::string command = argv[1];
+	std::string error;
+	auto module = PluginModule::load (argv[2], error);
+	if (!module)
+	{
+		std::fprintf (stderr, "%s\n", error.c_str ());
+		return 1;
+	}
+	int result = 2;
+	if (command == "list")
+		result = list (*module);
+	else if (command == "process")
+		result = process (*module, argc - 3, argv + 3);
+	else if (command == "check")
+	{
+		StrictHostChecks checks (module->factory ());
+		const auto results = checks.run (stdout, argc > 3 ? argv[3] : "");
+		int failed = 0;
+		for (const auto& r : results)
+			failed += r.passed ? 0 : 1;
+		std::printf ("%zu checks, %d failed\n", results.size (), failed);
+		result = StrictHostChecks::allPassed (results) ? 0 : 1;
+	}
+	else
+		usage (stderr);
+	return result;
+}
