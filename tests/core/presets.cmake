@@ -7,3 +7,8 @@ zem_add_gtest(core_settings_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PresetPathsTest.cpp
           ${ZEM_PRESET_TEST_SUPPORT}
   LIBS zem_core)
+zem_add_gtest(core_preset_image_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PresetImageTest.cpp ${CMAKE_CURRENT_LIST_DIR}/StateImageTest.cpp
+          ${CMAKE_CURRENT_LIST_DIR}/PresetImageBytes.cpp
+          ${ZEM_PRESET_TEST_SUPPORT}
+  LIBS zem_core)
