@@ -2,6 +2,7 @@
 // and SharedPointer, the owning handle that remembers on copy and forgets on release.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -111,11 +112,16 @@ public:
 	}
 
 	T* get () const noexcept { return ptr; }
+	operator T* () const noexcept { return ptr; }
 	T* operator-> () const noexcept { return ptr; }
 	T& operator* () const noexcept { return *ptr; }
 	explicit operator bool () const noexcept { return ptr != nullptr; }
+	bool operator== (T* p) const noexcept { return ptr == p; }
+	bool operator!= (T* p) const noexcept { return ptr != p; }
 	bool operator== (const T* p) const noexcept { return ptr == p; }
 	bool operator!= (const T* p) const noexcept { return ptr != p; }
+	bool operator== (std::nullptr_t) const noexcept { return ptr == nullptr; }
+	bool operator!= (std::nullptr_t) const noexcept { return ptr != nullptr; }
 	bool operator== (const SharedPointer& o) const noexcept { return ptr == o.ptr; }
 	bool operator!= (const SharedPointer& o) const noexcept { return ptr != o.ptr; }
 

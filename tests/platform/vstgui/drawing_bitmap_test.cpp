@@ -1,0 +1,236 @@
+// Bitmaps: PNG bytes in memory, blank bitmaps, scale factors and point sizes, drawing with
+// destination, offset and alpha, pixel access stepping and its write-back, offscreen images
+// copied into other contexts and saved as PNG files.
+#include "tests/platform/vstgui/drawing_probe.h"
+
+#include "vstgui/lib/platform/iplatformfactory.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+using namespace VSTGUI;
+using namespace zemtest;
+
+namespace {
+
+// A 4 × 4 pixel PNG: red, green, blue and white 2 × 2 quadrants (top-left, top-right,
+// bottom-left, bottom-right).
+PNGBitmapBuffer quadrantPNG ()
+{
+	auto pixels = getPlatformFactory ().createBitmap (CPoint (4., 4.));
+	auto bitmap = makeOwned<CBitmap> (pixels);
+	{
+		auto access = CBitmapPixelAccess::create (bitmap, false);
+		const CColor colours[4] = {kRedCColor, kGreenCColor, kBlueCColor, kWhiteCColor};
+		for (uint32_t y = 0; y < 4; ++y)
+			for (uint32_t x = 0; x < 4; ++x)
+			{
+				access->setPosition (x, y);
+				access->setColor (colours[(y / 2) * 2 + x / 2]);
+			}
+	}
+	return getPlatformFactory ().createMemoryPNGRepresentation (bitmap->getPlatformBitmap ());
+}
+
+SharedPointer<CBitmap> bitmapFromPNG (const PNGBitmapBuffer& png, double scale)
+{
+	auto pixels = getPlatformFactory ().createBitmapFromMemory (png.data (), static_cast<uint32_t> (png.size ()));
+	if (!pixels)
+		return nullptr;
+	pixels->setScaleFactor (scale);
+	return makeOwned<CBitmap> (pixels);
+}
+
+TEST (KitBitmap, PNGAtScaleTwoIsHalfItsPixelsInPointsAndDrawsPixelForPixel)
+{
+	const auto png = quadrantPNG ();
+	ASSERT_GT (png.size (), 8u);
+	auto bitmap = bitmapFromPNG (png, 2.);
+	ASSERT_TRUE (bitmap);
+	EXPECT_EQ (bitmap->getWidth (), 2.);
+	EXPECT_EQ (bitmap->getHeight (), 2.);
+	EXPECT_EQ (bitmap->getPlatformBitmap ()->getSize (), CPoint (4., 4.));
+
+	auto render = makeRender (20., 20., 2.);
+	bitmap->draw (render, CRect (5., 5., 15., 15.)); // a larger destination does not stretch
+	EXPECT_EQ (inkBounds (*render, anyInk), CRect (10., 10., 14., 14.));
+	EXPECT_EQ (pixelAt (*render, 10, 10), kRedCColor);
+	EXPECT_EQ (pixelAt (*render, 13, 10), kGreenCColor);
+	EXPECT_EQ (pixelAt (*render, 10, 13), kBlueCColor);
+	EXPECT_EQ (pixelAt (*render, 13, 13), kWhiteCColor);
+}
+
+TEST (KitBitmap, DestinationClipsAndOffsetShiftsTheImage)
+{
+	auto bitmap = bitmapFromPNG (quadrantPNG (), 1.);
+	ASSERT_TRUE (bitmap);
+	auto render = makeRender (20., 20.);
+	// Only the bottom-right 2 × 2 of the image, from its offset, inside a 2 × 2 destination.
+	render->drawBitmap (bitmap, CRect (10., 10., 12., 12.), CPoint (2., 2.));
+	EXPECT_EQ (inkBounds (*render, anyInk), CRect (10., 10., 12., 12.));
+	EXPECT_EQ (pixelAt (*render, 10, 10), kWhiteCColor);
+
+	auto cut = makeRender (20., 20.);
+	cut->drawBitmap (bitmap, CRect (0., 0., 3., 1.));
+	EXPECT_EQ (inkBounds (*cut, anyInk), CRect (0., 0., 3., 1.));
+}
+
+TEST (KitBitmap, AlphaAndGlobalAlphaMultiply)
+{
+	auto bitmap = bitmapFromPNG (quadrantPNG (), 1.);
+	auto render = makeRender (10., 10.);
+	render->setGlobalAlpha (0.5f);
+	render->drawBitmap (bitmap, CRect (0., 0., 4., 4.), CPoint (), 0.5f);
+	EXPECT_NEAR (pixelAt (*render, 0, 0).alpha, 64, 2);
+}
+
+TEST (KitBitmap, BytesThatAreNoPNGMakeNoBitmap)
+{
+	const auto png = quadrantPNG ();
+	const char text[] = "not an image at all";
+	EXPECT_FALSE (getPlatformFactory ().createBitmapFromMemory (text, sizeof (text)));
+	EXPECT_FALSE (getPlatformFactory ().createBitmapFromMemory (nullptr, 100));
+	EXPECT_FALSE (getPlatformFactory ().createBitmapFromMemory (png.data (), 20)); // truncated
+	PNGBitmapBuffer corrupt (png);
+	for (size_t i = 40; i < corrupt.size (); ++i)
+		corrupt[i] ^= 0x5a;
+	EXPECT_FALSE (getPlatformFactory ().createBitmapFromMemory (corrupt.data (), static_cast<uint32_t> (corrupt.size ())));
+}
+
+TEST (KitBitmap, BlankBitmapsOfAPixelSizeOrAPointSizeAtAScale)
+{
+	CBitmap pixels (200., 100.);
+	EXPECT_EQ (pixels.getWidth (), 200.);
+	EXPECT_EQ (pixels.getHeight (), 100.);
+	EXPECT_EQ (pixels.getPlatformBitmap ()->getScaleFactor (), 1.);
+
+	CBitmap points (CPoint (100., 50.), 2.);
+	EXPECT_EQ (points.getPlatformBitmap ()->getSize (), CPoint (200., 100.));
+	EXPECT_EQ (points.getSize (), CPoint (100., 50.));
+	EXPECT_EQ (pixelAt (&points, 199, 99).alpha, 0);
+
+	CBitmap none (CPoint (0., 10.), 1.);
+	EXPECT_FALSE (none.isLoaded ());
+	EXPECT_EQ (none.getWidth (), 0.);
+	EXPECT_FALSE (CBitmapPixelAccess::create (&none));
+	CBitmap described (CResourceDescription (12100));
+	EXPECT_FALSE (described.isLoaded ());
+	EXPECT_EQ (described.getResourceDescription ().u.id, 12100);
+	described.draw (nullptr, CRect (0., 0., 1., 1.)); // nothing to draw into: no effect
+}
+
+TEST (KitBitmap, PixelAccessStepsWithRowWrap)
+{
+	CBitmap bitmap (2., 2.);
+	auto access = CBitmapPixelAccess::create (&bitmap);
+	ASSERT_TRUE (access);
+	EXPECT_EQ (access->getBitmapWidth (), 2u);
+	EXPECT_EQ (access->getBitmapHeight (), 2u);
+	ASSERT_TRUE (access->setPosition (1, 0));
+	ASSERT_TRUE (++*access);
+	EXPECT_EQ (access->getX (), 0u);
+	EXPECT_EQ (access->getY (), 1u);
+	ASSERT_TRUE (--*access);
+	EXPECT_EQ (access->getX (), 1u);
+	EXPECT_EQ (access->getY (), 0u);
+	ASSERT_TRUE (access->setPosition (1, 1));
+	EXPECT_FALSE (++*access);
+	EXPECT_EQ (access->getX (), 1u);
+	EXPECT_EQ (access->getY (), 1u);
+	ASSERT_TRUE (access->setPosition (0, 0));
+	EXPECT_FALSE (--*access);
+	EXPECT_FALSE (access->setPosition (2, 0));
+	EXPECT_FALSE (access->setPosition (0, 2));
+	EXPECT_EQ (access->getX (), 0u);
+	EXPECT_EQ (access->getY (), 0u);
+}
+
+TEST (KitBitmap, PixelAccessWritesBackWhenReleased)
+{
+	CBitmap bitmap (3., 2.);
+	{
+		auto writer = CBitmapPixelAccess::create (&bitmap, false);
+		writer->setPosition (2, 1);
+		writer->setColor (CColor (200, 100, 50, 128));
+		writer->setPosition (0, 0);
+		writer->setColor (kRedCColor);
+		// Not yet in the bitmap while the cursor lives.
+		EXPECT_EQ (pixelAt (&bitmap, 0, 0).alpha, 0);
+	}
+	const CColor straight = pixelAt (&bitmap, 2, 1);
+	EXPECT_NEAR (straight.red, 200, 1);
+	EXPECT_NEAR (straight.green, 100, 1);
+	EXPECT_NEAR (straight.blue, 50, 1);
+	EXPECT_EQ (straight.alpha, 128);
+
+	auto premultiplied = CBitmapPixelAccess::create (&bitmap, true);
+	premultiplied->setPosition (2, 1);
+	CColor c;
+	premultiplied->getColor (c);
+	EXPECT_NEAR (c.red, 100, 1);
+	EXPECT_NEAR (c.green, 50, 1);
+	EXPECT_NEAR (c.blue, 25, 1);
+	EXPECT_EQ (c.alpha, 128);
+	premultiplied = nullptr;
+
+	// What was written is what gets drawn.
+	auto render = makeRender (3., 2.);
+	render->drawBitmap (&bitmap, CRect (0., 0., 3., 2.));
+	EXPECT_EQ (pixelAt (*render, 0, 0), kRedCColor);
+}
+
+TEST (KitBitmap, OffscreenImageCopiesIntoAnotherContext)
+{
+	auto offscreen = makeRender (10., 10., 2.);
+	ASSERT_TRUE (offscreen);
+	EXPECT_EQ (offscreen->getWidth (), 10.);
+	EXPECT_EQ (offscreen->getBitmap ()->getSize (), CPoint (10., 10.));
+	offscreen->setFillColor (kBlueCColor);
+	offscreen->drawRect (CRect (0., 0., 5., 5.), kDrawFilled);
+	offscreen->endDraw ();
+
+	auto target = makeRender (30., 30., 2.);
+	offscreen->copyFrom (target, CRect (10., 10., 30., 30.));
+	EXPECT_EQ (inkBounds (*target, anyInk), CRect (20., 20., 30., 30.));
+	EXPECT_EQ (pixelAt (*target, 25, 25), kBlueCColor);
+}
+
+TEST (KitBitmap, OffscreenRenderSavesToAPNGFileThatReadsBack)
+{
+	auto render = makeRender (8., 6., 2.);
+	render->setFillColor (kRedCColor);
+	render->drawRect (CRect (0., 0., 4., 6.), kDrawFilled);
+	render->endDraw ();
+	const std::string path = testing::TempDir () + "kit_drawing_" + std::to_string (getpid ()) + ".png";
+	ASSERT_TRUE (Cairo::writePNGFile (render->getBitmap (), path));
+	std::ifstream file (path, std::ios::binary);
+	const PNGBitmapBuffer bytes ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+	std::remove (path.c_str ());
+	auto back = bitmapFromPNG (bytes, 2.);
+	ASSERT_TRUE (back);
+	EXPECT_EQ (back->getPlatformBitmap ()->getSize (), CPoint (16., 12.));
+	EXPECT_EQ (pixelAt (back, 7, 11), kRedCColor);
+	EXPECT_EQ (pixelAt (back, 8, 0).alpha, 0);
+
+	EXPECT_FALSE (Cairo::writePNGFile (render->getBitmap (), "/nonexistent-folder/x.png"));
+	EXPECT_FALSE (Cairo::writePNGFile (nullptr, path));
+}
+
+TEST (KitBitmap, OffscreenContextsNeedOnePointAndAnOpenFrame)
+{
+	EXPECT_FALSE (Cairo::createOffscreenContext (0.5, 10., 1.));
+	EXPECT_FALSE (Cairo::createOffscreenContext (10., 0.99, 2.));
+	EXPECT_FALSE (Cairo::createOffscreenContext (10., 10., 0.));
+	EXPECT_TRUE (Cairo::createOffscreenContext (1., 1., 1.));
+	EXPECT_FALSE (COffscreenContext::create (nullptr, 100., 100., 2.));
+	// 481.6 points at scale 2 need 964 pixels.
+	auto odd = Cairo::createOffscreenContext (481.6, 10., 2.);
+	ASSERT_TRUE (odd);
+	EXPECT_EQ (odd->getBitmap ()->getPlatformBitmap ()->getSize ().x, 964.);
+}
+
+} // namespace
