@@ -188,7 +188,7 @@ bool ZEMAlgorithmsTesterEffect::applyParameterMessage(const void* data, int size
     if (data == nullptr || size < kMinSize || size > kMaxSize) {
         return false;
     }
-    unsigned char message[kMaxSize];
+    unsigned char message[kMaxSize] = {};
     std::memcpy(message, data, static_cast<size_t>(size));
     if (message[kKindOffset] != kKindList) {
         return true;

@@ -66,10 +66,10 @@ void ReferenceScope::process(Sample** inputs, Sample** outputs, int frames) {
     for (int start = 0; start < frames; start += 16) {
         for (int n = start; n < std::min(frames, start + 16); ++n) {
             // Glides and designs, every section every frame. The design frequencies stay in
-            // 1 Hz .. 0.485 fs so that no target can make a section unstable.
+            // 10 Hz .. 0.485 fs so that no target can make a section unstable.
             highPassCurrent = flush(highPassCurrent + (highPassTarget - highPassCurrent) * g, 1e-28);
             for (int i = 0; i < 4; ++i) {
-                highPass[i].frequency = std::max(1.0, std::min(highPassCurrent, 0.485 * fs));
+                highPass[i].frequency = std::max(10.0, std::min(highPassCurrent, 0.485 * fs));
                 designBiquad(highPass[i]);
             }
             lowPassCurrent = flush(lowPassCurrent + (lowPassTarget - lowPassCurrent) * g, 1e-28);
@@ -80,7 +80,7 @@ void ReferenceScope::process(Sample** inputs, Sample** outputs, int frames) {
                 blendRatio = cap / lowPassCurrent;
             }
             for (int i = 0; i < 4; ++i) {
-                lowPass[i].frequency = std::max(1.0, design);
+                lowPass[i].frequency = std::max(10.0, design);
                 designBiquad(lowPass[i]);
             }
 

@@ -108,6 +108,23 @@ TEST_P(EngineBandEdges, NoParameterValueMakesTheFilterUnstable) {
     }
 }
 
+TEST_P(EngineBandEdges, SilenceStaysSilentWhateverTheBandEdge) {
+    // The anti-denormal offsets are the only input: a marginal or unstable section would
+    // integrate them into an audible drift.
+    ZEMAlgorithmsTesterEffect processor;
+    processor.setParameter(kParamBandMonitoring, 1.0);
+    processor.setParameter(GetParam().first, GetParam().second);
+    ProcessorDriver driver(processor);
+    double largest = 0;
+    for (int second = 0; second < 3; ++second) {
+        driver.run(44100, silence);
+        for (double v : driver.lastLeft) {
+            largest = std::max(largest, std::fabs(v));
+        }
+    }
+    EXPECT_LT(largest, 1e-4);   // below -80 dB
+}
+
 INSTANTIATE_TEST_SUITE_P(Values, EngineBandEdges, ::testing::Values(
     std::make_pair(static_cast<int>(kParamHighPassFreq), 1.0533),   // 30 kHz: between Nyquist and fs
     std::make_pair(static_cast<int>(kParamHighPassFreq), 1.2),      // 91 kHz

@@ -251,7 +251,9 @@ TEST(ProcessorMessage, ThirtyOneEntriesFitIn512Bytes) {
 TEST(ProcessorMessage, ACountBeyondTheGivenBytesReadsOnlyWholeEntriesThatArePresent) {
     ZEMAlgorithmsTesterEffect p;
     auto bytes = message(9, 5, {{kParamNonlinearity, 0.5}, {kParamZoom, 1.0}});
-    bytes.resize(bytes.size() + 7, 0x7F);   // part of a third entry
+    const int32_t zoom = kParamZoom;   // a third entry cut off before its value
+    bytes.resize(bytes.size() + 7, 0);
+    std::memcpy(bytes.data() + bytes.size() - 7, &zoom, 4);
     EXPECT_TRUE(send(p, bytes, static_cast<int>(bytes.size())));
     EXPECT_EQ(p.getEngine().nonlinearity, 0.5);
     EXPECT_DOUBLE_EQ(p.getEngine().zoomGain, 4.0);
