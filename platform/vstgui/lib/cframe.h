@@ -101,6 +101,7 @@ public:
 	// ---- invalidation (rect in the children's coordinates, as for every container)
 	void invalidRect (const CRect& rect) override;
 	void invalid () override;
+	CRect getAreaInParent () const override { return CRect (0., 0., getWidth (), getHeight ()); }
 
 	// The views the pointer is over, outermost first.
 	const std::vector<SharedPointer<CView>>& getMouseOverViews () const { return mouseOverViews; }

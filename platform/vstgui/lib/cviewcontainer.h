@@ -89,6 +89,10 @@ public:
 	CPoint& toChildCoordinates (CPoint& point) const;
 	CPoint& fromChildCoordinates (CPoint& point) const;
 	CRect& fromChildCoordinates (CRect& rect) const;
+	// The area the container covers in its parent's coordinates (its view size; a frame's is
+	// its window), and the same area in the children's coordinates.
+	virtual CRect getAreaInParent () const { return getViewSize (); }
+	CRect getAreaInChildCoordinates () const;
 
 	// ---- CView
 	void drawRect (CDrawContext* context, const CRect& updateRect) override;

@@ -34,6 +34,7 @@ public:
 	// Writes the text for a value into a 256-byte buffer; false falls back to "%.2f".
 	using ValueToStringFunction = std::function<bool (float value, char utf8String[256], CParamDisplay* display)>;
 
+	// Text is anti-aliased from the start (kAntialias is added to the style).
 	CParamDisplay (const CRect& size, CBitmap* background = nullptr, int32_t style = 0);
 
 	// The display takes its own reference of the font; null is ignored.

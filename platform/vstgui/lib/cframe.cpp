@@ -1,0 +1,401 @@
+// The frame: opening and closing, event dispatch with focus and mouse-over tracking, idle,
+// invalidation and offscreen rendering.
+#include "vstgui/lib/cframe.h"
+
+#include "vstgui/lib/coffscreencontext.h"
+#include "vstgui/lib/platform/cairo/cairocontext.h"
+#include "vstgui/lib/platform/offscreenplatformframe.h"
+#include "vstgui/lib/platform/platformframefactory.h"
+
+#include <algorithm>
+
+namespace VSTGUI {
+
+namespace {
+
+// True when `ancestor` is `view` or holds it at any depth.
+bool isSameOrAncestor (const CView* ancestor, const CView* view)
+{
+	for (; view; view = view->getParentView ())
+	{
+		if (view == ancestor)
+			return true;
+	}
+	return false;
+}
+
+constexpr int32_t kMouseButtonBits = kLButton | kMButton | kRButton | kButton4 | kButton5;
+
+} // namespace
+
+CFrame::CFrame (const CRect& size, VSTGUIEditorInterface* editor) : CViewContainer (size), editor (editor) {}
+
+CFrame::~CFrame () noexcept
+{
+	focusView = nullptr;
+	mouseOverViews.clear ();
+	removeAll (true);
+	if (platformFrame)
+	{
+		platformFrame->close ();
+		platformFrame = nullptr;
+	}
+}
+
+bool CFrame::open (void* parent, const PlatformType& platformType, IPlatformFrameConfig* config)
+{
+	if (platformFrame)
+		return false;
+	auto platform = createPlatformFrame (this, getViewSize (), parent, platformType, config);
+	if (!platform)
+		return false;
+	return finishOpen (std::move (platform));
+}
+
+bool CFrame::openOffscreen ()
+{
+	if (platformFrame)
+		return false;
+	return finishOpen (owned<IPlatformFrame> (new OffscreenPlatformFrame (getViewSize ())));
+}
+
+bool CFrame::finishOpen (SharedPointer<IPlatformFrame> platform)
+{
+	platformFrame = std::move (platform);
+	attached (nullptr);
+	invalid ();
+	return true;
+}
+
+void CFrame::close ()
+{
+	focusView = nullptr;
+	mouseOverViews.clear ();
+	clickWithoutMoves = false;
+	removeAll (true);
+	if (isAttached ())
+		CViewContainer::removed (nullptr);
+	if (platformFrame)
+	{
+		auto platform = std::move (platformFrame);
+		platformFrame = nullptr;
+		platform->close ();
+	}
+	forget ();
+}
+
+bool CFrame::setSize (CCoord width, CCoord height)
+{
+	if (width <= 0. || height <= 0.)
+		return false;
+	CRect r (getViewSize ());
+	r.setWidth (width);
+	r.setHeight (height);
+	setViewSize (r);
+	return true;
+}
+
+void CFrame::setViewSize (const CRect& rect, bool doInvalid)
+{
+	CViewContainer::setViewSize (rect, doInvalid);
+	setMouseableArea (rect);
+	if (platformFrame)
+	{
+		CRect current;
+		if (!platformFrame->getSize (current) || current != rect)
+			platformFrame->setSize (rect);
+	}
+	if (doInvalid)
+		invalid ();
+}
+
+bool CFrame::setZoom (double zoomFactor)
+{
+	if (zoomFactor <= 0.)
+		return false;
+	const double change = zoomFactor / zoom;
+	zoom = zoomFactor;
+	setTransform (CGraphicsTransform ().scale (zoomFactor, zoomFactor));
+	setSize (getWidth () * change, getHeight () * change);
+	invalid ();
+	return true;
+}
+
+void CFrame::collectDirtyViews (CView* view)
+{
+	auto container = view->asViewContainer ();
+	if (!container)
+		return;
+	std::vector<SharedPointer<CView>> list;
+	for (uint32_t i = 0; i < container->getNbViews (); ++i)
+		list.emplace_back (container->getView (i));
+	for (auto& child : list)
+	{
+		if (child->isDirty ())
+		{
+			child->invalid ();
+			child->setDirty (false);
+		}
+		collectDirtyViews (child.get ());
+	}
+}
+
+void CFrame::idle ()
+{
+	if (!platformFrame)
+		return;
+	SharedPointer<CFrame> guard (this);
+	if (isDirty ())
+	{
+		invalid ();
+		setDirty (false);
+	}
+	collectDirtyViews (this);
+	if (platformFrame)
+		platformFrame->flushInvalid ();
+}
+
+void CFrame::setFocusView (CView* pView)
+{
+	if (pView == focusView.get ())
+		return;
+	SharedPointer<CView> old = std::move (focusView);
+	focusView = shared (pView);
+	if (old)
+		old->looseFocus ();
+	// Losing the focus may have moved it again; only a view that still has it is told.
+	if (pView && focusView.get () == pView)
+	{
+		pView->takeFocus ();
+		if (platformFrame)
+			platformFrame->takeKeyboardFocus ();
+	}
+}
+
+bool CFrame::getCurrentMouseLocation (CPoint& where) const
+{
+	CPoint p (lastMousePosition);
+	if (platformFrame)
+		platformFrame->getCurrentMousePosition (p);
+	where = getTransform ().transform (p);
+	return true;
+}
+
+CButtonState CFrame::getCurrentMouseButtons () const
+{
+	CButtonState buttons (lastMouseButtons);
+	if (platformFrame)
+		platformFrame->getCurrentMouseButtons (buttons);
+	return buttons;
+}
+
+void CFrame::recordMouse (const CPoint& where, const CButtonState& buttons)
+{
+	lastMousePosition = where;
+	lastMouseButtons = buttons;
+}
+
+CMouseEventResult CFrame::onMouseDown (CPoint&, const CButtonState&) { return kMouseEventNotImplemented; }
+CMouseEventResult CFrame::onMouseUp (CPoint&, const CButtonState&) { return kMouseEventNotImplemented; }
+CMouseEventResult CFrame::onMouseMoved (CPoint&, const CButtonState&) { return kMouseEventNotImplemented; }
+CMouseEventResult CFrame::onMouseExited (CPoint&, const CButtonState&) { return kMouseEventNotImplemented; }
+bool CFrame::onWheel (const CPoint&, const float&, const CButtonState&) { return false; }
+
+bool CFrame::onWheel (const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                      const CButtonState& buttons)
+{
+	return CView::onWheel (where, axis, distance, buttons);
+}
+
+int32_t CFrame::onKeyDown (VstKeyCode&) { return -1; }
+int32_t CFrame::onKeyUp (VstKeyCode&) { return -1; }
+
+void CFrame::updateMouseOverViews (const CPoint& where, const CButtonState& buttons)
+{
+	auto found = getViewsAt (where, GetViewOptions ().deep ().mouseEnabled ().includeViewContainer ());
+	std::vector<SharedPointer<CView>> now (found.begin (), found.end ());
+	auto before = std::move (mouseOverViews);
+	mouseOverViews = now;
+	auto contains = [] (const std::vector<SharedPointer<CView>>& list, const SharedPointer<CView>& v) {
+		return std::find (list.begin (), list.end (), v) != list.end ();
+	};
+	for (auto it = before.rbegin (); it != before.rend (); ++it)
+	{
+		if (contains (now, *it) || (*it)->getFrame () != this)
+			continue;
+		CPoint p (where);
+		(*it)->frameToLocal (p);
+		(*it)->onMouseExited (p, buttons);
+	}
+	for (auto& view : now)
+	{
+		if (contains (before, view) || view->getFrame () != this)
+			continue;
+		CPoint p (where);
+		view->frameToLocal (p);
+		view->onMouseEntered (p, buttons);
+	}
+}
+
+void CFrame::onViewRemoved (CView* pView)
+{
+	if (focusView && isSameOrAncestor (pView, focusView.get ()))
+		focusView = nullptr;
+	mouseOverViews.erase (std::remove_if (mouseOverViews.begin (), mouseOverViews.end (),
+	                                      [&] (const SharedPointer<CView>& v) {
+		                                      return isSameOrAncestor (pView, v.get ());
+	                                      }),
+	                      mouseOverViews.end ());
+}
+
+CMouseEventResult CFrame::platformOnMouseDown (CPoint& where, const CButtonState& buttons)
+{
+	SharedPointer<CFrame> guard (this);
+	recordMouse (where, buttons);
+	CPoint hookWhere (where);
+	onMouseDown (hookWhere, buttons);
+	if (focusView)
+	{
+		// A click anywhere but on the focus view takes the focus away from it.
+		CView* hit = getViewAt (where, GetViewOptions ().deep ().mouseEnabled ());
+		if (!isSameOrAncestor (focusView.get (), hit))
+			setFocusView (nullptr);
+	}
+	updateMouseOverViews (where, buttons);
+	CPoint p (where);
+	auto result = CViewContainer::onMouseDown (p, buttons);
+	clickWithoutMoves = (result == kMouseEventHandledDontNeedMovedOrUpEvents);
+	return result;
+}
+
+CMouseEventResult CFrame::platformOnMouseMoved (CPoint& where, const CButtonState& buttons)
+{
+	SharedPointer<CFrame> guard (this);
+	recordMouse (where, buttons);
+	CPoint hookWhere (where);
+	onMouseMoved (hookWhere, buttons);
+	updateMouseOverViews (where, buttons);
+	if (clickWithoutMoves)
+	{
+		if (buttons & kMouseButtonBits)
+			return kMouseEventHandled;
+		clickWithoutMoves = false;
+	}
+	CPoint p (where);
+	return CViewContainer::onMouseMoved (p, buttons);
+}
+
+CMouseEventResult CFrame::platformOnMouseUp (CPoint& where, const CButtonState& buttons)
+{
+	SharedPointer<CFrame> guard (this);
+	recordMouse (where, CButtonState (buttons () & ~kMouseButtonBits));
+	CPoint hookWhere (where);
+	onMouseUp (hookWhere, buttons);
+	CMouseEventResult result = kMouseEventHandled;
+	if (clickWithoutMoves)
+		clickWithoutMoves = false;
+	else
+	{
+		CPoint p (where);
+		result = CViewContainer::onMouseUp (p, buttons);
+	}
+	updateMouseOverViews (where, CButtonState (buttons () & ~kMouseButtonBits));
+	return result;
+}
+
+CMouseEventResult CFrame::platformOnMouseExited (CPoint& where, const CButtonState& buttons)
+{
+	SharedPointer<CFrame> guard (this);
+	recordMouse (where, buttons);
+	CPoint hookWhere (where);
+	onMouseExited (hookWhere, buttons);
+	auto before = std::move (mouseOverViews);
+	mouseOverViews.clear ();
+	for (auto it = before.rbegin (); it != before.rend (); ++it)
+	{
+		if ((*it)->getFrame () != this)
+			continue;
+		CPoint p (where);
+		(*it)->frameToLocal (p);
+		(*it)->onMouseExited (p, buttons);
+	}
+	return kMouseEventHandled;
+}
+
+bool CFrame::platformOnMouseWheel (const CPoint& where, const CMouseWheelAxis& axis, const float& distance,
+                                   const CButtonState& buttons)
+{
+	SharedPointer<CFrame> guard (this);
+	recordMouse (where, buttons);
+	onWheel (where, axis, distance, buttons);
+	return CViewContainer::onWheel (where, axis, distance, buttons);
+}
+
+int32_t CFrame::platformOnKeyDown (VstKeyCode& keyCode)
+{
+	SharedPointer<CFrame> guard (this);
+	VstKeyCode hookKey (keyCode);
+	onKeyDown (hookKey);
+	if (!focusView)
+		return -1;
+	SharedPointer<CView> target = focusView;
+	return target->onKeyDown (keyCode);
+}
+
+int32_t CFrame::platformOnKeyUp (VstKeyCode& keyCode)
+{
+	SharedPointer<CFrame> guard (this);
+	VstKeyCode hookKey (keyCode);
+	onKeyUp (hookKey);
+	if (!focusView)
+		return -1;
+	SharedPointer<CView> target = focusView;
+	return target->onKeyUp (keyCode);
+}
+
+void CFrame::platformDrawRect (CDrawContext* context, const CRect& updateRect)
+{
+	if (!context)
+		return;
+	SharedPointer<CFrame> guard (this);
+	context->saveGlobalState ();
+	context->setGlobalAlpha (context->getGlobalAlpha () * getAlphaValue ());
+	drawRect (context, updateRect);
+	context->restoreGlobalState ();
+}
+
+SharedPointer<COffscreenContext> CFrame::render (double scaleFactor)
+{
+	auto context = Cairo::createOffscreenContext (getWidth (), getHeight (), scaleFactor);
+	if (!context)
+		return nullptr;
+	context->beginDraw ();
+	platformDrawRect (context.get (), CRect (0., 0., getWidth (), getHeight ()));
+	context->endDraw ();
+	return context;
+}
+
+bool CFrame::renderToPNG (const std::string& path, double scaleFactor)
+{
+	auto context = render (scaleFactor);
+	return context && Cairo::writePNGFile (context->getBitmap (), path);
+}
+
+void CFrame::invalidRect (const CRect& rect)
+{
+	if (!platformFrame)
+		return;
+	CRect r (rect);
+	getTransform ().transform (r);
+	r.bound (getAreaInParent ());
+	if (!r.isEmpty ())
+		platformFrame->invalidRect (r);
+}
+
+void CFrame::invalid ()
+{
+	if (platformFrame)
+		platformFrame->invalidRect (getAreaInParent ());
+}
+
+} // namespace VSTGUI

@@ -1,0 +1,451 @@
+// The X11 frame: window, events, painting, tooltips, pointer state.
+#include "vstgui/lib/platform/x11/x11frame.h"
+
+#include "vstgui/lib/cdrawcontext.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/cairo/cairocontext.h"
+#include "vstgui/lib/platform/platformframefactory.h"
+#include "vstgui/lib/timerservice.h"
+
+#include <X11/Xutil.h>
+#include <algorithm>
+#include <X11/keysym.h>
+#include <cairo/cairo-xlib.h>
+#include <cairo/cairo.h>
+#include <cmath>
+#include <cstdlib>
+
+namespace VSTGUI {
+
+SharedPointer<IPlatformFrame> createPlatformFrame (CFrame* frame, const CRect& size, void* parent,
+                                                   PlatformType platformType, IPlatformFrameConfig* config)
+{
+	(void)platformType;
+	X11::IRunLoop* runLoop = X11::ScopedRunLoop::current ();
+	if (auto x11Config = dynamic_cast<X11::FrameConfig*> (config))
+	{
+		if (x11Config->runLoop)
+			runLoop = x11Config->runLoop.get ();
+	}
+	auto platform = owned (new X11::Frame (frame, size, static_cast<Window> (reinterpret_cast<uintptr_t> (parent)), runLoop));
+	if (!platform->open ())
+	{
+		platform->close ();
+		return nullptr;
+	}
+	return SharedPointer<IPlatformFrame> (platform);
+}
+
+namespace X11 {
+
+namespace {
+
+// A key event as the kit delivers it.
+VstKeyCode translateKey (XKeyEvent& event)
+{
+	char buffer[16] {};
+	KeySym keysym = 0;
+	XLookupString (&event, buffer, sizeof (buffer) - 1, &keysym, nullptr);
+	VstKeyCode key;
+	if (event.state & ShiftMask)
+		key.modifier |= MODIFIER_SHIFT;
+	if (event.state & ControlMask)
+		key.modifier |= MODIFIER_CONTROL;
+	if (event.state & Mod1Mask)
+		key.modifier |= MODIFIER_ALTERNATE;
+	if (event.state & Mod4Mask)
+		key.modifier |= MODIFIER_COMMAND;
+	switch (keysym)
+	{
+		case XK_BackSpace: key.virt = VKEY_BACK; return key;
+		case XK_Tab: key.virt = VKEY_TAB; return key;
+		case XK_Return: key.virt = VKEY_RETURN; return key;
+		case XK_KP_Enter: key.virt = VKEY_ENTER; return key;
+		case XK_Escape: key.virt = VKEY_ESCAPE; return key;
+		case XK_Delete: key.virt = VKEY_DELETE; return key;
+		case XK_Left: key.virt = VKEY_LEFT; return key;
+		case XK_Right: key.virt = VKEY_RIGHT; return key;
+		case XK_Up: key.virt = VKEY_UP; return key;
+		case XK_Down: key.virt = VKEY_DOWN; return key;
+		case XK_Home: key.virt = VKEY_HOME; return key;
+		case XK_End: key.virt = VKEY_END; return key;
+		case XK_Page_Up: key.virt = VKEY_PAGEUP; return key;
+		case XK_Page_Down: key.virt = VKEY_PAGEDOWN; return key;
+		case XK_Insert: key.virt = VKEY_INSERT; return key;
+		case XK_space:
+			key.virt = VKEY_SPACE;
+			key.character = ' ';
+			return key;
+		default: break;
+	}
+	if (keysym >= 0x20 && keysym <= 0xFF)
+		key.character = static_cast<int32_t> (keysym);
+	else if ((keysym & 0xFF000000) == 0x01000000)
+		key.character = static_cast<int32_t> (keysym & 0x00FFFFFF);
+	else if (buffer[0] && !buffer[1])
+		key.character = static_cast<unsigned char> (buffer[0]);
+	return key;
+}
+
+} // namespace
+
+Frame::Frame (CFrame* frame, const CRect& size, Window parent, IRunLoop* runLoop)
+: frame (frame), size (size), parent (parent), runLoop (runLoop)
+{
+}
+
+Frame::~Frame () noexcept { close (); }
+
+bool Frame::open ()
+{
+	display = XOpenDisplay (nullptr);
+	if (!display)
+		return false;
+	const int screen = DefaultScreen (display);
+	Window parentWindow = parent ? parent : RootWindow (display, screen);
+	XSetWindowAttributes attributes {};
+	attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
+	                        EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
+	                        StructureNotifyMask | FocusChangeMask;
+	attributes.background_pixel = BlackPixel (display, screen);
+	const auto w = static_cast<unsigned> (std::max (1., std::ceil (size.getWidth ())));
+	const auto h = static_cast<unsigned> (std::max (1., std::ceil (size.getHeight ())));
+	window = XCreateWindow (display, parentWindow, static_cast<int> (size.left), static_cast<int> (size.top), w, h,
+	                        0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixel, &attributes);
+	if (!window)
+		return false;
+	XMapWindow (display, window);
+	XFlush (display);
+	tooltip = std::make_unique<TooltipWindow> (display);
+	if (runLoop)
+	{
+		runLoop->registerEventHandler (ConnectionNumber (display), this);
+		runLoop->registerTimer (kTimerIntervalMilliseconds, this);
+	}
+	else
+		pumpHookId = TimerService::get ().addPumpHook ([this] () { processEvents (); });
+	return true;
+}
+
+void Frame::close ()
+{
+	if (runLoop)
+	{
+		runLoop->unregisterEventHandler (this);
+		runLoop->unregisterTimer (this);
+		runLoop = nullptr;
+	}
+	if (pumpHookId)
+	{
+		TimerService::get ().removePumpHook (pumpHookId);
+		pumpHookId = 0;
+	}
+	tooltip.reset ();
+	releaseSurface ();
+	if (display)
+	{
+		if (window)
+			XDestroyWindow (display, window);
+		XCloseDisplay (display);
+	}
+	window = 0;
+	display = nullptr;
+	frame = nullptr;
+}
+
+void Frame::releaseSurface ()
+{
+	if (backBuffer)
+		cairo_surface_destroy (backBuffer);
+	backBuffer = nullptr;
+	backBufferWidth = backBufferHeight = 0;
+}
+
+void Frame::onTimer ()
+{
+	SharedPointer<Frame> guard (this);
+	TimerService::get ().pump ();
+	processEvents ();
+}
+
+void Frame::processEvents ()
+{
+	SharedPointer<Frame> guard (this);
+	while (display && XPending (display))
+	{
+		XEvent event;
+		XNextEvent (display, &event);
+		handleEvent (event);
+	}
+	flushInvalid ();
+}
+
+CButtonState Frame::buttonsFromState (unsigned int state) const
+{
+	int32_t buttons = 0;
+	if (state & Button1Mask)
+		buttons |= kLButton;
+	if (state & Button2Mask)
+		buttons |= kMButton;
+	if (state & Button3Mask)
+		buttons |= kRButton;
+	if (state & ShiftMask)
+		buttons |= kShift;
+	if (state & ControlMask)
+		buttons |= kControl;
+	if (state & Mod1Mask)
+		buttons |= kAlt;
+	if (state & Mod4Mask)
+		buttons |= kApple;
+	return buttons;
+}
+
+void Frame::handleEvent (XEvent& event)
+{
+	if (tooltip && event.xany.window == tooltip->getWindow ())
+	{
+		if (event.type == Expose)
+			tooltip->redraw ();
+		return;
+	}
+	if (!frame || event.xany.window != window)
+		return;
+	switch (event.type)
+	{
+		case Expose:
+			invalidRect (CRect (event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
+			                    event.xexpose.y + event.xexpose.height));
+			break;
+		case ButtonPress:
+		{
+			const auto& e = event.xbutton;
+			CPoint where (e.x, e.y);
+			CButtonState buttons = buttonsFromState (e.state);
+			if (e.button >= 4 && e.button <= 7)
+			{
+				const CMouseWheelAxis axis = e.button <= 5 ? kMouseWheelAxisY : kMouseWheelAxisX;
+				const float distance = (e.button == 4 || e.button == 6) ? 1.f : -1.f;
+				frame->platformOnMouseWheel (where, axis, distance, buttons);
+				break;
+			}
+			buttons |= e.button == 1 ? kLButton : e.button == 2 ? kMButton : e.button == 3 ? kRButton : 0;
+			if (e.button == lastPressButton && e.time - lastPressTime <= kDoubleClickTime &&
+			    std::abs (e.x - lastPressX) <= kDoubleClickDistance && std::abs (e.y - lastPressY) <= kDoubleClickDistance)
+			{
+				buttons |= kDoubleClick;
+				lastPressButton = 0;
+			}
+			else
+			{
+				lastPressButton = e.button;
+				lastPressTime = e.time;
+				lastPressX = e.x;
+				lastPressY = e.y;
+			}
+			frame->platformOnMouseDown (where, buttons);
+			break;
+		}
+		case ButtonRelease:
+		{
+			const auto& e = event.xbutton;
+			if (e.button >= 4)
+				break;
+			CPoint where (e.x, e.y);
+			CButtonState buttons = buttonsFromState (e.state);
+			frame->platformOnMouseUp (where, buttons);
+			break;
+		}
+		case MotionNotify:
+		{
+			CPoint where (event.xmotion.x, event.xmotion.y);
+			frame->platformOnMouseMoved (where, buttonsFromState (event.xmotion.state));
+			break;
+		}
+		case EnterNotify:
+		{
+			CPoint where (event.xcrossing.x, event.xcrossing.y);
+			frame->platformOnMouseMoved (where, buttonsFromState (event.xcrossing.state));
+			break;
+		}
+		case LeaveNotify:
+		{
+			if (event.xcrossing.mode != NotifyNormal)
+				break;
+			CPoint where (event.xcrossing.x, event.xcrossing.y);
+			frame->platformOnMouseExited (where, buttonsFromState (event.xcrossing.state));
+			break;
+		}
+		case KeyPress:
+		{
+			VstKeyCode key = translateKey (event.xkey);
+			frame->platformOnKeyDown (key);
+			break;
+		}
+		case KeyRelease:
+		{
+			VstKeyCode key = translateKey (event.xkey);
+			frame->platformOnKeyUp (key);
+			break;
+		}
+		default: break;
+	}
+}
+
+void Frame::invalidRect (const CRect& rect)
+{
+	CRect r (rect);
+	r.makeIntegral ();
+	r.bound (CRect (0., 0., size.getWidth (), size.getHeight ()));
+	if (r.isEmpty ())
+		return;
+	invalidRects.push_back (r);
+}
+
+void Frame::flushInvalid ()
+{
+	if (!display || !window || !frame || invalidRects.empty ())
+		return;
+	CRect update;
+	for (auto& r : invalidRects)
+		update.unite (r);
+	invalidRects.clear ();
+
+	const int w = static_cast<int> (std::ceil (size.getWidth ()));
+	const int h = static_cast<int> (std::ceil (size.getHeight ()));
+	if (w < 1 || h < 1)
+		return;
+	if (!backBuffer || backBufferWidth != w || backBufferHeight != h)
+	{
+		releaseSurface ();
+		backBuffer = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, w, h);
+		backBufferWidth = w;
+		backBufferHeight = h;
+	}
+	// Opaque black under the tree, as the window's own background.
+	{
+		cairo_t* cr = cairo_create (backBuffer);
+		cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
+		cairo_set_source_rgb (cr, 0., 0., 0.);
+		cairo_fill (cr);
+		cairo_destroy (cr);
+	}
+	if (auto context = Cairo::createDrawContext (backBuffer, CRect (0., 0., w, h), 1.))
+	{
+		SharedPointer<CFrame> guard (frame);
+		context->beginDraw ();
+		context->setClipRect (update);
+		frame->platformDrawRect (context.get (), update);
+		context->endDraw ();
+	}
+	cairo_surface_flush (backBuffer);
+	if (!display)
+		return;
+	const int screen = DefaultScreen (display);
+	XWindowAttributes attributes;
+	Visual* visual = DefaultVisual (display, screen);
+	if (XGetWindowAttributes (display, window, &attributes))
+		visual = attributes.visual;
+	cairo_surface_t* target = cairo_xlib_surface_create (display, window, visual, w, h);
+	cairo_t* cr = cairo_create (target);
+	cairo_set_operator (cr, CAIRO_OPERATOR_SOURCE);
+	cairo_set_source_surface (cr, backBuffer, 0., 0.);
+	cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
+	cairo_fill (cr);
+	cairo_destroy (cr);
+	cairo_surface_flush (target);
+	cairo_surface_destroy (target);
+	XFlush (display);
+}
+
+bool Frame::setSize (const CRect& newSize)
+{
+	size = newSize;
+	if (!display || !window)
+		return false;
+	XMoveResizeWindow (display, window, static_cast<int> (newSize.left), static_cast<int> (newSize.top),
+	                   static_cast<unsigned> (std::max (1., std::ceil (newSize.getWidth ()))),
+	                   static_cast<unsigned> (std::max (1., std::ceil (newSize.getHeight ()))));
+	XFlush (display);
+	invalidRect (CRect (0., 0., newSize.getWidth (), newSize.getHeight ()));
+	return true;
+}
+
+bool Frame::getSize (CRect& outSize) const
+{
+	outSize = size;
+	return true;
+}
+
+bool Frame::getGlobalPosition (CPoint& pos) const
+{
+	if (!display || !window)
+		return false;
+	int x = 0, y = 0;
+	Window child = 0;
+	if (!XTranslateCoordinates (display, window, DefaultRootWindow (display), 0, 0, &x, &y, &child))
+		return false;
+	pos = CPoint (x, y);
+	return true;
+}
+
+bool Frame::getCurrentMousePosition (CPoint& mousePosition) const
+{
+	if (!display || !window)
+		return false;
+	Window root = 0, child = 0;
+	int rootX = 0, rootY = 0, x = 0, y = 0;
+	unsigned int mask = 0;
+	if (!XQueryPointer (display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+		return false;
+	mousePosition = CPoint (x, y);
+	return true;
+}
+
+bool Frame::getCurrentMouseButtons (CButtonState& buttons) const
+{
+	if (!display || !window)
+		return false;
+	Window root = 0, child = 0;
+	int rootX = 0, rootY = 0, x = 0, y = 0;
+	unsigned int mask = 0;
+	if (!XQueryPointer (display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+		return false;
+	buttons = buttonsFromState (mask);
+	return true;
+}
+
+void Frame::showTooltip (const CRect& rect, const char* utf8Text)
+{
+	CPoint origin;
+	if (!tooltip || !utf8Text || !getGlobalPosition (origin))
+		return;
+	tooltip->show (static_cast<int> (origin.x + rect.left), static_cast<int> (origin.y + rect.bottom),
+	               utf8Text);
+}
+
+void Frame::hideTooltip ()
+{
+	if (tooltip)
+		tooltip->hide ();
+}
+
+void* Frame::getPlatformRepresentation () const
+{
+	return reinterpret_cast<void*> (static_cast<uintptr_t> (window));
+}
+
+void Frame::takeKeyboardFocus ()
+{
+	if (!display || !window)
+		return;
+	// Focusing a window that is not viewable is an X error; ask first.
+	XWindowAttributes attributes;
+	if (XGetWindowAttributes (display, window, &attributes) && attributes.map_state == IsViewable)
+	{
+		XSetInputFocus (display, window, RevertToParent, CurrentTime);
+		XFlush (display);
+	}
+}
+
+} // namespace X11
+} // namespace VSTGUI

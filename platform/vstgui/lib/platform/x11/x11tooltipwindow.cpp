@@ -1,0 +1,85 @@
+// The X11 tooltip window, drawn with cairo.
+#include "vstgui/lib/platform/x11/x11tooltipwindow.h"
+
+#include <cairo/cairo-xlib.h>
+#include <cairo/cairo.h>
+#include <cmath>
+
+namespace VSTGUI {
+namespace X11 {
+
+namespace {
+
+constexpr double kFontSize = 12.;
+constexpr int kPadding = 4;
+
+void setTooltipFont (cairo_t* cr)
+{
+	cairo_select_font_face (cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
+	cairo_set_font_size (cr, kFontSize);
+}
+
+} // namespace
+
+void TooltipWindow::show (int x, int y, const std::string& newText)
+{
+	hide ();
+	text = newText;
+	// Measure on a scratch surface.
+	cairo_surface_t* scratch = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, 1, 1);
+	cairo_t* cr = cairo_create (scratch);
+	setTooltipFont (cr);
+	cairo_text_extents_t extents;
+	cairo_text_extents (cr, text.c_str (), &extents);
+	cairo_font_extents_t fontExtents;
+	cairo_font_extents (cr, &fontExtents);
+	cairo_destroy (cr);
+	cairo_surface_destroy (scratch);
+	width = static_cast<int> (std::ceil (extents.x_advance)) + 2 * kPadding;
+	height = static_cast<int> (std::ceil (fontExtents.height)) + 2 * kPadding;
+
+	const int screen = DefaultScreen (display);
+	XSetWindowAttributes attributes {};
+	attributes.override_redirect = True;
+	attributes.background_pixel = 0xFFFFE1;
+	attributes.border_pixel = 0x000000;
+	attributes.event_mask = ExposureMask;
+	window = XCreateWindow (display, RootWindow (display, screen), x, y, static_cast<unsigned> (width),
+	                        static_cast<unsigned> (height), 1, CopyFromParent, InputOutput, CopyFromParent,
+	                        CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+	XMapRaised (display, window);
+	redraw ();
+	XFlush (display);
+}
+
+void TooltipWindow::redraw ()
+{
+	if (!window)
+		return;
+	const int screen = DefaultScreen (display);
+	cairo_surface_t* surface = cairo_xlib_surface_create (display, window, DefaultVisual (display, screen), width, height);
+	cairo_t* cr = cairo_create (surface);
+	cairo_set_source_rgb (cr, 1., 1., 225. / 255.);
+	cairo_paint (cr);
+	setTooltipFont (cr);
+	cairo_font_extents_t fontExtents;
+	cairo_font_extents (cr, &fontExtents);
+	cairo_set_source_rgb (cr, 0., 0., 0.);
+	cairo_move_to (cr, kPadding, kPadding + fontExtents.ascent);
+	cairo_show_text (cr, text.c_str ());
+	cairo_destroy (cr);
+	cairo_surface_flush (surface);
+	cairo_surface_destroy (surface);
+}
+
+void TooltipWindow::hide ()
+{
+	if (!window)
+		return;
+	XDestroyWindow (display, window);
+	XFlush (display);
+	window = 0;
+}
+
+} // namespace X11
+} // namespace VSTGUI

@@ -1,0 +1,36 @@
+// A tooltip on X11: a small override-redirect window (no window-manager decoration) near the
+// pointer, showing one line of text.
+#pragma once
+
+#include <X11/Xlib.h>
+#include <string>
+
+namespace VSTGUI {
+namespace X11 {
+
+class TooltipWindow
+{
+public:
+	explicit TooltipWindow (Display* display) : display (display) {}
+	~TooltipWindow () noexcept { hide (); }
+	TooltipWindow (const TooltipWindow&) = delete;
+	TooltipWindow& operator= (const TooltipWindow&) = delete;
+
+	// Shows the text with the window's top-left at (x, y) on the screen.
+	void show (int x, int y, const std::string& text);
+	void hide ();
+	bool isShown () const { return window != 0; }
+	Window getWindow () const { return window; }
+	// Repaints after an Expose event of the tooltip's window.
+	void redraw ();
+
+private:
+	Display* display;
+	Window window {0};
+	std::string text;
+	int width {0};
+	int height {0};
+};
+
+} // namespace X11
+} // namespace VSTGUI
