@@ -2,6 +2,6 @@
 set(kit_drawing_dir ${CMAKE_CURRENT_LIST_DIR})
 foreach(group geometry shapes text bitmap path refcount)
   zem_add_gtest(kit_drawing_${group}_test
-    SOURCES ${kit_drawing_dir}/drawing_${group}_test.cpp
+    SOURCES ${kit_drawing_dir}/drawing_${group}_test.cpp ${kit_drawing_dir}/kit_lsan_suppressions.cpp
     LIBS zem_vstgui)
 endforeach()
