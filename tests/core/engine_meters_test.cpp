@@ -169,6 +169,26 @@ TEST(EngineMeters, EmptyAndNegativeBlocksDoNothing) {
     EXPECT_EQ(out[3], 5.0);
 }
 
+TEST(EngineMeters, MissingChannelBuffersAreIgnored) {
+    ZEMAlgorithmsTesterEffect processor;
+    const ZEMvornaScope& engine = processor.getEngine();
+    const int index = engine.pointIndex;
+    double samples[8] = {0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9, 0.9};
+    double* present[2] = {samples, samples + 4};
+    double* missing[2] = {nullptr, samples + 4};
+    for (double** in : {present, missing}) {
+        for (double** out : {present, missing}) {
+            if (in == present && out == present) continue;
+            processor.processBlock(in, out, 4);
+            processor.processBypassed(in, out, 4);
+        }
+    }
+    processor.processBlock(static_cast<double**>(nullptr), present, 4);
+    processor.processBlock(present, static_cast<double**>(nullptr), 4);
+    EXPECT_EQ(engine.pointIndex, index);
+    EXPECT_EQ(engine.runningMaxL, 0.0);
+}
+
 TEST(EngineMeters, SharedOutputBufferEndsUpHoldingTheLeftChannel) {
     ZEMAlgorithmsTesterEffect processor;
     float left[64], right[64], shared[64];
