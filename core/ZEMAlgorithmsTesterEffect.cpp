@@ -10,6 +10,7 @@
 #include "core/ParameterIds.h"
 #include "core/ParameterMessage.h"
 #include "core/ScopeBufferRegistry.h"
+#include "core/ZEMMasterAudioProcessor.h"   // also pins the TimeInfo layout in every build of the core
 
 namespace {
 
