@@ -1,0 +1,238 @@
+// Text editing by injected clicks and keys, the option menu's pop-up, and the label's shortening.
+#include "views_recorder.h"
+
+#include "vstgui/lib/coffscreencontext.h"
+#include "vstgui/lib/controls/coptionmenu.h"
+#include "vstgui/lib/controls/ctextedit.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace ViewsTest {
+namespace {
+
+using ::testing::ElementsAre;
+
+struct Listener : IControlListener
+{
+	std::vector<std::string> heard;
+	void valueChanged (CControl* control) override
+	{
+		if (auto edit = dynamic_cast<CTextEdit*> (control))
+			heard.push_back (std::string ("changed ") + edit->getText ().get ());
+		else
+			heard.push_back ("changed " + std::to_string (control->getValue ()));
+	}
+	void controlBeginEdit (CControl*) override { heard.push_back ("begin"); }
+	void controlEndEdit (CControl*) override { heard.push_back ("end"); }
+};
+
+struct TextEditing : ::testing::Test
+{
+	OpenFrame frame;
+	Listener listener;
+	CTextEdit* edit = new CTextEdit (CRect (10, 10, 110, 30), &listener, 7, "12");
+	CView* other = new CView (CRect (10, 50, 110, 70));
+
+	void SetUp () override
+	{
+		frame->addView (edit);
+		frame->addView (other);
+	}
+	void click (CPoint p, int32_t buttons = kLButton)
+	{
+		frame->platformOnMouseDown (p, buttons);
+		frame->platformOnMouseUp (p, buttons);
+	}
+	void type (const char* text)
+	{
+		for (; *text; ++text)
+		{
+			VstKeyCode key = makeCharKey (*text);
+			frame->platformOnKeyDown (key);
+		}
+	}
+	int32_t press (VirtualKey virt)
+	{
+		VstKeyCode key = makeVirtualKey (virt);
+		return frame->platformOnKeyDown (key);
+	}
+};
+
+TEST_F (TextEditing, ClickOpensTypingChangesEnterCommitsAndDropsTheFocus)
+{
+	click (CPoint (20, 20));
+	ASSERT_TRUE (edit->isTextEditorOpen ());
+	EXPECT_EQ (frame->getFocusView (), edit);
+	press (VKEY_BACK);
+	type ("5.5");
+	press (VKEY_LEFT);
+	press (VKEY_LEFT);
+	press (VKEY_DELETE);
+	EXPECT_EQ (edit->getEditText (), "155") << "the point left of the caret is deleted";
+	EXPECT_STREQ (edit->getText ().get (), "12") << "nothing committed while typing";
+	EXPECT_EQ (press (VKEY_RETURN), 1);
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	EXPECT_STREQ (edit->getText ().get (), "155");
+	EXPECT_THAT (listener.heard, ElementsAre ("changed 155"));
+	EXPECT_EQ (frame->getFocusView (), nullptr);
+}
+
+TEST_F (TextEditing, EscapeDropsTheTypedText)
+{
+	click (CPoint (20, 20));
+	type ("99");
+	press (VKEY_ESCAPE);
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	EXPECT_STREQ (edit->getText ().get (), "12");
+	EXPECT_TRUE (listener.heard.empty ());
+}
+
+TEST_F (TextEditing, ClickingElsewhereCommitsThroughTheFocusLoss)
+{
+	click (CPoint (20, 20));
+	type ("3");
+	click (CPoint (20, 60));
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	EXPECT_THAT (listener.heard, ElementsAre ("changed 123"));
+}
+
+TEST_F (TextEditing, DoubleClickStyleOpensOnlyOnADoubleClick)
+{
+	edit->setStyle (edit->getStyle () | CTextEdit::kDoubleClickStyle);
+	click (CPoint (20, 20));
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	click (CPoint (20, 20), kLButton | kDoubleClick);
+	EXPECT_TRUE (edit->isTextEditorOpen ());
+}
+
+TEST_F (TextEditing, StringToValueTurnsTheCommittedTextIntoTheValue)
+{
+	edit->setStringToValueFunction ([] (UTF8StringPtr txt, float& result, CTextEdit*) {
+		result = std::strtof (txt, nullptr) / 100.f;
+		return true;
+	});
+	click (CPoint (20, 20));
+	type ("5");
+	press (VKEY_ENTER);
+	EXPECT_FLOAT_EQ (edit->getValue (), 1.25f);
+}
+
+TEST_F (TextEditing, MultiByteCharactersAreTypedAndErasedWhole)
+{
+	click (CPoint (20, 20));
+	VstKeyCode euro = makeCharKey (0x20AC);
+	frame->platformOnKeyDown (euro);
+	EXPECT_EQ (edit->getEditText (), "12\xE2\x82\xAC");
+	press (VKEY_BACK);
+	EXPECT_EQ (edit->getEditText (), "12");
+	VstKeyCode control = makeCharKey ('a', MODIFIER_CONTROL);
+	EXPECT_EQ (frame->platformOnKeyDown (control), -1) << "shortcuts are not typed";
+}
+
+TEST_F (TextEditing, RemovingTheFieldWhileEditingEndsTheEditWithoutCommit)
+{
+	edit->remember ();
+	click (CPoint (20, 20));
+	type ("7");
+	frame->removeView (edit, true);
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	EXPECT_STREQ (edit->getText ().get (), "12");
+	EXPECT_TRUE (listener.heard.empty ());
+	EXPECT_EQ (frame->getFocusView (), nullptr);
+	edit->forget ();
+}
+
+struct OptionMenu : ::testing::Test
+{
+	OpenFrame frame {CRect (0, 0, 300, 300)};
+	Listener listener;
+	COptionMenu* menu = new COptionMenu (CRect (10, 10, 110, 30), &listener, 3);
+
+	void SetUp () override
+	{
+		frame->addView (menu);
+		menu->addEntry ("70%");
+		menu->addEntry ("Heading", -1, CMenuItem::kTitle);
+		menu->addSeparator ();
+		menu->addEntry ("100%");
+	}
+	void click (CPoint p)
+	{
+		frame->platformOnMouseDown (p, kLButton);
+		frame->platformOnMouseUp (p, kLButton);
+	}
+	// The middle of entry i of the open pop-up (the list opens under the control).
+	static CPoint entry (int i) { return CPoint (20, 30 + 18 * i + 9); }
+};
+
+TEST_F (OptionMenu, PopupPickSetsTheValueAndTellsTheListenerAfterClosing)
+{
+	click (CPoint (20, 20));
+	ASSERT_TRUE (menu->isInPopup ());
+	EXPECT_EQ (frame->getNbViews (), 2u) << "the pop-up lies over the frame";
+	click (entry (3));
+	EXPECT_FALSE (menu->isInPopup ());
+	EXPECT_EQ (frame->getNbViews (), 1u);
+	EXPECT_EQ (menu->getCurrentIndex (), 3);
+	EXPECT_THAT (listener.heard, ElementsAre ("begin", "changed 3.000000", "end"));
+}
+
+TEST_F (OptionMenu, TitlesAndSeparatorsCannotBePickedAndAClickOutsideClosesWithoutAPick)
+{
+	click (CPoint (20, 20));
+	click (entry (1));
+	click (entry (2));
+	EXPECT_TRUE (menu->isInPopup ()) << "clicks on a title or a separator leave it open";
+	click (CPoint (250, 250));
+	EXPECT_FALSE (menu->isInPopup ());
+	EXPECT_TRUE (listener.heard.empty ());
+}
+
+TEST_F (OptionMenu, EntriesAndCurrentEntry)
+{
+	EXPECT_FALSE (menu->setCurrent (2)) << "a separator cannot be the current entry";
+	menu->setValue (2.f);
+	EXPECT_EQ (menu->getCurrentIndex (), 2) << "the value step takes any entry";
+	EXPECT_TRUE (menu->setCurrent (3));
+	EXPECT_EQ (menu->getCurrentIndex (false), 2) << "counted without the separator";
+	EXPECT_FALSE (menu->setCurrent (4));
+	EXPECT_TRUE (menu->removeEntry (0));
+	EXPECT_EQ (menu->getNbEntries (), 3);
+	EXPECT_STREQ (menu->getEntry (0)->getTitle ().get (), "Heading");
+	EXPECT_FALSE (menu->removeEntry (3));
+	menu->removeAllEntry ();
+	EXPECT_FALSE (menu->popup ()) << "nothing to show";
+}
+
+TEST (Popup, NeedsAnOpenFrame)
+{
+	auto menu = new COptionMenu (CRect (0, 0, 10, 10), nullptr, 0);
+	menu->addEntry ("a");
+	EXPECT_FALSE (menu->popup ());
+	menu->forget ();
+}
+
+TEST (TextLabel, ShortensTheTextToItsWidthWhenAsked)
+{
+	auto frame = new CFrame (CRect (0, 0, 60, 20), nullptr);
+	auto label = new CTextLabel (CRect (0, 0, 60, 20), "A rather long preset name");
+	frame->addView (label);
+	frame->render ();
+	EXPECT_TRUE (label->getTruncatedText ().empty ()) << "no shortening unless asked";
+	label->setTextTruncateMode (CTextLabel::kTruncateTail);
+	frame->render ();
+	const std::string shortened = label->getTruncatedText ().getString ();
+	ASSERT_FALSE (shortened.empty ());
+	EXPECT_EQ (shortened.substr (0, 2), "A ");
+	EXPECT_EQ (shortened.substr (shortened.size () - 2), "..");
+	label->setTextTruncateMode (CTextLabel::kTruncateHead);
+	frame->render ();
+	EXPECT_EQ (label->getTruncatedText ().getString ().substr (0, 2), "..");
+	frame->forget ();
+}
+
+} // namespace
+} // namespace ViewsTest
