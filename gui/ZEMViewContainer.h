@@ -7,6 +7,7 @@
 
 class ZEMBaseControl;
 class ZEMBitmap;
+class ZEMMasterGraphicalEngine;
 
 class ZEMViewContainer
 {
@@ -33,4 +34,7 @@ public:
   virtual int getTagAt(const ZEMPoint& point, bool deep) = 0;
   virtual bool containsViewContainer(ZEMViewContainer* child, bool deep) = 0;
   virtual bool containsControl(ZEMBaseControl* control, bool deep) = 0;
+  // The graphical engine that made the container, for controls that open pop-ups through it;
+  // null for a container that knows none.
+  virtual ZEMMasterGraphicalEngine* getGraphicalEngine() { return nullptr; }
 };
