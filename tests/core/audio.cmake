@@ -32,3 +32,13 @@ zem_add_gtest(scope_registry_test
 zem_add_gtest(audio_path_allocation_test
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/audio_path_allocation_test.cpp
   LIBS zem_core)
+
+# The demo behind scripts/demo: six scenes of a generated signal, the last two with overs and
+# the last one silent; a file it cannot read is a failure, not an empty report.
+if(TARGET zem-demo)
+  add_test(NAME zem_demo_generated_signal COMMAND zem-demo)
+  set_tests_properties(zem_demo_generated_signal PROPERTIES
+    PASS_REGULAR_EXPRESSION "5\\.0s [^\n]*OVER OVER [^\n]*\n[ ]*6\\.0s [^\n]*silence")
+  add_test(NAME zem_demo_unreadable_file COMMAND zem-demo ${CMAKE_CURRENT_LIST_DIR}/no-such-file.wav)
+  set_tests_properties(zem_demo_unreadable_file PROPERTIES WILL_FAIL TRUE)
+endif()
