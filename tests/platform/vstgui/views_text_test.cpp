@@ -71,7 +71,7 @@ TEST_F (TextEditing, ClickOpensTypingChangesEnterCommitsAndDropsTheFocus)
 	press (VKEY_LEFT);
 	press (VKEY_LEFT);
 	press (VKEY_DELETE);
-	EXPECT_EQ (edit->getEditText (), "155") << "the point left of the caret is deleted";
+	EXPECT_EQ (edit->getEditText (), "155") << "Delete takes the point after the caret";
 	EXPECT_STREQ (edit->getText ().get (), "12") << "nothing committed while typing";
 	EXPECT_EQ (press (VKEY_RETURN), 1);
 	EXPECT_FALSE (edit->isTextEditorOpen ());
