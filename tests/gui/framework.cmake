@@ -25,3 +25,13 @@ zem_add_gtest(gui_globals_test
   LIBS zem_gui_test_support)
 set_tests_properties(gui_globals_test PROPERTIES
   ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/empty-settings-folder")
+
+# Kit peers, containers and the offscreen context, with a fake engine and pixel probes.
+add_library(zem_gui_kit_test_support STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/FakeEngine.cpp)
+target_link_libraries(zem_gui_kit_test_support PUBLIC zem_gui_test_support)
+
+zem_add_gtest(gui_peers_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlPeerTest.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
+  LIBS zem_gui_kit_test_support)
