@@ -8,6 +8,7 @@
 #include "core/MessageLimits.h"
 #include "core/ParameterIds.h"
 #include "core/ParameterModel.h"
+#include "core/PresetImageWriter.h"
 #include "core/PresetState.h"
 #include "core/PresetUndo.h"
 #include "core/SettingsStore.h"
@@ -174,8 +175,11 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setState (IBStream* state)
 	}
 	if (total > kMaxStateBytes)
 		return kResultFalse;
+	// Only a whole chunk of this product is offered to it: its prefix, an image of the size this
+	// instance's image has, and the complete block of doubles. Anything else changes nothing.
 	const auto* data = reinterpret_cast<const uint8_t*> (bytes.data ());
-	if (!stateChunkHasMagic (data, static_cast<size_t> (total)))
+	if (!presetState || !stateChunkHasMagic (data, static_cast<size_t> (total)) ||
+	    total != stateChunkImageSize (presetState) + kStateChunkDoubleBlockSize)
 		return kResultFalse;
 	return productController->setStateChunk (data, total) ? kResultOk : kResultFalse;
 }

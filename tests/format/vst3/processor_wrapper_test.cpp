@@ -1,0 +1,234 @@
+// The processor component seen from inside: what reaches the engine from states, messages and
+// parameter queues, the channel counts the arrangements leave, and the transport the product
+// is offered.
+#include "format/vst3/ZEMVST3EffectWrapper.h"
+#include "format/vst3/ZEMVST3MasterAudioEffect.h"
+#include "core/ParameterMessage.h"
+#include "core/ZEMAlgorithmsTesterEffect.h"
+#include "tools/vst3host/ParameterChanges.h"
+
+#include "public.sdk/source/common/memorystream.h"
+#include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "pluginterfaces/vst/vstspeaker.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <vector>
+
+namespace {
+
+using namespace Steinberg;
+using namespace Steinberg::Vst;
+using Corvelind::ZEMVST3EffectWrapper;
+
+class ProcessorWrapper : public ::testing::Test
+{
+protected:
+	void SetUp () override
+	{
+		wrapper = new ZEMVST3EffectWrapper ();
+		ASSERT_EQ (wrapper->initialize (&host), kResultOk);
+	}
+	void TearDown () override
+	{
+		wrapper->terminate ();
+		wrapper->release ();
+	}
+	const ZEMvornaScope& engine () const { return wrapper->getProcessor ()->getEngine (); }
+
+	tresult loadState (std::initializer_list<double> values)
+	{
+		std::vector<char> bytes (values.size () * 8);
+		size_t at = 0;
+		for (double value : values)
+			std::memcpy (bytes.data () + (at++) * 8, &value, 8);
+		MemoryStream stream (bytes.data (), static_cast<TSize> (bytes.size ()));
+		return wrapper->setState (&stream);
+	}
+
+	tresult sendParameterMessage (int size, int id, double value)
+	{
+		std::vector<char> message (static_cast<size_t> (size), 0);
+		message[ParameterMessage::kKindOffset] = static_cast<char> (ParameterMessage::kKindList);
+		message[ParameterMessage::kCountOffset] = 1;
+		const int32_t entryId = id;
+		std::memcpy (message.data () + ParameterMessage::kFirstEntryOffset, &entryId, 4);
+		std::memcpy (message.data () + ParameterMessage::kFirstEntryOffset + ParameterMessage::kEntryValueOffset, &value, 8);
+		HostMessage note;
+		note.setMessageID ("CntToProc");
+		note.getAttributes ()->setBinary ("MyCntData", message.data (), static_cast<uint32> (message.size ()));
+		return wrapper->notify (&note);
+	}
+
+	HostApplication host;
+	ZEMVST3EffectWrapper* wrapper = nullptr;
+};
+
+TEST_F (ProcessorWrapper, StartsWithPlaceholdersNoBypassAndStereoChannels)
+{
+	for (int id = 0; id < 8; ++id)
+		EXPECT_EQ (wrapper->getCachedValue (id), -1.0);
+	EXPECT_EQ (wrapper->getBypass (), 0);
+	EXPECT_EQ (wrapper->getHeartbeat (), 0.0);
+	EXPECT_EQ (wrapper->getInputChannelCount (), 2);
+	EXPECT_EQ (wrapper->getOutputChannelCount (), 2);
+}
+
+TEST_F (ProcessorWrapper, ArrangementsSetTheChannelCountsAndRefusalsKeepThem)
+{
+	struct Case { const char* name; SpeakerArrangement in, out; tresult result; int channels; };
+	const Case cases[] = {
+		{"5.1", SpeakerArr::k51, SpeakerArr::k51, kResultTrue, 6},
+		{"1 in, 2 out", SpeakerArr::kMono, SpeakerArr::kStereo, kResultFalse, 6},
+		{"7.1.4", SpeakerArr::k71_4, SpeakerArr::k71_4, kResultTrue, 12},
+		{"24 speakers", (SpeakerArrangement (1) << 24) - 1, (SpeakerArrangement (1) << 24) - 1, kResultTrue, 24},
+		{"25 speakers", (SpeakerArrangement (1) << 25) - 1, (SpeakerArrangement (1) << 25) - 1, kResultFalse, 24},
+		{"mono", SpeakerArr::kMono, SpeakerArr::kMono, kResultTrue, 1},
+		{"zero speakers", SpeakerArr::kEmpty, SpeakerArr::kEmpty, kResultTrue, 0},
+	};
+	for (const Case& c : cases)
+	{
+		SpeakerArrangement in = c.in, out = c.out;
+		EXPECT_EQ (wrapper->setBusArrangements (&in, 1, &out, 1), c.result) << c.name;
+		EXPECT_EQ (wrapper->getInputChannelCount (), c.channels) << c.name;
+		EXPECT_EQ (wrapper->getOutputChannelCount (), c.channels) << c.name;
+	}
+	SpeakerArrangement two[2] = {SpeakerArr::kStereo, SpeakerArr::kStereo};
+	EXPECT_EQ (wrapper->setBusArrangements (two, 2, two, 2), kResultFalse);
+	EXPECT_EQ (wrapper->setBusArrangements (nullptr, 1, nullptr, 1), kResultFalse);
+	SpeakerArrangement arrangement = 0;
+	EXPECT_EQ (wrapper->getBusArrangement (kInput, 1, arrangement), kInvalidArgument);
+	EXPECT_EQ (wrapper->getBusArrangement (kOutput, -1, arrangement), kInvalidArgument);
+}
+
+TEST_F (ProcessorWrapper, StatePlaceholdersLeaveTheFiltersWhereTheyAre)
+{
+	ASSERT_EQ (loadState ({1, 0, 0.5, 0, 0, 0.5, 0.5, 0, 0}), kResultOk);
+	const double highPass = engine ().highPassTarget;
+	const double lowPass = engine ().lowPassTarget;
+	ASSERT_NEAR (highPass, 10.0 * std::pow (2000.0, 0.5), 1e-9);
+	ASSERT_EQ (loadState ({1, 0, 0.75, 0, 0, -1, -1, 0, 0}), kResultOk);
+	EXPECT_EQ (engine ().highPassTarget, highPass);
+	EXPECT_EQ (engine ().lowPassTarget, lowPass);
+	EXPECT_EQ (engine ().zoom, 0.75);
+}
+
+TEST_F (ProcessorWrapper, StateValuesOutsideTheUnitRangeNeverReachTheEngine)
+{
+	ASSERT_EQ (loadState ({1, 0.25, 0.5, 0, 0, 0, 1, 0, 0}), kResultOk);
+	const double nan = std::numeric_limits<double>::quiet_NaN ();
+	ASSERT_EQ (loadState ({1, nan, 1.5, 0, 0, 0, 1, 0, 0}), kResultOk);
+	EXPECT_EQ (engine ().nonlinearity, 0.25);
+	EXPECT_EQ (engine ().zoom, 0.5);
+	EXPECT_EQ (wrapper->getCachedValue (1), -1.0);   // not a number: kept as never set
+	EXPECT_EQ (wrapper->getCachedValue (2), 1.5);    // kept as saved, not applied
+}
+
+TEST_F (ProcessorWrapper, ShortStateAppliesNothing)
+{
+	ASSERT_EQ (loadState ({1, 0.25, 0.5, 0, 0, 0, 1, 0, 1}), kResultOk);
+	ASSERT_EQ (wrapper->getBypass (), 1);
+	EXPECT_EQ (loadState ({1, 0.75, 0.9, 1, 1, 1, 0, 1}), kResultOk);   // no ninth value: not bypassed
+	EXPECT_EQ (wrapper->getBypass (), 0);
+	EXPECT_EQ (loadState ({1, 0.5, 0.1, 0, 0, 0, 1}), kResultFalse);   // seven values
+	EXPECT_EQ (engine ().nonlinearity, 0.75);
+	EXPECT_EQ (engine ().zoom, 0.9);
+	EXPECT_EQ (wrapper->getCachedValue (1), 0.75);
+	EXPECT_EQ (wrapper->setState (nullptr), kResultFalse);
+}
+
+TEST_F (ProcessorWrapper, HostQueuesAreSanitisedAndOnlyTheirLastPointCounts)
+{
+	vst3host::ParameterChanges changes (16);
+	changes.add (2, 0, 0.2);
+	changes.add (2, 100, 0.3);                                            // the last point wins
+	changes.add (1, 0, std::numeric_limits<double>::quiet_NaN ());        // dropped
+	changes.add (6, 0, 2.0);                                              // clamped
+	changes.add (45, 0, 0.49);                                            // rounds to off
+	ProcessData data;
+	data.inputParameterChanges = &changes;
+	ASSERT_EQ (wrapper->process (data), kResultOk);
+	EXPECT_EQ (engine ().zoom, 0.3);
+	EXPECT_EQ (engine ().nonlinearity, 0.0);
+	EXPECT_EQ (wrapper->getCachedValue (1), -1.0);
+	EXPECT_EQ (wrapper->getCachedValue (6), 1.0);
+	EXPECT_EQ (wrapper->getBypass (), 0);
+	changes.clear ();
+	changes.add (45, 0, 0.5);
+	ASSERT_EQ (wrapper->process (data), kResultOk);
+	EXPECT_EQ (wrapper->getBypass (), 1);
+}
+
+TEST_F (ProcessorWrapper, ParameterMessagesUpToTheChannelBoundAreApplied)
+{
+	EXPECT_EQ (sendParameterMessage (26, 2, 0.125), kResultOk);
+	EXPECT_EQ (engine ().zoom, 0.125);
+	EXPECT_EQ (sendParameterMessage (512, 2, 0.25), kResultOk);
+	EXPECT_EQ (engine ().zoom, 0.25);
+	EXPECT_EQ (sendParameterMessage (513, 2, 0.75), kResultFalse);
+	EXPECT_EQ (sendParameterMessage (4096, 2, 0.75), kResultFalse);
+	EXPECT_EQ (engine ().zoom, 0.25);
+}
+
+TEST_F (ProcessorWrapper, SetupClampsTheRateAndRefusesUnknownSampleSizes)
+{
+	ProcessSetup setup {kRealtime, kSample64, 2048, 96000.0};
+	EXPECT_EQ (wrapper->setupProcessing (setup), kResultOk);
+	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 96000.0);
+	EXPECT_EQ (wrapper->getTailSamples (), 9600u);
+	EXPECT_EQ (wrapper->getLatencySamples (), 0u);
+	setup.sampleRate = 22050.0;
+	EXPECT_EQ (wrapper->setupProcessing (setup), kResultOk);
+	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 44100.0);
+	setup.symbolicSampleSize = 3;
+	EXPECT_EQ (wrapper->setupProcessing (setup), kResultFalse);
+	EXPECT_EQ (wrapper->canProcessSampleSize (kSample32), kResultTrue);
+	EXPECT_EQ (wrapper->canProcessSampleSize (kSample64), kResultTrue);
+	EXPECT_EQ (wrapper->canProcessSampleSize (2), kResultFalse);
+}
+
+TEST (MasterAudioEffect, OffersTheHostTransportOnlyWhileABlockRuns)
+{
+	Corvelind::ZEMVST3MasterAudioEffect master (nullptr);
+	EXPECT_EQ (master.getTimeInfo (0), nullptr);
+	ProcessContext context {};
+	context.state = ProcessContext::kPlaying | ProcessContext::kTempoValid | ProcessContext::kCycleValid;
+	context.sampleRate = 48000;
+	context.projectTimeSamples = 123456;
+	context.systemTime = 987654321;
+	context.projectTimeMusic = 12.5;
+	context.barPositionMusic = 12.0;
+	context.cycleStartMusic = 8.0;
+	context.cycleEndMusic = 16.0;
+	context.tempo = 133.0;
+	context.timeSigNumerator = 7;
+	context.timeSigDenominator = 8;
+	context.smpteOffsetSubframes = 80;
+	context.frameRate.framesPerSecond = 25;
+	context.samplesToNextClock = -3;
+	master.setProcessContext (&context);
+	const TimeInfo* info = master.getTimeInfo (0);
+	ASSERT_NE (info, nullptr);
+	EXPECT_EQ (info->samplePosition, 123456.0);
+	EXPECT_EQ (info->sampleRate, 48000.0);
+	EXPECT_EQ (info->systemTimeNanoseconds, 987654321.0);
+	EXPECT_EQ (info->musicalPosition, 12.5);
+	EXPECT_EQ (info->barStartPosition, 12.0);
+	EXPECT_EQ (info->cycleStart, 8.0);
+	EXPECT_EQ (info->cycleEnd, 16.0);
+	EXPECT_EQ (info->tempo, 133.0);
+	EXPECT_EQ (info->timeSignatureNumerator, 7);
+	EXPECT_EQ (info->timeSignatureDenominator, 8);
+	EXPECT_EQ (info->smpteOffset, 80);
+	EXPECT_EQ (info->smpteFrameRate, 25);
+	EXPECT_EQ (info->samplesToNextClock, -3);
+	EXPECT_EQ (info->flags, kTimeTransportPlaying | kTimeTempoValid | kTimeCycleValid);
+	EXPECT_FALSE (master.sendMessageToController ("x", 1));   // no component to send through
+	master.setProcessContext (nullptr);
+	EXPECT_EQ (master.getTimeInfo (0), nullptr);
+}
+
+} // namespace
