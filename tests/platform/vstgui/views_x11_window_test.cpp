@@ -1,0 +1,291 @@
+// The frame in a real X11 window: a private Xvfb server (started here on a free display), a
+// parent window standing in for the host's, clicks and keys injected with XTest, the window
+// grabbed to a PNG file and probed, tooltips as override-redirect windows, and event delivery both
+// through a run loop and by pumping the timer service.
+#include "views_recorder.h"
+
+#include "vstgui/lib/controls/ctextedit.h"
+#include "vstgui/lib/platform/x11/x11standalonerunloop.h"
+#include "vstgui/lib/timerservice.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <cairo/cairo.h>
+#include <csignal>
+#include <fcntl.h>
+#include <cstdlib>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+namespace ViewsTest {
+namespace {
+
+// Xvfb on the first free display it finds itself (-displayfd), for the whole suite.
+class XvfbServer
+{
+public:
+	bool start ()
+	{
+		int fds[2];
+		if (pipe (fds) != 0)
+			return false;
+		const std::string fdArg = std::to_string (fds[1]);
+		std::vector<std::string> args {"Xvfb", "-displayfd", fdArg, "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+		std::vector<char*> argv;
+		for (auto& a : args)
+			argv.push_back (const_cast<char*> (a.c_str ()));
+		argv.push_back (nullptr);
+		posix_spawn_file_actions_t actions;
+		posix_spawn_file_actions_init (&actions);
+		posix_spawn_file_actions_addclose (&actions, fds[0]);
+		posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+		const int rc = posix_spawnp (&pid, "Xvfb", &actions, nullptr, argv.data (), environ);
+		posix_spawn_file_actions_destroy (&actions);
+		close (fds[1]);
+		if (rc != 0)
+		{
+			close (fds[0]);
+			pid = 0;
+			return false;
+		}
+		std::string number;
+		pollfd p {fds[0], POLLIN, 0};
+		while (poll (&p, 1, 10000) > 0)
+		{
+			char c;
+			if (read (fds[0], &c, 1) != 1 || c == '\n')
+				break;
+			number += c;
+		}
+		close (fds[0]);
+		if (number.empty ())
+			return false;
+		display = ":" + number;
+		return true;
+	}
+	~XvfbServer ()
+	{
+		if (pid > 0)
+		{
+			kill (pid, SIGTERM);
+			waitpid (pid, nullptr, 0);
+		}
+	}
+	std::string display;
+
+private:
+	pid_t pid {0};
+};
+
+XvfbServer* server = nullptr;
+
+class ClickTarget : public FilledView
+{
+public:
+	using FilledView::FilledView;
+	std::vector<CPoint> clicks;
+	CMouseEventResult onMouseDown (CPoint& where, const CButtonState& buttons) override
+	{
+		if (buttons.isLeftButton ())
+			clicks.push_back (where);
+		return kMouseEventHandled;
+	}
+};
+
+struct X11Window : ::testing::Test
+{
+	static void SetUpTestSuite ()
+	{
+		server = new XvfbServer;
+		if (server->start ())
+			setenv ("DISPLAY", server->display.c_str (), 1);
+	}
+	static void TearDownTestSuite ()
+	{
+		delete server;
+		server = nullptr;
+	}
+
+	Display* display {nullptr};
+	Window parent {0};
+	CFrame* frame {nullptr};
+	ClickTarget* target {nullptr};
+	CTextEdit* edit {nullptr};
+
+	void SetUp () override
+	{
+		ASSERT_FALSE (server->display.empty ()) << "Xvfb could not be started (Debian package xvfb)";
+		display = XOpenDisplay (nullptr);
+		ASSERT_NE (display, nullptr);
+		int eventBase, errorBase, major, minor;
+		ASSERT_TRUE (XTestQueryExtension (display, &eventBase, &errorBase, &major, &minor));
+		// The host's window, at the screen's top-left corner (no window manager moves it).
+		parent = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 300, 200, 0, 0, 0x808080);
+		XMapWindow (display, parent);
+		XSync (display, False);
+
+		frame = new CFrame (CRect (0, 0, 200, 100), nullptr);
+		frame->setBackgroundColor (CColor (0, 0, 255, 255));
+		target = new ClickTarget (CRect (20, 20, 120, 70), CColor (255, 0, 0, 255));
+		frame->addView (target);
+		edit = new CTextEdit (CRect (130, 20, 190, 40), nullptr, 1, "");
+		frame->addView (edit);
+	}
+	void TearDown () override
+	{
+		if (frame)
+			frame->close ();
+		if (display)
+		{
+			XDestroyWindow (display, parent);
+			XCloseDisplay (display);
+		}
+	}
+
+	// Moves the pointer to a point of the frame window (at the parent's origin) and clicks.
+	void clickAt (int x, int y)
+	{
+		XTestFakeMotionEvent (display, DefaultScreen (display), x, y, 0);
+		XTestFakeButtonEvent (display, 1, True, 0);
+		XTestFakeButtonEvent (display, 1, False, 0);
+		XFlush (display);
+	}
+	void typeKey (KeySym sym)
+	{
+		const KeyCode code = XKeysymToKeycode (display, sym);
+		XTestFakeKeyEvent (display, code, True, 0);
+		XTestFakeKeyEvent (display, code, False, 0);
+		XFlush (display);
+	}
+	Window frameWindow () const
+	{
+		return static_cast<Window> (reinterpret_cast<uintptr_t> (frame->getPlatformFrame ()->getPlatformRepresentation ()));
+	}
+};
+
+// The frame window's pixels written as a PNG file, then read back for probing.
+cairo_surface_t* grabToPNGAndReadBack (Display* display, Window window, int w, int h, const std::string& path)
+{
+	XImage* image = XGetImage (display, window, 0, 0, static_cast<unsigned> (w), static_cast<unsigned> (h), AllPlanes, ZPixmap);
+	if (!image)
+		return nullptr;
+	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, w, h);
+	auto data = cairo_image_surface_get_data (surface);
+	const int stride = cairo_image_surface_get_stride (surface);
+	for (int y = 0; y < h; ++y)
+		for (int x = 0; x < w; ++x)
+			*reinterpret_cast<uint32_t*> (data + y * stride + x * 4) = static_cast<uint32_t> (XGetPixel (image, x, y)) & 0xFFFFFF;
+	cairo_surface_mark_dirty (surface);
+	XDestroyImage (image);
+	const bool written = cairo_surface_write_to_png (surface, path.c_str ()) == CAIRO_STATUS_SUCCESS;
+	cairo_surface_destroy (surface);
+	if (!written)
+		return nullptr;
+	return cairo_image_surface_create_from_png (path.c_str ());
+}
+
+uint32_t rgbAt (cairo_surface_t* surface, int x, int y)
+{
+	auto data = cairo_image_surface_get_data (surface);
+	return *reinterpret_cast<uint32_t*> (data + y * cairo_image_surface_get_stride (surface) + x * 4) & 0xFFFFFF;
+}
+
+bool hasMappedOverrideRedirectWindow (Display* display)
+{
+	Window root, parentOut, *children = nullptr;
+	unsigned int count = 0;
+	bool found = false;
+	if (XQueryTree (display, DefaultRootWindow (display), &root, &parentOut, &children, &count))
+	{
+		for (unsigned int i = 0; i < count; ++i)
+		{
+			XWindowAttributes a;
+			if (XGetWindowAttributes (display, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
+				found = true;
+		}
+		XFree (children);
+	}
+	return found;
+}
+
+TEST_F (X11Window, ChildWindowTakesAClickPaintsAndShowsTooltipsThroughARunLoop)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::FrameConfig config;
+	config.runLoop = loop;
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent)), kX11EmbedWindowID, &config));
+	ASSERT_NE (frameWindow (), 0u);
+	Window root, windowParent, *children = nullptr;
+	unsigned int count = 0;
+	ASSERT_TRUE (XQueryTree (display, frameWindow (), &root, &windowParent, &children, &count));
+	XFree (children);
+	EXPECT_EQ (windowParent, parent) << "a child of the host's window";
+
+	loop->runFor (200);
+	clickAt (50, 30);
+	ASSERT_TRUE (loop->runUntil ([&] () { return !target->clicks.empty (); }, 3000));
+	EXPECT_EQ (target->clicks[0], CPoint (50, 30));
+
+	const std::string path = "/tmp/zem-views-x11-" + std::to_string (getpid ()) + ".png";
+	cairo_surface_t* grabbed = grabToPNGAndReadBack (display, frameWindow (), 200, 100, path);
+	ASSERT_NE (grabbed, nullptr);
+	EXPECT_EQ (rgbAt (grabbed, 70, 45), 0xFF0000u) << "the control";
+	EXPECT_EQ (rgbAt (grabbed, 10, 90), 0x0000FFu) << "the frame's background";
+	cairo_surface_destroy (grabbed);
+	std::remove (path.c_str ());
+
+	frame->getPlatformFrame ()->showTooltip (CRect (50, 30, 75, 45), "Zoom");
+	loop->runFor (50);
+	EXPECT_TRUE (hasMappedOverrideRedirectWindow (display));
+	frame->getPlatformFrame ()->hideTooltip ();
+	loop->runFor (50);
+	EXPECT_FALSE (hasMappedOverrideRedirectWindow (display));
+}
+
+TEST_F (X11Window, KeysTypedIntoTheFocusedTextEdit)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::ScopedRunLoop scope (loop.get ());
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
+	loop->runFor (200);
+	clickAt (150, 30);
+	ASSERT_TRUE (loop->runUntil ([&] () { return edit->isTextEditorOpen (); }, 3000));
+	loop->runFor (100);
+	typeKey (XK_4);
+	typeKey (XK_2);
+	typeKey (XK_Return);
+	ASSERT_TRUE (loop->runUntil ([&] () { return !edit->isTextEditorOpen (); }, 3000));
+	EXPECT_STREQ (edit->getText ().get (), "42");
+}
+
+TEST_F (X11Window, WithoutARunLoopTheTimerServicePumpDeliversTheEvents)
+{
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
+	for (int i = 0; i < 20; ++i)
+	{
+		TimerService::get ().pump ();
+		usleep (10000);
+	}
+	clickAt (100, 60);
+	for (int i = 0; i < 300 && target->clicks.empty (); ++i)
+	{
+		TimerService::get ().pump ();
+		usleep (10000);
+	}
+	ASSERT_EQ (target->clicks.size (), 1u);
+	EXPECT_EQ (target->clicks[0], CPoint (100, 60));
+	CButtonState buttons = frame->getCurrentMouseButtons ();
+	EXPECT_FALSE (buttons.isLeftButton ()) << "released by now, as the server reports";
+}
+
+} // namespace
+} // namespace ViewsTest
