@@ -41,11 +41,6 @@ std::string quoted (const std::string& path)
 	return "'" + path + "'";
 }
 
-bool startsWith (const std::string& text, const std::string& prefix)
-{
-	return text.compare (0, prefix.size (), prefix) == 0;
-}
-
 TEST (BundleLayout, SharedObjectSitsInTheLinuxFolderOfTheBundle)
 {
 	const std::string bundle = vst3test::bundlePath ();
@@ -70,26 +65,18 @@ TEST (BundleLayout, ExportsExactlyTheModuleEntryPoints)
 	EXPECT_EQ (exported, expected);
 }
 
+std::string withoutVersion (const std::string& name)
+{
+	return name.substr (0, name.find ('@'));
+}
+
 TEST (BundleLayout, LeavesOnlyRuntimeSymbolsUndefined)
 {
 	const std::string library = quoted (vst3test::bundlePath () + kSharedObject);
-	const std::vector<std::string> lines = commandLines ("nm -D --undefined-only " + library);
-	ASSERT_FALSE (lines.empty ());
-	for (const std::string& line : lines)
-	{
-		std::istringstream fields (line);
-		std::string type, name;
-		fields >> type >> name;
-		// Weak references may stay unresolved; every strong one carries the version of the C,
-		// C++ or unwinding runtime, or belongs to the sanitizer runtime of a sanitizer build.
-		const bool versioned = name.find ("@GLIBC_") != std::string::npos || name.find ("@GLIBCXX_") != std::string::npos ||
-		                       name.find ("@CXXABI_") != std::string::npos || name.find ("@GCC_") != std::string::npos;
-		const bool sanitizer = startsWith (name, "__asan") || startsWith (name, "__ubsan") ||
-		                       startsWith (name, "__sanitizer") || startsWith (name, "__lsan");
-		EXPECT_TRUE (type == "w" || versioned || sanitizer) << line;
-	}
+	// The libraries it needs may only be the C, C++ and unwinding runtimes (and, in a sanitizer
+	// build, the sanitizer runtimes)...
 	const std::set<std::string> runtime = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
-	                                       "libasan.so.8", "libubsan.so.1", "ld-linux-x86-64.so.2"};
+	                                       "libasan.so.8", "libubsan.so.1"};
 	for (const std::string& line : commandLines ("readelf -d " + library))
 	{
 		const auto open = line.find ("Shared library: [");
@@ -97,6 +84,34 @@ TEST (BundleLayout, LeavesOnlyRuntimeSymbolsUndefined)
 			continue;
 		const std::string needed = line.substr (open + 17, line.find (']', open) - open - 17);
 		EXPECT_TRUE (runtime.count (needed)) << "needs " << needed;
+	}
+	// ...and every strong undefined symbol must be defined by one of them.
+	std::set<std::string> provided;
+	for (const std::string& line : commandLines ("ldd " + library))
+	{
+		const auto arrow = line.find ("=> /");
+		if (arrow == std::string::npos)
+			continue;
+		const std::string path = line.substr (arrow + 3, line.find (" (", arrow) - arrow - 3);
+		for (const std::string& symbol : commandLines ("nm -D --defined-only " + quoted (path)))
+		{
+			std::istringstream fields (symbol);
+			std::string address, type, name;
+			if (fields >> address >> type >> name)
+				provided.insert (withoutVersion (name));
+		}
+	}
+	ASSERT_FALSE (provided.empty ());
+	const std::vector<std::string> undefined = commandLines ("nm -D --undefined-only " + library);
+	ASSERT_FALSE (undefined.empty ());
+	for (const std::string& line : undefined)
+	{
+		std::istringstream fields (line);
+		std::string type, name;
+		fields >> type >> name;
+		if (type == "w")
+			continue;   // weak references may stay unresolved
+		EXPECT_TRUE (provided.count (withoutVersion (name))) << "unresolved: " << name;
 	}
 }
 
