@@ -3,6 +3,8 @@
 // state, points, clearing, transforms.
 #include "tests/platform/vstgui/drawing_probe.h"
 
+#include <cairo.h>
+
 using namespace VSTGUI;
 using namespace zemtest;
 
@@ -221,6 +223,79 @@ TEST (KitShapes, PointLightsOneDevicePixelAndKeepsTheFillColour)
 	EXPECT_EQ (inkBounds (*render, anyInk), CRect (20., 40., 21., 41.));
 	EXPECT_TRUE (isRed (pixelAt (*render, 20, 40)));
 	EXPECT_EQ (render->getFillColor (), kBlueCColor);
+}
+
+TEST (KitShapes, PointBlendsLikeAFilledPixelAndRespectsTheClip)
+{
+	const CColor backgrounds[] = {kTransparentCColor, kRedCColor, CColor (20, 200, 90, 128)};
+	const CColor colours[] = {CColor (210, 200, 190, 191), kBlueCColor, CColor (255, 255, 255, 1)};
+	for (const auto& background : backgrounds)
+		for (const auto& colour : colours)
+			for (float alpha : {1.f, 0.4f})
+			{
+				auto viaPoint = makeRender (4., 4.);
+				auto viaFill = makeRender (4., 4.);
+				for (auto* render : {viaPoint.get (), viaFill.get ()})
+				{
+					render->setFillColor (background);
+					render->drawRect (CRect (0., 0., 4., 4.), kDrawFilled);
+					render->setGlobalAlpha (alpha);
+				}
+				viaPoint->drawPoint (CPoint (1.5, 2.2), colour);
+				viaFill->setFillColor (colour);
+				viaFill->drawRect (CRect (1., 2., 2., 3.), kDrawFilled);
+				viaPoint->endDraw ();
+				viaFill->endDraw ();
+				auto a = CBitmapPixelAccess::create (viaPoint->getBitmap ());
+				auto b = CBitmapPixelAccess::create (viaFill->getBitmap ());
+				a->setPosition (1, 2);
+				b->setPosition (1, 2);
+				CColor got, want;
+				a->getColor (got);
+				b->getColor (want);
+				EXPECT_NEAR (got.red, want.red, 1);
+				EXPECT_NEAR (got.green, want.green, 1);
+				EXPECT_NEAR (got.blue, want.blue, 1);
+				EXPECT_NEAR (got.alpha, want.alpha, 1);
+			}
+
+	auto render = makeRender (20., 20.);
+	render->setClipRect (CRect (5., 5., 10., 10.));
+	render->drawPoint (CPoint (5., 5.), kRedCColor);
+	render->drawPoint (CPoint (10., 7.), kRedCColor);
+	render->drawPoint (CPoint (2., 7.), kRedCColor);
+	render->resetClipRect ();
+	render->drawPoint (CPoint (-1., 3.), kRedCColor);
+	render->drawPoint (CPoint (20., 3.), kRedCColor);
+	EXPECT_EQ (inkBounds (*render, anyInk), CRect (5., 5., 6., 6.));
+}
+
+TEST (KitShapes, ContextOverACallersSurfaceDrawsAtItsPixelScale)
+{
+	// An opaque surface (as a window's back buffer is), 2 pixels per point.
+	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, 20, 20);
+	{
+		auto context = Cairo::createDrawContext (surface, CRect (0., 0., 10., 10.), 2.);
+		ASSERT_TRUE (context);
+		CRect clip;
+		EXPECT_EQ (context->getClipRect (clip), CRect (0., 0., 10., 10.));
+		EXPECT_EQ (context->getScaleFactor (), 2.);
+		context->setFillColor (kRedCColor);
+		context->drawRect (CRect (0., 0., 5., 10.), kDrawFilled);
+		context->drawPoint (CPoint (7.2, 3.9), kGreenCColor);
+		context->endDraw ();
+	}
+	auto pixel = [&] (int x, int y) {
+		const auto* row = cairo_image_surface_get_data (surface) + y * cairo_image_surface_get_stride (surface);
+		return reinterpret_cast<const uint32_t*> (row)[x] & 0xffffff;
+	};
+	EXPECT_EQ (pixel (9, 19), 0xff0000u);
+	EXPECT_EQ (pixel (10, 0), 0u);
+	EXPECT_EQ (pixel (14, 7), 0x00ff00u);
+	EXPECT_EQ (pixel (15, 7), 0u);
+	cairo_surface_destroy (surface);
+
+	EXPECT_FALSE (Cairo::createDrawContext (nullptr, CRect (0., 0., 1., 1.), 1.));
 }
 
 TEST (KitShapes, ClearRectMakesTransparent)

@@ -2,7 +2,7 @@
 // baseline and inside a rectangle with alignment, and texts that are not valid UTF-8.
 #include "tests/platform/vstgui/drawing_probe.h"
 
-#include "vstgui/lib/platform/cairo/cairofont.h"
+#include "vstgui/lib/platform/cairo/cairoutf8.h"
 
 using namespace VSTGUI;
 using namespace zemtest;

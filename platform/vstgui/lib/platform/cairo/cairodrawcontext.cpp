@@ -7,10 +7,12 @@
 #include "vstgui/lib/cgraphicspath.h"
 #include "vstgui/lib/platform/cairo/cairobitmap.h"
 #include "vstgui/lib/platform/cairo/cairofont.h"
+#include "vstgui/lib/platform/cairo/cairoutf8.h"
 #include "vstgui/lib/platform/cairo/cairopath.h"
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -317,22 +319,59 @@ void DrawContext::drawEllipse (const CRect& rect, const CDrawStyle drawStyle)
 	end ();
 }
 
+// The goniometer draws a thousand points a frame: this one skips the general set-up. The point
+// shows when it lies inside the clip, as one device pixel.
 void DrawContext::drawPoint (const CPoint& point, const CColor& color)
 {
-	if (!begin ())
+	const auto& t = getCurrentTransform ();
+	if (!isUsable (t))
 		return;
-	double x = point.x, y = point.y;
-	cairo_user_to_device (cr, &x, &y);
-	if (std::isfinite (x) && std::isfinite (y))
+	const CPoint p = t.transform (point);
+	if (!getCurrentState ().clipRect.pointInside (p))
+		return;
+	const double x = std::floor (p.x * getScaleFactor ());
+	const double y = std::floor (p.y * getScaleFactor ());
+	if (cairo_surface_get_type (surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+	    cairo_image_surface_get_format (surface) == CAIRO_FORMAT_ARGB32)
 	{
-		// One device pixel; the clip set up in begin () still applies.
-		cairo_identity_matrix (cr);
-		cairo_set_antialias (cr, CAIRO_ANTIALIAS_NONE);
-		cairo_rectangle (cr, std::floor (x), std::floor (y), 1., 1.);
-		setSourceColor (color);
-		cairo_fill (cr);
+		blendPixel (x, y, color);
+		return;
 	}
+	cairo_save (cr);
+	cairo_identity_matrix (cr);
+	cairo_set_antialias (cr, CAIRO_ANTIALIAS_NONE);
+	cairo_rectangle (cr, x, y, 1., 1.);
+	setSourceColor (color);
+	cairo_fill (cr);
 	end ();
+}
+
+// Source over destination on one premultiplied ARGB pixel, as cairo's own fill would do it.
+void DrawContext::blendPixel (double x, double y, const CColor& color)
+{
+	const int w = cairo_image_surface_get_width (surface);
+	const int h = cairo_image_surface_get_height (surface);
+	if (!(x >= 0. && y >= 0. && x < w && y < h))
+		return;
+	const int ix = static_cast<int> (x), iy = static_cast<int> (y);
+	cairo_surface_flush (surface);
+	auto* pixel = reinterpret_cast<uint32_t*> (cairo_image_surface_get_data (surface) +
+	                                           static_cast<size_t> (iy) * cairo_image_surface_get_stride (surface)) +
+	              ix;
+	auto div255 = [] (unsigned v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
+	const unsigned alpha = static_cast<unsigned> (std::lround (color.alpha * getGlobalAlpha ()));
+	const unsigned src[4] = {alpha, div255 (color.red * alpha), div255 (color.green * alpha), div255 (color.blue * alpha)};
+	const uint32_t dst = *pixel;
+	const unsigned keep = 255 - alpha;
+	uint32_t out = 0;
+	for (int channel = 0; channel < 4; ++channel)
+	{
+		const int shift = 24 - 8 * channel;
+		const unsigned d = (dst >> shift) & 0xff;
+		out |= std::min (255u, src[channel] + div255 (d * keep)) << shift;
+	}
+	*pixel = out;
+	cairo_surface_mark_dirty_rectangle (surface, ix, iy, 1, 1);
 }
 
 void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha)

@@ -62,6 +62,7 @@ private:
 	CPoint alignToPixels (const CPoint& p, bool centre) const;
 	void rectPath (const CRect& rect, bool stroke);
 	void finishShape (CDrawStyle style);
+	void blendPixel (double x, double y, const CColor& color);
 	bool fillPathWith (CGraphicsPath* path, bool evenOdd, const CGraphicsTransform* transformation,
 	                   const CGradient& gradient, void* pattern);
 	Font* currentFont () const;

@@ -48,9 +48,5 @@ private:
 	double capHeight {0.};
 };
 
-// The text as valid UTF-8: bytes that are not part of a valid sequence are taken as Latin-1
-// characters (cairo refuses invalid UTF-8 and would stop drawing altogether).
-std::string validUTF8 (UTF8StringPtr text);
-
 } // namespace Cairo
 } // namespace VSTGUI
