@@ -79,6 +79,16 @@ TEST (KitBitmap, DestinationClipsAndOffsetShiftsTheImage)
 	EXPECT_EQ (inkBounds (*cut, anyInk), CRect (0., 0., 3., 1.));
 }
 
+TEST (KitBitmap, IntegralModePutsTheImageOnWholePixels)
+{
+	auto bitmap = bitmapFromPNG (quadrantPNG (), 1.);
+	auto render = makeRender (10., 10.);
+	render->drawBitmap (bitmap, CRect (2.3, 3.4, 9., 9.));
+	EXPECT_EQ (inkBounds (*render, anyInk), CRect (2., 3., 6., 7.));
+	EXPECT_EQ (pixelAt (*render, 2, 3), kRedCColor);
+	EXPECT_EQ (pixelAt (*render, 5, 6), kWhiteCColor);
+}
+
 TEST (KitBitmap, AlphaAndGlobalAlphaMultiply)
 {
 	auto bitmap = bitmapFromPNG (quadrantPNG (), 1.);

@@ -383,9 +383,16 @@ void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& 
 		return;
 	CRect d (dest);
 	d.normalize ();
+	CPoint origin (d.left - offset.x, d.top - offset.y);
+	if (getDrawMode ().integralMode ())
+	{
+		d.setTopLeft (alignToPixels (d.getTopLeft (), false));
+		d.setBottomRight (alignToPixels (d.getBottomRight (), false));
+		origin = alignToPixels (origin, false);
+	}
 	cairo_rectangle (cr, d.left, d.top, d.getWidth (), d.getHeight ());
 	cairo_clip (cr);
-	cairo_translate (cr, d.left - offset.x, d.top - offset.y);
+	cairo_translate (cr, origin.x, origin.y);
 	const double scale = image->getScaleFactor ();
 	cairo_scale (cr, 1. / scale, 1. / scale);
 	cairo_set_source_surface (cr, image->getSurface (), 0., 0.);
