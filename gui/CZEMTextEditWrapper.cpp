@@ -41,19 +41,25 @@ VSTGUI::CMouseEventResult CZEMTextEditWrapper::onMouseDown(VSTGUI::CPoint&, cons
   return VSTGUI::kMouseEventNotHandled;
 }
 
+void CZEMTextEditWrapper::takeFocus()
+{
+  reportedWhileFocused = false;
+  CZEMTextEdit2::takeFocus();
+}
+
 void CZEMTextEditWrapper::looseFocus()
 {
-  // The kit commits an open edit here and reports it through valueChanged; the value-changed
-  // step runs once per loss of focus either way.
-  reportedSinceFocusLoss = false;
+  // The kit commits an open edit (on Return, or here) and reports it through valueChanged;
+  // the value-changed step runs once per focus either way.
   CZEMTextEdit2::looseFocus();
-  if (!reportedSinceFocusLoss)
+  if (!reportedWhileFocused)
     valueChanged();
+  reportedWhileFocused = false;
 }
 
 void CZEMTextEditWrapper::valueChanged()
 {
-  reportedSinceFocusLoss = true;
+  reportedWhileFocused = true;
   VSTGUI::SharedPointer<VSTGUI::CView> guard(this);
   if (ZEMTextEdit* edit = dynamic_cast<ZEMTextEdit*>(control))
   {

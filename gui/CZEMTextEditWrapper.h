@@ -17,6 +17,7 @@ public:
 
   // ---- kit side
   VSTGUI::CMouseEventResult onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons) override;
+  void takeFocus() override;
   void looseFocus() override;
   void valueChanged() override;
 
@@ -62,7 +63,7 @@ public:
   void setMouseEnabled(bool enabled) override;
 
 private:
-  bool reportedSinceFocusLoss = false;
+  bool reportedWhileFocused = false;
 };
 
 }  // namespace Corvelind

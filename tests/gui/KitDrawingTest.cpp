@@ -1,0 +1,332 @@
+// Pictures drawn through the kit-backed contexts, probed pixel by pixel: line widths under
+// zoom, the offscreen conventions (halved widths, doubled bitmap area, origin), the rotated
+// text box rules, copying an offscreen image into a control, and bitmaps at two pixels a point.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "gui/CZEMBaseControlWrapper.h"
+#include "gui/CZEMBitmapWrapper.h"
+#include "gui/CZEMOffscreenContextWrapper.h"
+#include "gui/CZEMViewContainer.h"
+#include "gui/CZEMViewContainerWrapper.h"
+#include "gui/ZEMBitmapPixelAcces.h"
+#include "gui/ZEMEngineView.h"
+#include "gui/ZEMResourceFactory.h"
+#include "tests/gui/support/FakeEngine.h"
+#include "tests/gui/support/KitProbe.h"
+#include "tests/gui/support/TestControls.h"
+
+using Corvelind::CZEMViewContainer;
+using Corvelind::CZEMViewContainerWrapper;
+using zemtest::DrawingControl;
+using zemtest::FakeEngine;
+
+namespace
+{
+const ColourRecord kRed = ColourRecord::make(255, 0, 0);
+const ColourRecord kBlue = ColourRecord::make(0, 0, 255);
+constexpr int kNonIntegralAntiAliased = static_cast<int>(0xF0000001u);
+
+struct DrawingFixture : ::testing::Test
+{
+  FakeEngine engine;
+  CZEMViewContainerWrapper* container = nullptr;
+
+  void SetUp() override
+  {
+    VSTGUI::CFrame* frame = engine.openFrame(300, 300);
+    CZEMViewContainer* kit = new CZEMViewContainer(VSTGUI::CRect(0, 0, 300, 300));
+    frame->addView(kit);
+    container = new CZEMViewContainerWrapper(&engine, kit, &engine);
+  }
+  void TearDown() override
+  {
+    engine.closeFrame();
+    delete container;
+  }
+  DrawingControl* add(const ZEMRect& rect, std::function<void(ZEMDrawContext*)> paint)
+  {
+    DrawingControl* control = new DrawingControl(rect, 23, std::move(paint));
+    container->addControl(control);
+    return control;
+  }
+  VSTGUI::SharedPointer<VSTGUI::COffscreenContext> render(double scale)
+  {
+    auto image = engine.getFrame()->render(scale);
+    if (image)
+      image->endDraw();
+    return image;
+  }
+};
+
+// Pixels of a neutral bitmap (an offscreen image) that pass.
+VSTGUI::CRect boundsOfBitmap(ZEMBitmap* bitmap, const std::function<bool(const VSTGUI::CColor&)>& pass)
+{
+  auto* own = dynamic_cast<Corvelind::CZEMBitmapWrapper*>(bitmap);
+  return own ? zemtest::boundsOf(own->getKitBitmap(), pass) : VSTGUI::CRect();
+}
+}  // namespace
+
+TEST_F(DrawingFixture, PeerLineWidthsAreInPointsAndFollowTheZoom)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setFrameColor(kRed);
+    ctx->setLineWidth(2.0);
+    ctx->drawLineXY(10, 50, 90, 50);
+  });
+  auto atZoom1 = render(1.0);
+  ASSERT_TRUE(atZoom1);
+  EXPECT_EQ(zemtest::boundsOf(atZoom1->getBitmap(), zemtest::isRed), VSTGUI::CRect(10, 49, 90, 51));
+
+  engine.getFrame()->setZoom(2.0);
+  auto atZoom2 = render(1.0);
+  ASSERT_TRUE(atZoom2);
+  EXPECT_EQ(zemtest::boundsOf(atZoom2->getBitmap(), zemtest::isRed), VSTGUI::CRect(20, 98, 180, 102));
+}
+
+TEST_F(DrawingFixture, PenLinesStartWherePenOperationsLeftIt)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setFrameColor(kRed);
+    ctx->setLineWidth(2.0);
+    ctx->moveTo({10, 10});
+    ctx->drawLineXY(80, 20, 80, 90);  // does not move the pen
+    ctx->lineTo({10, 90});            // so this runs from (10, 10)
+  });
+  auto image = render(1.0);
+  ASSERT_TRUE(image);
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(image->getBitmap(), 10, 50)));   // a–d
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(image->getBitmap(), 80, 50)));   // b–c
+  EXPECT_FALSE(zemtest::isInk(zemtest::pixelOf(image->getBitmap(), 45, 90)));  // never c–d
+}
+
+TEST_F(DrawingFixture, OffscreenHalvesLineWidthsAndDrawsBitmapsIntoTheDoubledArea)
+{
+  ZEMEngineView* peer = nullptr;
+  DrawingControl* control = add({0, 0, 10, 10}, nullptr);
+  peer = control->getPeer();
+  ASSERT_NE(peer, nullptr);
+
+  ZEMOffscreenContext* off = peer->createOffscreenContext(200, 200, 2.0);
+  ASSERT_NE(off, nullptr);
+  off->beginDraw();
+  off->setDrawMode(kNonIntegralAntiAliased);
+  off->setFrameColor(kRed);
+  off->setLineWidth(3.0);  // 1.5 points: three pixels at scale 2
+  off->drawLineXY(20, 50.75, 80, 50.75);
+  off->endDraw();
+  ZEMBitmap* image = off->getBitmap();
+  ASSERT_NE(image, nullptr);
+  EXPECT_EQ(boundsOfBitmap(image, zemtest::isRed), VSTGUI::CRect(40, 100, 160, 103));
+  image->forget();
+  off->forget();
+
+  ZEMBitmap* picture = createEmptyBitmap(150, 150);
+  ZEMBitmapPixelAcces* pixels = picture->createPixelAccess(false);
+  for (uint32_t y = 0; y < 300; ++y)
+  {
+    pixels->setPosition(0, y);
+    do
+      pixels->setColor(kBlue);
+    while (pixels->getX() < 299 && pixels->nextPixel());
+  }
+  pixels->forget();
+  off = peer->createOffscreenContext(200, 200, 1.0);
+  off->beginDraw();
+  off->drawBitmap(picture, {0, 0, 100, 80}, {0, 0}, 1.0f);  // the peer would cut it at 100 x 80
+  off->endDraw();
+  image = off->getBitmap();
+  EXPECT_EQ(boundsOfBitmap(image, zemtest::isBlue), VSTGUI::CRect(0, 0, 150, 150));
+  image->forget();
+  off->forget();
+  picture->forget();
+}
+
+TEST_F(DrawingFixture, OffscreenOriginMovesShapesButNotPlainLines)
+{
+  DrawingControl* control = add({0, 0, 10, 10}, nullptr);
+  ZEMOffscreenContext* off = control->getPeer()->createOffscreenContext(60, 60, 1.0);
+  ASSERT_NE(off, nullptr);
+  off->beginDraw();
+  off->setDrawMode(kNonIntegralAntiAliased);
+  off->setOrigin({10, 5});
+  off->setFillColor(kRed);
+  off->drawRect({0, 0, 4, 4}, kZEMDrawFilled);
+  off->setFrameColor(kBlue);
+  off->setLineWidth(2.0);  // 1 point
+  off->drawLineXY(30, 40.5, 34, 40.5);
+  off->setClipRect({0, 0, 50, 50});
+  ZEMRect clip;
+  EXPECT_EQ(off->getClipRect(clip), (ZEMRect{0, 0, 50, 50}));
+  off->resetClipRect();
+  off->setFrameColor(ColourRecord::make(0, 255, 0));
+  off->moveTo({1, 1});
+  off->drawLinePoints({0, 0}, {2, 2});
+  off->lineTo({3, 3});
+  auto* own = static_cast<Corvelind::CZEMOffscreenContextWrapper*>(off);
+  EXPECT_EQ(own->getPen(), (ZEMPoint{13, 8}));
+  off->endDraw();
+  ZEMBitmap* image = off->getBitmap();
+  EXPECT_EQ(boundsOfBitmap(image, zemtest::isRed), VSTGUI::CRect(10, 5, 14, 9));
+  EXPECT_EQ(boundsOfBitmap(image, zemtest::isBlue), VSTGUI::CRect(30, 40, 34, 41));
+  // The pen lines: (0, 0)-(2, 2) without origin, then on to (3, 3) + origin = (13, 8).
+  auto isGreen = [](const VSTGUI::CColor& c) { return c.green > 100 && c.red < 60 && c.blue < 60; };
+  EXPECT_EQ(boundsOfBitmap(image, isGreen).left, 0);
+  EXPECT_NEAR(boundsOfBitmap(image, isGreen).right, 13.5, 1.0);
+  EXPECT_NEAR(boundsOfBitmap(image, isGreen).bottom, 8.5, 1.0);
+  image->forget();
+  off->forget();
+}
+
+TEST_F(DrawingFixture, OffscreenWithoutOpenFrameDrawsNothingAndGoesAtItsFirstForget)
+{
+  DrawingControl* control = add({0, 0, 10, 10}, nullptr);
+  ZEMEngineView* peer = control->getPeer();
+  ZEMOffscreenContext* tiny = peer->createOffscreenContext(0.5, 40, 1.0);
+  ASSERT_NE(tiny, nullptr);
+  EXPECT_EQ(tiny->getBitmap(), nullptr);
+  tiny->forget();
+
+  for (double bad : {-10.0, std::nan("")})
+  {
+    ZEMOffscreenContext* off = peer->createOffscreenContext(bad, 40, 1.0);
+    EXPECT_EQ(off->getBitmap(), nullptr);
+    off->forget();
+  }
+
+  // The editor's frame closes while a control is alive in a container outside the frame.
+  CZEMViewContainer* loose = new CZEMViewContainer(VSTGUI::CRect(0, 0, 50, 50));
+  CZEMViewContainerWrapper looseWrapper(&engine, loose, &engine);
+  DrawingControl* outside = new DrawingControl({0, 0, 10, 10}, 5, nullptr);
+  looseWrapper.addControl(outside);
+  engine.closeFrame();
+  ZEMOffscreenContext* closed = outside->getPeer()->createOffscreenContext(100, 100, 1.0);
+  ASSERT_NE(closed, nullptr);
+  closed->drawRect({0, 0, 10, 10}, kZEMDrawFilled);
+  EXPECT_EQ(closed->getBitmap(), nullptr);
+  closed->remember();  // never counts up without kit context
+  closed->forget();    // deleted here: a leak or a second delete would show under ASan
+  loose->forget();
+}
+
+TEST_F(DrawingFixture, RotatedTextBoxOnThePeerIsWidenedOnlyForAVisibleBackground)
+{
+  double width = 0.0;
+  add({0, 0, 200, 100}, [&](ZEMDrawContext* ctx) {
+    ctx->setFontColor(kRed);
+    width = ctx->getStringWidth("Hint");
+    ctx->drawRotatedString("Hint", {20, 40}, 0.0, 20.0, kBlue);
+    ctx->drawRotatedString("Hint", {20, 90}, 0.0, 20.0, ColourRecord::make(0, 0, 255, 0));
+  });
+  auto image = render(1.0);
+  ASSERT_TRUE(image);
+  ASSERT_GT(width, 5.0);
+  const VSTGUI::CRect blue = zemtest::boundsOf(image->getBitmap(), zemtest::isBlue);
+  EXPECT_EQ(blue.left, 20);
+  EXPECT_EQ(blue.top, 20);
+  EXPECT_EQ(blue.bottom, 40);
+  EXPECT_NEAR(blue.right, 20 + width + 4, 1.0);
+  // The transparent box fills nothing, yet its text is drawn.
+  const VSTGUI::CRect red = zemtest::boundsOf(image->getBitmap(), zemtest::isRed);
+  EXPECT_GT(red.bottom, 75);
+}
+
+TEST_F(DrawingFixture, RotatedTextBoxOnTheOffscreenKeepsTheTextWidth)
+{
+  DrawingControl* control = add({0, 0, 10, 10}, nullptr);
+  ZEMOffscreenContext* off = control->getPeer()->createOffscreenContext(200, 100, 1.0);
+  off->beginDraw();
+  off->setFont(nullptr);
+  const double width = off->getStringWidth("Hint");
+  off->drawRotatedString("Hint", {20, 40}, 0.0, 0.0, kBlue);  // no font set: 12 points high
+  off->endDraw();
+  ZEMBitmap* image = off->getBitmap();
+  const VSTGUI::CRect blue = boundsOfBitmap(image, zemtest::isBlue);
+  EXPECT_EQ(blue.left, 20);
+  EXPECT_EQ(blue.top, 28);
+  EXPECT_EQ(blue.bottom, 40);
+  EXPECT_NEAR(blue.right, 20 + width, 1.0);
+  image->forget();
+  off->forget();
+}
+
+TEST_F(DrawingFixture, RotatedTextTurnsAboutItsStartPoint)
+{
+  add({0, 0, 200, 200}, [](ZEMDrawContext* ctx) {
+    ctx->drawRotatedString("Side", {100, 100}, 90.0, 10.0, kBlue);
+  });
+  auto image = render(1.0);
+  const VSTGUI::CRect blue = zemtest::boundsOf(image->getBitmap(), zemtest::isBlue);
+  // (0, -10, w, 0) turned clockwise by 90 degrees about (100, 100): x 100..110, downwards.
+  EXPECT_EQ(blue.left, 100);
+  EXPECT_EQ(blue.right, 110);
+  EXPECT_EQ(blue.top, 100);
+  EXPECT_GT(blue.bottom, 110);
+}
+
+TEST_F(DrawingFixture, OffscreenImageIsCopiedIntoTheControlDuringItsDraw)
+{
+  add({20, 20, 70, 70}, [](ZEMDrawContext* ctx) {
+    // The control draws its offscreen picture every time, as the goniometer does.
+    auto* peer = dynamic_cast<ZEMEngineView*>(ctx);
+    ASSERT_NE(peer, nullptr);
+    ZEMOffscreenContext* off = peer->createOffscreenContext(50, 50, 1.0);
+    off->beginDraw();
+    off->setFillColor(kRed);
+    off->drawRect({0, 0, 25, 50}, kZEMDrawFilled);
+    off->endDraw();
+    off->copyTo(ctx, {20, 20, 70, 70});
+    off->forget();
+  });
+  auto image = render(1.0);
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isRed), VSTGUI::CRect(20, 20, 45, 70));
+}
+
+TEST_F(DrawingFixture, EmbeddedBitmapsDrawAtTwoPixelsAPoint)
+{
+  ZEMBitmap* emblem = createBitmapFromId(90001);
+  add({10, 10, 130, 130}, [&](ZEMDrawContext* ctx) { ctx->drawBitmap(emblem, {10, 10, 130, 130}, {0, 0}, 1.0f); });
+  auto image = render(2.0);
+  ASSERT_TRUE(image);
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), [](const VSTGUI::CColor& c) { return c.alpha == 255; }),
+            VSTGUI::CRect(20, 20, 260, 260));
+  emblem->forget();
+}
+
+TEST_F(DrawingFixture, DrawingStylesOutsideTheThreeDrawNothing)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setFillColor(kRed);
+    ctx->setFrameColor(kRed);
+    ctx->drawRect({10, 10, 90, 90}, 3);
+    ctx->drawEllipse({10, 10, 90, 90}, -1);
+    ctx->drawArc({10, 10, 90, 90}, 0, 180, 7);
+    const ZEMPoint triangle[] = {{10, 10}, {90, 10}, {50, 90}};
+    ctx->drawPolygon(triangle, 0, kZEMDrawFilled);
+    ctx->drawPolygon(triangle, -3, kZEMDrawFilled);
+    ctx->drawPolygon(nullptr, 3, kZEMDrawFilled);
+    ctx->drawDot({50, 50}, -8);
+    ctx->setLineStyle(0, 0, 0.0, -4, nullptr);
+    ctx->drawStringAt(nullptr, {10, 10});
+    ctx->drawStringInRect(nullptr, {0, 0, 100, 100}, 1);
+    ctx->drawRotatedString(nullptr, {10, 10}, 0.0, 0.0, kRed);
+  });
+  auto image = render(1.0);
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isInk), VSTGUI::CRect());
+}
+
+TEST_F(DrawingFixture, DotsAndPixelsAreSmallSquaresThatKeepTheFillColour)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setDrawMode(kNonIntegralAntiAliased);
+    ctx->setFillColor(kRed);
+    ctx->drawDot({20, 20}, 4);  // 19..21
+    ctx->setPixel({60.5, 60.5}, kBlue);
+    ctx->drawRect({80, 80, 82, 82}, kZEMDrawFilled);  // still red
+  });
+  auto image = render(4.0);
+  VSTGUI::CRect red = zemtest::boundsOf(image->getBitmap(), zemtest::isRed);
+  EXPECT_EQ(red, VSTGUI::CRect(76, 76, 328, 328));
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(241, 241, 243, 243));
+}

@@ -1,0 +1,281 @@
+// Text-edit, label and option-menu peers: opening the editor by click or call, committing an
+// edit (text to the control first, then the editor host, then the end of the gesture), the
+// settings a new text peer takes, and the menu's entry bookkeeping.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/CZEMOptionMenuWrapper.h"
+#include "gui/CZEMTextEditWrapper.h"
+#include "gui/CZEMTextLabelWrapper.h"
+#include "gui/CZEMViewContainer.h"
+#include "gui/CZEMViewContainerWrapper.h"
+#include "gui/ZEMResourceFactory.h"
+#include "gui/ZEMTextEdit.h"
+#include "tests/gui/support/FakeEngine.h"
+#include "vstgui/lib/controls/cmenuitem.h"
+
+using Corvelind::CZEMOptionMenuWrapper;
+using Corvelind::CZEMTextEditWrapper;
+using Corvelind::CZEMTextLabelWrapper;
+using Corvelind::CZEMViewContainer;
+using Corvelind::CZEMViewContainerWrapper;
+using zemtest::FakeEngine;
+
+namespace
+{
+// A text edit that counts the ends of its edit gestures.
+class CountingTextEdit : public ZEMTextEdit
+{
+public:
+  CountingTextEdit(const ZEMRect& r, int tag, int alignment) : ZEMTextEdit(r, tag, nullptr, alignment) {}
+  void endEdit() override { ++ends; }
+  int ends = 0;
+};
+
+struct TextFixture : ::testing::Test
+{
+  FakeEngine engine;
+  CZEMViewContainerWrapper* container = nullptr;
+
+  void SetUp() override
+  {
+    VSTGUI::CFrame* frame = engine.openFrame(300, 200);
+    CZEMViewContainer* kit = new CZEMViewContainer(VSTGUI::CRect(0, 0, 300, 200));
+    frame->addView(kit);
+    container = new CZEMViewContainerWrapper(&engine, kit, &engine);
+  }
+  void TearDown() override
+  {
+    engine.closeFrame();
+    delete container;
+  }
+  CZEMTextEditWrapper* addEdit(CountingTextEdit* edit)
+  {
+    container->addControl(edit);
+    return dynamic_cast<CZEMTextEditWrapper*>(edit->getPeer());
+  }
+};
+
+struct SeenAtReport
+{
+  std::string controlText;
+  int endsBefore;
+  CountingTextEdit* edit;
+};
+
+void recordControlText(VSTGUI::CControl*, void* context)
+{
+  auto* seen = static_cast<SeenAtReport*>(context);
+  seen->controlText = seen->edit->getText();
+  seen->endsBefore = seen->edit->ends;
+}
+}  // namespace
+
+TEST_F(TextFixture, NewEditPeerTakesTheControlsTextSettings)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 2);
+  edit->setText("HPF");
+  edit->setFontColour(ColourRecord::make(200, 200, 200, 255));
+  edit->setTextStyle(64);
+  edit->setTooltipText("High-pass");
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  ASSERT_NE(peer, nullptr);
+  EXPECT_STREQ(peer->getText(), "HPF");
+  EXPECT_EQ(peer->getFontColor(), VSTGUI::CColor(200, 200, 200, 255));
+  EXPECT_EQ(peer->getBackColor(), VSTGUI::CColor(171, 190, 205, 0));
+  EXPECT_EQ(peer->getHoriAlign(), VSTGUI::kRightText);
+  EXPECT_EQ(peer->getStyle() & ~VSTGUI::CParamDisplay::kAntialias, 64);
+  EXPECT_TRUE(peer->getStyle() & VSTGUI::CParamDisplay::kAntialias);  // kept through setTextStyle
+  EXPECT_STREQ(peer->VSTGUI::CView::getTooltipText(), "High-pass");
+  EXPECT_EQ(peer->getTag(), 31);
+  EXPECT_EQ(peer->createOffscreenContext(10, 10, 1), nullptr);
+  ASSERT_NE(peer->getFont(), nullptr);
+  EXPECT_DOUBLE_EQ(peer->getFont()->getSize(), 12.0);  // the shared Arial 12
+  peer->setText(nullptr);
+  EXPECT_STREQ(peer->getText(), "");
+}
+
+TEST_F(TextFixture, ASingleLeftClickOpensTheEditorAndASecondIsNotTaken)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  VSTGUI::CPoint first(20, 15);
+  EXPECT_EQ(peer->onMouseDown(first, VSTGUI::kLButton), VSTGUI::kMouseEventHandledDontNeedMovedOrUpEvents);
+  EXPECT_TRUE(peer->isEditing());
+  VSTGUI::CPoint again(20, 15);
+  EXPECT_EQ(peer->onMouseDown(again, VSTGUI::kLButton), VSTGUI::kMouseEventNotHandled);
+  EXPECT_GE(engine.invalidateAllCount, 2);
+}
+
+TEST_F(TextFixture, WithTheDoubleClickStyleOnlyADoubleClickOpens)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
+  edit->setTextStyle(VSTGUI::CTextEdit::kDoubleClickStyle);
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  VSTGUI::CPoint p(20, 15);
+  EXPECT_EQ(peer->onMouseDown(p, VSTGUI::kLButton), VSTGUI::kMouseEventNotHandled);
+  EXPECT_FALSE(peer->isEditing());
+  EXPECT_EQ(peer->onMouseDown(p, VSTGUI::kLButton | VSTGUI::kDoubleClick),
+            VSTGUI::kMouseEventHandledDontNeedMovedOrUpEvents);
+  EXPECT_TRUE(peer->isEditing());
+}
+
+TEST_F(TextFixture, CommittedTextReachesTheControlBeforeTheHostOnceAndEndsTheGesture)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 34, 0);
+  edit->setText("LPF");
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  SeenAtReport seen{"", 0, edit};
+  engine.onValueChanged = recordControlText;
+  engine.onValueChangedContext = &seen;
+
+  peer->beginEditing();
+  ASSERT_TRUE(peer->isEditing());
+  VSTGUI::VstKeyCode back = VSTGUI::makeVirtualKey(VSTGUI::VKEY_BACK);
+  for (int i = 0; i < 3; ++i)
+    engine.getFrame()->platformOnKeyDown(back);
+  for (char ch : std::string("2.5"))
+  {
+    VSTGUI::VstKeyCode key = VSTGUI::makeCharKey(ch);
+    engine.getFrame()->platformOnKeyDown(key);
+  }
+  VSTGUI::VstKeyCode enter = VSTGUI::makeVirtualKey(VSTGUI::VKEY_RETURN);
+  engine.getFrame()->platformOnKeyDown(enter);
+
+  EXPECT_FALSE(peer->isEditing());
+  ASSERT_EQ(engine.changes.size(), 1u);
+  EXPECT_EQ(engine.changes[0].tag, 34);
+  EXPECT_EQ(seen.controlText, "2.5");
+  EXPECT_EQ(seen.endsBefore, 0);
+  EXPECT_EQ(edit->ends, 1);
+  EXPECT_STREQ(edit->getText(), "2.5");
+  EXPECT_STREQ(edit->getPreviousText(), "LPF");
+}
+
+TEST_F(TextFixture, LosingTheFocusCommitsOnce)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  VSTGUI::CPoint p(20, 15);
+  peer->onMouseDown(p, VSTGUI::kLButton);
+  peer->setText("120");
+  engine.getFrame()->setFocusView(nullptr);
+  EXPECT_FALSE(peer->isEditing());
+  EXPECT_EQ(engine.changes.size(), 1u);
+  EXPECT_STREQ(edit->getText(), "120");
+  EXPECT_EQ(edit->ends, 1);
+}
+
+TEST_F(TextFixture, AFieldThatIsNotEditableTakesNoFocus)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  peer->setEditable(false);
+  EXPECT_FALSE(peer->wantsFocus());
+  peer->setEditable(true);
+  EXPECT_TRUE(peer->wantsFocus());
+}
+
+TEST_F(TextFixture, LabelPeerHasNoListenerAndNoEditing)
+{
+  // A text control of the label kind: same settings, label peer.
+  struct LabelControl : ZEMTextEdit
+  {
+    LabelControl() : ZEMTextEdit({0, 0, 80, 20}, 9, nullptr, 1) { kind = kControlKindTextLabel; }
+  };
+  LabelControl* label = new LabelControl;
+  label->setText("Band");
+  container->addControl(label);
+  CZEMTextLabelWrapper* peer = dynamic_cast<CZEMTextLabelWrapper*>(label->getPeer());
+  ASSERT_NE(peer, nullptr);
+  EXPECT_EQ(peer->getListener(), nullptr);
+  EXPECT_EQ(peer->getTag(), -1);
+  EXPECT_STREQ(peer->getText(), "Band");
+  EXPECT_FALSE(peer->isEditing());
+  peer->notifyValueChanged();
+  EXPECT_TRUE(engine.changes.empty());
+  peer->setTag(12);
+  EXPECT_EQ(peer->getTag(), 12);
+}
+
+namespace
+{
+struct MenuFixture : TextFixture
+{
+  CZEMOptionMenuWrapper* menu = nullptr;
+  void SetUp() override
+  {
+    TextFixture::SetUp();
+    ZEMBaseControl* control = new ZEMBaseControl({10, 10, 110, 30}, 12, nullptr, kControlKindOptionMenu);
+    container->addControl(control);
+    menu = dynamic_cast<CZEMOptionMenuWrapper*>(control->getPeer());
+  }
+};
+}  // namespace
+
+TEST_F(MenuFixture, BuiltWithKitStyleAndColumns)
+{
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->getStyle() & 0x318, 0x318);
+  EXPECT_EQ(menu->getNbItemsPerColumn(), 32);
+  EXPECT_FALSE(menu->popupMenu());  // no entries
+}
+
+TEST_F(MenuFixture, CurrentEntryRoundsTheKitValue)
+{
+  ASSERT_NE(menu, nullptr);
+  for (int i = 0; i < 4; ++i)
+    menu->addMenuEntry("entry", -1, 0);
+  menu->setValue(2.6);
+  EXPECT_EQ(menu->getCurrentEntry(), 3);
+}
+
+TEST_F(MenuFixture, TitlesSeparatorsAndCurrentEntries)
+{
+  ASSERT_NE(menu, nullptr);
+  menu->addMenuEntry("Presets", -1, 1);
+  menu->addMenuEntry(nullptr, -1, 2);
+  menu->addMenuEntry("Default", -1, 0);
+  EXPECT_TRUE(menu->getEntry(0)->isTitle());
+  EXPECT_FALSE(menu->getEntry(0)->isSelectable());
+  EXPECT_TRUE(menu->getEntry(1)->isSeparator());
+  EXPECT_STREQ(menu->getEntryTitle(1), "");
+  EXPECT_EQ(menu->getEntryTitle(3), nullptr);
+
+  menu->setCurrentEntry(1);  // a separator still becomes the kit value
+  EXPECT_EQ(menu->getCurrentEntry(), 1);
+  menu->setCurrentEntry(3);  // no such entry: nothing changes
+  EXPECT_EQ(menu->getCurrentEntry(), 1);
+  menu->setEntryTitle("Init", 2);
+  menu->setEntryTitle("Nowhere", 9);
+  EXPECT_STREQ(menu->getEntryTitle(2), "Init");
+}
+
+TEST_F(MenuFixture, AppendsFollowTheRunningCountNotTheEntries)
+{
+  ASSERT_NE(menu, nullptr);
+  menu->addMenuEntry("a", -1, 0);
+  menu->addMenuEntry("b", -1, 0);
+  menu->addMenuEntry("c", -1, 0);
+  EXPECT_FALSE(menu->removeEntry(-1));
+  EXPECT_FALSE(menu->removeEntry(3));
+  EXPECT_TRUE(menu->removeEntry(0));
+  menu->addMenuEntry("d", -1, 0);  // asks for position 3 of two entries: appended
+  ASSERT_EQ(menu->getEntryCount(), 3);
+  EXPECT_STREQ(menu->getEntryTitle(2), "d");
+  EXPECT_EQ(menu->getAppendCount(), 4);
+  menu->removeAllEntries();
+  EXPECT_EQ(menu->getEntryCount(), 0);
+  EXPECT_FALSE(menu->removeEntry(0));
+}
+
+TEST_F(MenuFixture, NotifyingBracketsTheChangeForTheListener)
+{
+  ASSERT_NE(menu, nullptr);
+  menu->setValue(1.0);
+  menu->notifyValueChanged();
+  ASSERT_EQ(engine.changes.size(), 1u);
+  EXPECT_EQ(engine.changes[0].tag, 12);
+  EXPECT_FALSE(menu->CZEMOptionMenu::isEditing());
+}
