@@ -3,6 +3,7 @@
 // copied into other contexts and saved as PNG files.
 #include "tests/platform/vstgui/drawing_probe.h"
 
+#include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/iplatformfactory.h"
 
 #include <unistd.h>
@@ -217,21 +218,34 @@ TEST (KitBitmap, OffscreenRenderSavesToAPNGFileThatReadsBack)
 	render->endDraw ();
 	const std::string path = testing::TempDir () + "kit_drawing_" + std::to_string (getpid ()) + ".png";
 	ASSERT_TRUE (Cairo::writePNGFile (render->getBitmap (), path));
-	std::ifstream file (path, std::ios::binary);
-	const PNGBitmapBuffer bytes ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+	auto back = Cairo::readPNGFile (path, 2.);
 	std::remove (path.c_str ());
-	auto back = bitmapFromPNG (bytes, 2.);
 	ASSERT_TRUE (back);
 	EXPECT_EQ (back->getPlatformBitmap ()->getSize (), CPoint (16., 12.));
+	EXPECT_EQ (back->getSize (), CPoint (8., 6.));
 	EXPECT_EQ (pixelAt (back, 7, 11), kRedCColor);
 	EXPECT_EQ (pixelAt (back, 8, 0).alpha, 0);
 
 	EXPECT_FALSE (Cairo::writePNGFile (render->getBitmap (), "/nonexistent-folder/x.png"));
 	EXPECT_FALSE (Cairo::writePNGFile (nullptr, path));
+	EXPECT_FALSE (Cairo::readPNGFile (path)); // removed
+	const std::string notPNG = testing::TempDir () + "kit_drawing_" + std::to_string (getpid ()) + ".txt";
+	std::ofstream (notPNG) << "plain text";
+	EXPECT_FALSE (Cairo::readPNGFile (notPNG));
+	std::remove (notPNG.c_str ());
 }
 
 TEST (KitBitmap, OffscreenContextsNeedOnePointAndAnOpenFrame)
 {
+	auto* frame = new CFrame (CRect (0., 0., 100., 100.), nullptr);
+	EXPECT_FALSE (COffscreenContext::create (frame, 50., 40., 2.));
+	ASSERT_TRUE (frame->openOffscreen ());
+	auto forFrame = COffscreenContext::create (frame, 50., 40., 2.);
+	ASSERT_TRUE (forFrame);
+	EXPECT_EQ (forFrame->getBitmap ()->getPlatformBitmap ()->getSize (), CPoint (100., 80.));
+	EXPECT_FALSE (COffscreenContext::create (frame, 0.5, 40., 2.));
+	frame->close ();
+
 	EXPECT_FALSE (Cairo::createOffscreenContext (0.5, 10., 1.));
 	EXPECT_FALSE (Cairo::createOffscreenContext (10., 0.99, 2.));
 	EXPECT_FALSE (Cairo::createOffscreenContext (10., 10., 0.));

@@ -7,6 +7,9 @@
 #include <cairo.h>
 
 #include <cmath>
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 namespace VSTGUI {
 namespace Cairo {
@@ -45,6 +48,23 @@ bool writePNGFile (CBitmap* bitmap, const std::string& path)
 		return false;
 	auto* image = dynamic_cast<Bitmap*> (bitmap->getPlatformBitmap ().get ());
 	return image && image->writePNGFile (path.c_str ());
+}
+
+SharedPointer<CBitmap> readPNGFile (const std::string& path, double scaleFactor)
+{
+	if (!(scaleFactor > 0.) || !std::isfinite (scaleFactor))
+		return nullptr;
+	std::ifstream file (path, std::ios::binary);
+	if (!file)
+		return nullptr;
+	const std::vector<char> bytes ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char> ());
+	if (bytes.size () > UINT32_MAX)
+		return nullptr;
+	auto image = Bitmap::createFromPNG (bytes.data (), static_cast<uint32_t> (bytes.size ()));
+	if (!image)
+		return nullptr;
+	image->setScaleFactor (scaleFactor);
+	return makeOwned<CBitmap> (PlatformBitmapPtr (image));
 }
 
 } // namespace Cairo

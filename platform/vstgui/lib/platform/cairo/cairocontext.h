@@ -23,5 +23,9 @@ SharedPointer<COffscreenContext> createOffscreenContext (CCoord width, CCoord he
 // The bitmap's pixels as a PNG file; false when it has no pixels or the file cannot be written.
 bool writePNGFile (CBitmap* bitmap, const std::string& path);
 
+// A bitmap from a PNG file, its pixels at scaleFactor per point; null when the file cannot be
+// read or holds no PNG image.
+SharedPointer<CBitmap> readPNGFile (const std::string& path, double scaleFactor = 1.);
+
 } // namespace Cairo
 } // namespace VSTGUI
