@@ -174,10 +174,14 @@ void DrawContext::rectPath (const CRect& rect, bool stroke)
 			double x1 = tl.x, y1 = tl.y, x2 = br.x, y2 = br.y;
 			cairo_user_to_device (cr, &x1, &y1);
 			cairo_user_to_device (cr, &x2, &y2);
-			x1 += x1 <= x2 ? 0.5 : -0.5;
-			x2 += x1 <= x2 ? -0.5 : 0.5;
-			y1 += y1 <= y2 ? 0.5 : -0.5;
-			y2 += y1 <= y2 ? -0.5 : 0.5;
+			// Both edges move half a pixel inwards.
+			auto inwards = [] (double& low, double& high) {
+				const double step = low <= high ? 0.5 : -0.5;
+				low += step;
+				high -= step;
+			};
+			inwards (x1, x2);
+			inwards (y1, y2);
 			cairo_device_to_user (cr, &x1, &y1);
 			cairo_device_to_user (cr, &x2, &y2);
 			r (x1, y1, x2, y2);
