@@ -44,7 +44,6 @@ void CDrawContext::setClipRect (const CRect& clip)
 	getCurrentTransform ().transform (r);
 	r.normalize ();
 	currentState.clipRect = r;
-	stateChanged ();
 }
 
 CRect& CDrawContext::getClipRect (CRect& clip) const
@@ -58,7 +57,6 @@ CRect& CDrawContext::getClipRect (CRect& clip) const
 void CDrawContext::resetClipRect ()
 {
 	currentState.clipRect = surfaceRect;
-	stateChanged ();
 }
 
 void CDrawContext::setFillColor (const CColor& color)
@@ -113,7 +111,6 @@ void CDrawContext::restoreGlobalState ()
 		return;
 	currentState = globalStatesStack.top ();
 	globalStatesStack.pop ();
-	stateChanged ();
 }
 
 const CGraphicsTransform& CDrawContext::getCurrentTransform () const

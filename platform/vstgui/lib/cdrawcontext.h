@@ -50,7 +50,8 @@ public:
 	virtual void drawArc (const CRect& rect, const float startAngle1, const float endAngle2,
 	                      const CDrawStyle drawStyle = kDrawStroked) = 0;
 	virtual void drawEllipse (const CRect& rect, const CDrawStyle drawStyle = kDrawStroked) = 0;
-	// One device pixel's worth of colour at the point; changes no state.
+	// The device pixel under the point in the colour, when the point lies inside the clip;
+	// changes no state.
 	virtual void drawPoint (const CPoint& point, const CColor& color) = 0;
 	// Draws the bitmap's image at its point size (never stretched), its top-left at dest's
 	// top-left minus offset, clipped to dest, with the opacity alpha (0..1). CBitmap::draw, the
@@ -160,9 +161,6 @@ protected:
 	const State& getCurrentState () const { return currentState; }
 	virtual void pushTransform (const CGraphicsTransform& transformation);
 	virtual void popTransform ();
-
-	// Called after the clip or the state changed wholesale, so a backend can re-apply it.
-	virtual void stateChanged () {}
 
 private:
 	CRect surfaceRect;
