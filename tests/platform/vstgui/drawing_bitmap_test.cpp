@@ -186,7 +186,15 @@ TEST (KitBitmap, PixelAccessWritesBackWhenReleased)
 	EXPECT_NEAR (c.green, 50, 1);
 	EXPECT_NEAR (c.blue, 25, 1);
 	EXPECT_EQ (c.alpha, 128);
+	// A premultiplied colour brighter than its alpha is cut to the alpha when written back.
+	premultiplied->setPosition (1, 1);
+	premultiplied->setColor (CColor (255, 0, 0, 128));
 	premultiplied = nullptr;
+	auto reader = CBitmapPixelAccess::create (&bitmap, true);
+	reader->setPosition (1, 1);
+	CColor cut;
+	reader->getColor (cut);
+	EXPECT_EQ (cut, CColor (128, 0, 0, 128));
 
 	// What was written is what gets drawn.
 	auto render = makeRender (3., 2.);
@@ -250,6 +258,8 @@ TEST (KitBitmap, OffscreenContextsNeedOnePointAndAnOpenFrame)
 	EXPECT_FALSE (Cairo::createOffscreenContext (10., 0.99, 2.));
 	EXPECT_FALSE (Cairo::createOffscreenContext (10., 10., 0.));
 	EXPECT_TRUE (Cairo::createOffscreenContext (1., 1., 1.));
+	EXPECT_FALSE (Cairo::createOffscreenContext (40000., 10., 1.)); // beyond what cairo can hold
+	EXPECT_FALSE (CBitmap (1e9, 1.).isLoaded ());
 	EXPECT_FALSE (COffscreenContext::create (nullptr, 100., 100., 2.));
 	// 481.6 points at scale 2 need 964 pixels.
 	auto odd = Cairo::createOffscreenContext (481.6, 10., 2.);
