@@ -24,13 +24,9 @@ constexpr int kMinSize = kFirstEntryOffset;            // kind and count present
 constexpr int kMaxSize = kMaxServiceMessageSize;
 constexpr int kMaxEntries = (kMaxSize - kFirstEntryOffset) / kEntrySize;   // 31
 
-// How many entries of a message of the given size and claimed count can be read.
-inline int readableEntries(int size, int claimedCount) {
-    if (claimedCount <= 0) {
-        return 0;
-    }
-    int fit = (size - kFirstEntryOffset) / kEntrySize;
-    return claimedCount < fit ? claimedCount : fit;
+// How many whole entries the first size bytes of a message hold.
+inline int entriesThatFit(int size) {
+    return size < kFirstEntryOffset ? 0 : (size - kFirstEntryOffset) / kEntrySize;
 }
 
 }  // namespace ParameterMessage

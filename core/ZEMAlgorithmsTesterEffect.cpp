@@ -194,7 +194,11 @@ bool ZEMAlgorithmsTesterEffect::applyParameterMessage(const void* data, int size
     if (message[kKindOffset] != kKindList) {
         return true;
     }
-    const int entries = readableEntries(size, static_cast<signed char>(message[kCountOffset]));
+    // A list that claims more entries than its bytes hold was cut short: apply none of it.
+    const int entries = static_cast<signed char>(message[kCountOffset]);
+    if (entries > entriesThatFit(size)) {
+        return false;
+    }
     for (int k = 0; k < entries; ++k) {
         const unsigned char* entry = message + kFirstEntryOffset + k * kEntrySize;
         int32_t id;

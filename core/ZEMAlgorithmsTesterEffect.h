@@ -36,7 +36,8 @@ public:
     // Ids 0..6 act; everything else, and any non-finite value, is ignored.
     void setParameter(int id, double value) override;
     bool getOutputValue(int id, double* value) override;
-    // Applies a ParameterMessage of kMinSize..kMaxSize bytes; false for any other size.
+    // Applies a ParameterMessage of kMinSize..kMaxSize bytes; false, changing nothing, for any
+    // other size or for a list whose count claims more entries than the bytes hold.
     bool applyParameterMessage(const void* data, int size) override;
 
     double getSampleRate() const { return sampleRate_; }

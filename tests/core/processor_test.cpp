@@ -248,12 +248,24 @@ TEST(ProcessorMessage, ThirtyOneEntriesFitIn512Bytes) {
     EXPECT_DOUBLE_EQ(p.getEngine().zoomGain, 0.5);
 }
 
-TEST(ProcessorMessage, ACountBeyondTheGivenBytesReadsOnlyWholeEntriesThatArePresent) {
-    ZEMAlgorithmsTesterEffect p;
+TEST(ProcessorMessage, AListCutShortOfItsCountIsRejectedWhole) {
+    // Five entries claimed, two whole ones and the id of a third present.
     auto bytes = message(9, 5, {{kParamNonlinearity, 0.5}, {kParamZoom, 1.0}});
-    const int32_t zoom = kParamZoom;   // a third entry cut off before its value
+    const int32_t zoom = kParamZoom;
     bytes.resize(bytes.size() + 7, 0);
     std::memcpy(bytes.data() + bytes.size() - 7, &zoom, 4);
+    const struct {
+        int count, size;
+    } cases[] = {{5, static_cast<int>(bytes.size())}, {3, static_cast<int>(bytes.size())}, {1, 25}, {1, 10}};
+    for (const auto& c : cases) {
+        ZEMAlgorithmsTesterEffect p;
+        const EngineSettings before = settingsOf(p);
+        bytes[ParameterMessage::kCountOffset] = static_cast<unsigned char>(c.count);
+        EXPECT_FALSE(send(p, bytes, c.size)) << c.count << " entries in " << c.size << " bytes";
+        EXPECT_TRUE(settingsOf(p) == before) << c.count << " entries in " << c.size << " bytes";
+    }
+    ZEMAlgorithmsTesterEffect p;   // the whole entries alone, counted right, apply
+    bytes[ParameterMessage::kCountOffset] = 2;
     EXPECT_TRUE(send(p, bytes, static_cast<int>(bytes.size())));
     EXPECT_EQ(p.getEngine().nonlinearity, 0.5);
     EXPECT_DOUBLE_EQ(p.getEngine().zoomGain, 4.0);
