@@ -169,6 +169,23 @@ TEST(EngineBypass, PassesAudioReadsCentreDecaysLevelsFreezesRmsAndCentresTheScop
     EXPECT_EQ(driver.output(kParamRmsL), rms);
 }
 
+TEST(EngineBypass, HoldsDropAndOversClearOneSecondAfterTheyWereSet) {
+    ZEMAlgorithmsTesterEffect processor;
+    ProcessorDriver driver(processor);
+    driver.run(1, [](long) { return std::make_pair(1.0, 0.0); });
+    std::vector<double> quiet(1, 0.0), out(1);
+    double* in[2] = {quiet.data(), quiet.data()};
+    double* outs[2] = {out.data(), out.data()};
+    for (int n = 0; n < 44100; ++n) {   // the counters reach fs
+        processor.processBypassed(in, outs, 1);
+    }
+    EXPECT_EQ(driver.output(kParamOverL), 1.0);
+    EXPECT_EQ(driver.output(kParamPeakHoldL), 1.0);
+    processor.processBypassed(in, outs, 1);   // fs + 1: the hold drops to the decayed peak
+    EXPECT_EQ(driver.output(kParamOverL), 1e-8);
+    EXPECT_NEAR(driver.output(kParamPeakHoldL), std::exp(-6.283185307179586 / 3.0), 1e-3);
+}
+
 TEST(EngineScope, PointsFollowLeftAndRightScaledByZoom) {
     ZEMAlgorithmsTesterEffect processor;   // nonlinearity 0: linear scope
     processor.setParameter(kParamZoom, 0.75);   // gain 2

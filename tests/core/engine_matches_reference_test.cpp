@@ -1,6 +1,6 @@
 // The engine shares one design among its four high-pass and its four low-pass sections and
 // skips designs whose frequency did not move; its results must equal a per-frame redesign of
-// all eight sections bit for bit.
+// all eight sections bit for bit, also across prepares in mid-signal.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -78,6 +78,16 @@ void runGlidingComparison(double rate) {
     engine.prepareAnalysis();
     ref.prepare();
 
+    // Prepares in mid-signal, as a host's sample-rate change or reset does: another rate (from
+    // 44.1 or 48 kHz a higher one that leaves the low-pass below its cap, so the capped blend
+    // must stay), the first rate again, and a reset at an unchanged rate while the low-pass sits
+    // above its cap (the design must be redone although its frequency did not move).
+    const double otherRate = rate < 96000.0 ? 96000.0 : 48000.0;
+    const struct {
+        int block;
+        double rate;
+    } prepares[] = {{20, otherRate}, {60, rate}, {110, rate}};
+
     const int frames = 512;
     std::vector<Sample> inL(frames), inR(frames), outL(frames), outR(frames), refL(frames), refR(frames);
     TestNoise noise;
@@ -85,6 +95,13 @@ void runGlidingComparison(double rate) {
     for (int block = 0; block < 240; ++block) {
         if (block % 40 == 0) {
             apply(program[(block / 40) % program.size()], engine, ref);
+        }
+        for (const auto& p : prepares) {
+            if (p.block == block) {
+                engine.sampleRate = ref.sampleRate = p.rate;
+                engine.prepareAnalysis();
+                ref.prepare();
+            }
         }
         for (int i = 0; i < frames; ++i, ++t) {
             const double loud = (block % 7 == 3) ? 1.5 : 0.7;   // some blocks drive overs

@@ -110,14 +110,22 @@ TEST(FactoryPrograms, IndicesOutsideTheTableGiveInit) {
     }
 }
 
-TEST(FactoryPrograms, BandEdgesMeanTheirFrequencies) {
-    // High-pass 10 * 2000^v, low-pass 20 * 2000^v.
-    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.3029), 200.0, 2.0);
-    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.3941), 200.0, 2.0);
-    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.63523), 2500.0, 25.0);
-    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.7264), 2500.0, 25.0);
-    EXPECT_NEAR(10.0 * std::pow(2000.0, 0.302936), 100.0, 0.1);
-    EXPECT_NEAR(20.0 * std::pow(2000.0, 0.72642), 5000.0, 50.0);
+TEST(FactoryPrograms, BandEdgesDisplayTheirFrequencies) {
+    const struct {
+        int program, id;
+        const char* hertz;
+    } cases[] = {
+        {1, kParamLowPassFreq, "200"}, {2, kParamLowPassFreq, "200"},
+        {3, kParamHighPassFreq, "200"}, {3, kParamLowPassFreq, "2500"},
+        {4, kParamHighPassFreq, "2500"}, {4, kParamLowPassFreq, "40000"},
+        {5, kParamHighPassFreq, "100"}, {5, kParamLowPassFreq, "5000"},
+        {0, kParamHighPassFreq, "10"}, {0, kParamLowPassFreq, "40000"},
+    };
+    for (const auto& c : cases) {
+        double values[kPresetParameterCount];
+        getFactoryProgram(c.program, values, nullptr, nullptr);
+        EXPECT_EQ(displayOf(c.id, values[c.id]), c.hertz) << "program " << c.program << " id " << c.id;
+    }
 }
 
 TEST(FactoryPrograms, DefaultsAreProgramZeroAndSurviveARefill) {
