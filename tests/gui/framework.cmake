@@ -32,6 +32,6 @@ add_library(zem_gui_kit_test_support STATIC
 target_link_libraries(zem_gui_kit_test_support PUBLIC zem_gui_test_support)
 
 zem_add_gtest(gui_peers_test
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlPeerTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/KitDrawingTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ContainerTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/TextMenuPeersTest.cpp
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlPeerTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/KitDrawingTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ContainerTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/TextMenuPeersTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/EditorCycleTest.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support)
