@@ -1,0 +1,23 @@
+# Tests of the vector control library and the self-drawn option menu.
+
+# Fixtures of these tests: a peer-like mouse driver, a container that peers its controls, an
+# editor-less graphical engine, a context that records rounded rectangles.
+add_library(zem_gui_vector_test_support STATIC
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/MouseDriver.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/PeeringContainer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/support/FakeGraphicalEngine.cpp)
+target_link_libraries(zem_gui_vector_test_support PUBLIC zem_gui_test_support)
+
+zem_add_gtest(gui_vector_controls_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/vector_base_palette_caption_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_knob_drag_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_fader_drag_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_knob_drawing_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_knob_edit_box_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_meter_button_test.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/vector_dual_fader_test.cpp
+  LIBS zem_gui_vector_test_support)
+
+zem_add_gtest(gui_option_menu_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/vector_option_menu_test.cpp
+  LIBS zem_gui_vector_test_support)
