@@ -9,6 +9,8 @@
 
 #include "core/GlobalSettings.h"
 #include "core/SettingsStore.h"
+#include "gui/CZEMFontDesc.h"
+#include "gui/CZEMFontWrapper.h"
 #include "gui/ZEMBitmap.h"
 #include "gui/ZEMFont.h"
 #include "gui/ZEMGuiGlobals.h"
@@ -26,6 +28,17 @@ TEST(GuiGlobals, FontsAreMadeAtLoad)
     EXPECT_STREQ(c.font->getName(), c.name);
     EXPECT_DOUBLE_EQ(c.font->getSize(), c.size);
   }
+}
+
+TEST(GuiGlobals, SharedFontsResolveAndAreReleasedAtUnload)
+{
+  // Measuring resolves the kit's platform fonts; they are released with the globals when the
+  // program ends, which the sanitizer build watches.
+  ZEMFont* font = globalFontArial12;
+  auto* kitFont = static_cast<Corvelind::CZEMFontWrapper*>(font)->getKitFont();
+  ASSERT_NE(kitFont, nullptr);
+  EXPECT_TRUE(kitFont->getPlatformFont());
+  EXPECT_GT(kitFont->getPlatformFont()->getStringWidth("Hint"), 10.0);
 }
 
 TEST(GuiGlobals, PanelBackgroundAndDesignerPictureComeFromTheImageTable)

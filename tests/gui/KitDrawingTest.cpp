@@ -13,6 +13,7 @@
 #include "gui/ZEMBitmapPixelAcces.h"
 #include "gui/ZEMEngineView.h"
 #include "gui/ZEMResourceFactory.h"
+#include "gui/copyBitmapFaded.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/gui/support/TestControls.h"
@@ -329,4 +330,32 @@ TEST_F(DrawingFixture, DotsAndPixelsAreSmallSquaresThatKeepTheFillColour)
   VSTGUI::CRect red = zemtest::boundsOf(image->getBitmap(), zemtest::isRed);
   EXPECT_EQ(red, VSTGUI::CRect(76, 76, 328, 328));
   EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(241, 241, 243, 243));
+}
+
+TEST(KitBitmaps, FadedCopyScalesThePremultipliedPixels)
+{
+  ZEMBitmap* source = createEmptyBitmap(2, 1);  // 4 x 2 pixels
+  ZEMBitmap* destination = createEmptyBitmap(1, 1);  // 2 x 2 pixels: only these are copied
+  ZEMBitmapPixelAcces* writer = source->createPixelAccess(true);
+  for (uint32_t y = 0; y < 2; ++y)
+  {
+    writer->setPosition(0, y);
+    do
+      writer->setColor(ColourRecord::make(200, 100, 50, 255));
+    while (writer->getX() < 3 && writer->nextPixel());
+  }
+  writer->forget();
+  copyBitmapFaded(source, destination, 0.5);
+  ZEMBitmapPixelAcces* reader = destination->createPixelAccess(true);
+  for (uint32_t y = 0; y < 2; ++y)
+    for (uint32_t x = 0; x < 2; ++x)
+    {
+      ASSERT_TRUE(reader->setPosition(x, y));
+      ColourRecord c;
+      reader->getColor(c);
+      EXPECT_TRUE(c.sameRGBA(ColourRecord::make(100, 50, 25, 127))) << x << "," << y;
+    }
+  reader->forget();
+  source->forget();
+  destination->forget();
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "gui/CZEMOptionMenuWrapper.h"
 #include "gui/CZEMTextEditWrapper.h"
@@ -21,6 +22,10 @@ using Corvelind::CZEMTextLabelWrapper;
 using Corvelind::CZEMViewContainer;
 using Corvelind::CZEMViewContainerWrapper;
 using zemtest::FakeEngine;
+
+static_assert(!std::is_copy_constructible<CZEMTextEditWrapper>::value, "a peer copy would delete its control twice");
+static_assert(!std::is_copy_constructible<CZEMTextLabelWrapper>::value, "a peer copy would delete its control twice");
+static_assert(!std::is_copy_constructible<CZEMOptionMenuWrapper>::value, "a peer copy would delete its control twice");
 
 namespace
 {

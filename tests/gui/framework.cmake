@@ -8,7 +8,7 @@ add_library(zem_gui_test_support STATIC
 target_link_libraries(zem_gui_test_support PUBLIC zem_gui)
 
 zem_add_gtest(gui_control_base_test
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlBaseTest.cpp
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/ControlBaseTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/RecordingDrawContextTest.cpp
   LIBS zem_gui_test_support)
 
 zem_add_gtest(gui_simple_controls_test
@@ -21,7 +21,7 @@ zem_add_gtest(gui_resources_test
 
 # Runs with an empty settings folder, so the settings read at load find nothing stored.
 zem_add_gtest(gui_globals_test
-  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/GuiGlobalsTest.cpp
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/GuiGlobalsTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_test_support)
 set_tests_properties(gui_globals_test PROPERTIES
   ENVIRONMENT "XDG_CONFIG_HOME=${CMAKE_CURRENT_BINARY_DIR}/empty-settings-folder")
