@@ -2,6 +2,8 @@
 //
 //   zem-viewer [--zoom Z] [--seconds N]           a window (closes with the window or after N s)
 //   zem-viewer --png FILE [--zoom Z] [--scale S]  a PNG of the panel at zoom Z, S pixels per point
+//   --framework                                   the GUI framework's controls instead
+#include "tools/viewer/FrameworkPanel.h"
 #include "tools/viewer/SamplePanel.h"
 
 #include "vstgui/lib/controls/ccontrol.h"
@@ -71,7 +73,7 @@ public:
 
 int usage ()
 {
-	std::fprintf (stderr, "usage: zem-viewer [--zoom Z] [--seconds N] | --png FILE [--zoom Z] [--scale S]\n");
+	std::fprintf (stderr, "usage: zem-viewer [--framework] [--zoom Z] [--seconds N] | --png FILE [--zoom Z] [--scale S]\n");
 	return 2;
 }
 
@@ -83,6 +85,7 @@ int main (int argc, char** argv)
 	double zoom = 1.;
 	double scale = 1.;
 	double seconds = 0.;
+	bool framework = false;
 	for (int i = 1; i < argc; ++i)
 	{
 		const bool hasValue = i + 1 < argc;
@@ -92,6 +95,8 @@ int main (int argc, char** argv)
 			zoom = std::atof (argv[++i]);
 		else if (!std::strcmp (argv[i], "--scale") && hasValue)
 			scale = std::atof (argv[++i]);
+		else if (!std::strcmp (argv[i], "--framework"))
+			framework = true;
 		else if (!std::strcmp (argv[i], "--seconds") && hasValue)
 			seconds = std::atof (argv[++i]);
 		else
@@ -101,7 +106,7 @@ int main (int argc, char** argv)
 		return usage ();
 
 	PrintingListener listener;
-	CFrame* frame = ZemViewer::makeSampleFrame (&listener);
+	CFrame* frame = framework ? ZemViewer::makeFrameworkFrame (&listener) : ZemViewer::makeSampleFrame (&listener);
 	frame->setZoom (zoom);
 
 	if (!png.empty ())
