@@ -47,10 +47,20 @@ void TimerService::pump ()
 	if (pumping)
 		return;
 	pumping = true;
-	// Hooks may open or close windows; walk a copy.
-	auto hooks = pumpHooks;
-	for (auto& hook : hooks)
-		hook.second ();
+	// A hook may open or close windows, adding or removing hooks: each is looked up anew, so a
+	// hook removed by an earlier one is not called.
+	std::vector<uint64_t> ids;
+	for (auto& hook : pumpHooks)
+		ids.push_back (hook.first);
+	for (auto id : ids)
+	{
+		auto it = std::find_if (pumpHooks.begin (), pumpHooks.end (),
+		                        [id] (const std::pair<uint64_t, PumpHook>& h) { return h.first == id; });
+		if (it == pumpHooks.end ())
+			continue;
+		PumpHook hook = it->second;
+		hook ();
+	}
 
 	const uint64_t t = now ();
 	// Timers started during this pump wait for the next one.

@@ -3,12 +3,12 @@
 foreach(name dispatch tree text timer fileselector x11_window)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test
-      SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp
+      SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
       LIBS zem_vstgui)
   endif()
 endforeach()
 if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp)
   zem_add_gtest(views_vst3editor_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
     LIBS zem_vstgui_vst3editor)
 endif()

@@ -112,6 +112,20 @@ TEST (TimerService, PumpHooksRunOnEveryPumpUntilRemoved)
 	EXPECT_EQ (pumps, 2);
 }
 
+TEST (TimerService, HookRemovedByAnEarlierHookIsNotCalled)
+{
+	std::vector<std::string> log;
+	uint64_t second = 0;
+	const auto first = TimerService::get ().addPumpHook ([&] () {
+		log.push_back ("first");
+		TimerService::get ().removePumpHook (second);
+	});
+	second = TimerService::get ().addPumpHook ([&] () { log.push_back ("second"); });
+	TimerService::get ().pump ();
+	TimerService::get ().removePumpHook (first);
+	EXPECT_THAT (log, ::testing::ElementsAre ("first"));
+}
+
 TEST (TimerService, ReportsTheWaitUntilTheNextTick)
 {
 	TestClock clock (0);

@@ -39,7 +39,10 @@ public:
 		if (pipe (fds) != 0)
 			return false;
 		const std::string fdArg = std::to_string (fds[1]);
-		std::vector<std::string> args {"Xvfb", "-displayfd", fdArg, "-screen", "0", "640x480x24", "-nolisten", "tcp"};
+		std::vector<std::string> args {"Xvfb", "-displayfd", fdArg, "-screen", "0", "640x480x24", "-nolisten", "tcp",
+		                               // Without it the server resets when the last client goes, refusing
+		                               // the next test's connection meanwhile.
+		                               "-noreset"};
 		std::vector<char*> argv;
 		for (auto& a : args)
 			argv.push_back (const_cast<char*> (a.c_str ()));
@@ -199,8 +202,13 @@ uint32_t rgbAt (cairo_surface_t* surface, int x, int y)
 	return *reinterpret_cast<uint32_t*> (data + y * cairo_image_surface_get_stride (surface) + x * 4) & 0xFFFFFF;
 }
 
+// Windows of other connections may vanish between listing and asking; such errors are expected.
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
+
 bool hasMappedOverrideRedirectWindow (Display* display)
 {
+	XSync (display, False);
+	auto previous = XSetErrorHandler (ignoreXErrors);
 	Window root, parentOut, *children = nullptr;
 	unsigned int count = 0;
 	bool found = false;
@@ -214,6 +222,8 @@ bool hasMappedOverrideRedirectWindow (Display* display)
 		}
 		XFree (children);
 	}
+	XSync (display, False);
+	XSetErrorHandler (previous);
 	return found;
 }
 

@@ -115,7 +115,8 @@ bool Frame::open ()
 	if (!window)
 		return false;
 	XMapWindow (display, window);
-	XFlush (display);
+	// The window exists for every other client (the host) once open returns.
+	XSync (display, False);
 	tooltip = std::make_unique<TooltipWindow> (display);
 	if (runLoop)
 	{
@@ -142,6 +143,18 @@ void Frame::close ()
 	}
 	tooltip.reset ();
 	releaseSurface ();
+	if (windowSurface)
+	{
+		// cairo keeps per-display state; it must be finished before the display goes.
+		cairo_device_t* device = cairo_device_reference (cairo_surface_get_device (windowSurface));
+		cairo_surface_destroy (windowSurface);
+		windowSurface = nullptr;
+		if (device)
+		{
+			cairo_device_finish (device);
+			cairo_device_destroy (device);
+		}
+	}
 	if (display)
 	{
 		if (window)
@@ -340,20 +353,24 @@ void Frame::flushInvalid ()
 	cairo_surface_flush (backBuffer);
 	if (!display)
 		return;
-	const int screen = DefaultScreen (display);
-	XWindowAttributes attributes;
-	Visual* visual = DefaultVisual (display, screen);
-	if (XGetWindowAttributes (display, window, &attributes))
-		visual = attributes.visual;
-	cairo_surface_t* target = cairo_xlib_surface_create (display, window, visual, w, h);
-	cairo_t* cr = cairo_create (target);
+	if (!windowSurface)
+	{
+		const int screen = DefaultScreen (display);
+		XWindowAttributes attributes;
+		Visual* visual = DefaultVisual (display, screen);
+		if (XGetWindowAttributes (display, window, &attributes))
+			visual = attributes.visual;
+		windowSurface = cairo_xlib_surface_create (display, window, visual, w, h);
+	}
+	else
+		cairo_xlib_surface_set_size (windowSurface, w, h);
+	cairo_t* cr = cairo_create (windowSurface);
 	cairo_set_operator (cr, CAIRO_OPERATOR_SOURCE);
 	cairo_set_source_surface (cr, backBuffer, 0., 0.);
 	cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
 	cairo_fill (cr);
 	cairo_destroy (cr);
-	cairo_surface_flush (target);
-	cairo_surface_destroy (target);
+	cairo_surface_flush (windowSurface);
 	XFlush (display);
 }
 

@@ -70,6 +70,7 @@ private:
 	std::unique_ptr<TooltipWindow> tooltip;
 	std::vector<CRect> invalidRects;
 	cairo_surface_t* backBuffer {nullptr};
+	cairo_surface_t* windowSurface {nullptr};
 	int backBufferWidth {0};
 	int backBufferHeight {0};
 	// The last press, for double clicks.

@@ -49,7 +49,7 @@ void TooltipWindow::show (int x, int y, const std::string& newText)
 	                        CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
 	XMapRaised (display, window);
 	redraw ();
-	XFlush (display);
+	XSync (display, False);
 }
 
 void TooltipWindow::redraw ()
