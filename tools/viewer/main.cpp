@@ -3,8 +3,10 @@
 //   zem-viewer [--zoom Z] [--seconds N]           a window (closes with the window or after N s)
 //   zem-viewer --png FILE [--zoom Z] [--scale S]  a PNG of the panel at zoom Z, S pixels per point
 //   --framework                                   the GUI framework's controls instead
+//   --vector                                      the vector control library instead
 #include "tools/viewer/FrameworkPanel.h"
 #include "tools/viewer/SamplePanel.h"
+#include "tools/viewer/VectorGallery.h"
 
 #include "vstgui/lib/controls/ccontrol.h"
 #include "vstgui/lib/platform/x11/x11standalonerunloop.h"
@@ -73,7 +75,7 @@ public:
 
 int usage ()
 {
-	std::fprintf (stderr, "usage: zem-viewer [--framework] [--zoom Z] [--seconds N] | --png FILE [--zoom Z] [--scale S]\n");
+	std::fprintf (stderr, "usage: zem-viewer [--framework | --vector] [--zoom Z] [--seconds N] | --png FILE [--zoom Z] [--scale S]\n");
 	return 2;
 }
 
@@ -86,6 +88,7 @@ int main (int argc, char** argv)
 	double scale = 1.;
 	double seconds = 0.;
 	bool framework = false;
+	bool vectorControls = false;
 	for (int i = 1; i < argc; ++i)
 	{
 		const bool hasValue = i + 1 < argc;
@@ -97,6 +100,8 @@ int main (int argc, char** argv)
 			scale = std::atof (argv[++i]);
 		else if (!std::strcmp (argv[i], "--framework"))
 			framework = true;
+		else if (!std::strcmp (argv[i], "--vector"))
+			vectorControls = true;
 		else if (!std::strcmp (argv[i], "--seconds") && hasValue)
 			seconds = std::atof (argv[++i]);
 		else
@@ -106,7 +111,9 @@ int main (int argc, char** argv)
 		return usage ();
 
 	PrintingListener listener;
-	CFrame* frame = framework ? ZemViewer::makeFrameworkFrame (&listener) : ZemViewer::makeSampleFrame (&listener);
+	CFrame* frame = vectorControls ? ZemViewer::makeVectorFrame (&listener)
+	                : framework    ? ZemViewer::makeFrameworkFrame (&listener)
+	                               : ZemViewer::makeSampleFrame (&listener);
 	frame->setZoom (zoom);
 
 	if (!png.empty ())
