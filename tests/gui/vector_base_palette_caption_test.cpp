@@ -118,6 +118,7 @@ TEST(VectorBase, CornerRadiusIsStoredOnlyBelowHalfTheViewHeight)
 TEST(VectorBase, TextsAreCutToTheirBuffersAndNullEmptiesThem)
 {
   const std::string longText(400, 'x');
+  FakeFont font("Arial", 10.0);  // outlives the knob that holds it
   cLCDvectorKnob knob({0, 0, 40, 40}, 1);
   knob.setValueText(longText.c_str());
   EXPECT_EQ(std::string(knob.getValueText()), longText.substr(0, 255));
@@ -129,7 +130,6 @@ TEST(VectorBase, TextsAreCutToTheirBuffersAndNullEmptiesThem)
   knob.setLabel(nullptr);
   EXPECT_EQ(knob.getLabel(), nullptr);
 
-  FakeFont font("Arial", 10.0);
   knob.setCaption(longText.c_str(), &font, ColourRecord::make(1, 1, 1), 0);
   EXPECT_EQ(std::string(knob.getCaption()), longText.substr(0, 127));
 }
