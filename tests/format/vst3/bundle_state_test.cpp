@@ -5,6 +5,7 @@
 
 #include "public.sdk/source/common/memorystream.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -169,8 +170,8 @@ TEST_F (BundleState, DamagedControllerStateIsRefusedAndChangesNothing)
 TEST_F (BundleState, ControllerStateIsReadFromWhereTheStreamStands)
 {
 	const std::vector<char> saved = controllerState ();
-	std::vector<char> withPrefix (16, '\x7f');
-	withPrefix.insert (withPrefix.end (), saved.begin (), saved.end ());
+	std::vector<char> withPrefix (16 + saved.size (), '\x7f');
+	std::copy (saved.begin (), saved.end (), withPrefix.begin () + 16);
 	MemoryStream stream (withPrefix.data (), static_cast<TSize> (withPrefix.size ()));
 	stream.seek (16, IBStream::kIBSeekSet, nullptr);
 	EXPECT_EQ (instance->controller ()->setState (&stream), kResultOk);
