@@ -12,3 +12,12 @@ if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_vst3e
     SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
     LIBS zem_vstgui_vst3editor)
 endif()
+
+# The viewer renders its sample panel to a PNG at zoom 2 and scale 2 (the tool fails when it
+# cannot draw or write the file).
+if(TARGET zem-viewer)
+  add_test(NAME views_viewer_png
+    COMMAND zem-viewer --png ${CMAKE_CURRENT_BINARY_DIR}/viewer-sample.png --zoom 2 --scale 2)
+  set_tests_properties(views_viewer_png PROPERTIES
+    ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/views_lsan.supp")
+endif()
