@@ -12,11 +12,15 @@
 #include "gui/CZEMViewContainerWrapper.h"
 #include "gui/ZEMBitmapPixelAcces.h"
 #include "gui/ZEMEngineView.h"
+#include "gui/ZEMGradient_VSTGUI.h"
+#include "gui/ZEMGraphicsPath.h"
 #include "gui/ZEMResourceFactory.h"
 #include "gui/copyBitmapFaded.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/gui/support/RecordingDrawContext.h"
 #include "tests/gui/support/TestControls.h"
+#include "vstgui/lib/cgradient.h"
 
 using Corvelind::CZEMViewContainer;
 using Corvelind::CZEMViewContainerWrapper;
@@ -358,4 +362,82 @@ TEST(KitBitmaps, FadedCopyScalesThePremultipliedPixels)
   reader->forget();
   source->forget();
   destination->forget();
+}
+
+TEST_F(DrawingFixture, TextAlignmentOutsideTheThreeCentres)
+{
+  auto inkOf = [&](int align) {
+    TearDown();  // a fresh frame for each alignment
+    SetUp();
+    add({0, 0, 200, 40}, [align](ZEMDrawContext* ctx) {
+      ctx->setFontColor(kRed);
+      ctx->drawStringInRect("Centre", {0, 0, 200, 40}, align);
+    });
+    return zemtest::boundsOf(render(1.0)->getBitmap(), zemtest::isInk);
+  };
+  const VSTGUI::CRect left = inkOf(0);
+  const VSTGUI::CRect centre = inkOf(1);
+  const VSTGUI::CRect other = inkOf(5);
+  EXPECT_LT(left.left, centre.left);
+  EXPECT_EQ(other, centre);
+}
+
+TEST_F(DrawingFixture, PathsAndGradientsOfTheKitFamilyDrawOthersAreIgnored)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ZEMGraphicsPath* path = ctx->createGraphicsPath();
+    ASSERT_NE(path, nullptr);
+    path->addRect({10, 10, 30, 30});
+    EXPECT_TRUE(path->hitTest({20, 20}, false));
+    EXPECT_FALSE(path->hitTest({50, 50}, false));
+    EXPECT_EQ(path->getBoundingBox(), (ZEMRect{10, 10, 30, 30}));
+    ZEMGradient* gradient = ctx->createGradient(0.0, 1.0, kBlue, kBlue);
+    ASSERT_NE(gradient, nullptr);
+    ctx->fillLinearGradient(path, gradient, {10, 0}, {30, 0}, false);
+    ZEMTransform moveRight;
+    moveRight.dx = 50.0;
+    ctx->fillLinearGradientTransformed(path, gradient, {10, 0}, {30, 0}, false, moveRight);
+    ctx->fillLinearGradient(nullptr, gradient, {0, 0}, {1, 0}, false);
+    ctx->fillRadialGradient(path, nullptr, {20, 20}, 5, {0, 0}, false);
+
+    zemtest::RecordingPath foreign;
+    foreign.addRect({0, 60, 100, 100});
+    ctx->setFillColor(kRed);
+    ctx->drawGraphicsPath(&foreign, 0);  // another family: ignored
+    path->addPath(foreign);              // likewise
+    EXPECT_EQ(path->getBoundingBox(), (ZEMRect{10, 10, 30, 30}));
+    gradient->release();
+    path->release();
+  });
+  auto image = render(1.0);
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(10, 10, 80, 30));
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isRed), VSTGUI::CRect());
+}
+
+TEST(KitGradient, ColourStopsAreClampedAndResetReplacesThemAll)
+{
+  auto* gradient = Corvelind::ZEMGradient_VSTGUI::create(0.2, 0.8, kRed, kBlue);
+  ASSERT_NE(gradient, nullptr);
+  gradient->addColorStop(1.5, kRed);
+  gradient->addColorStop(-0.2, kBlue);
+  std::vector<double> positions;
+  for (const auto& stop : gradient->getKitGradient()->getColorStops())
+    positions.push_back(stop.first);
+  EXPECT_EQ(positions, (std::vector<double>{0.0, 0.2, 0.8, 1.0}));
+  gradient->resetColors(0.0, 1.0, kBlue, kRed);
+  EXPECT_EQ(gradient->getKitGradient()->getColorStops().size(), 2u);
+  gradient->release();
+}
+
+TEST_F(DrawingFixture, ClipIsReadBackNormalised)
+{
+  bool checked = false;
+  add({0, 0, 100, 100}, [&](ZEMDrawContext* ctx) {
+    ctx->setClipRect({60, 50, 10, 5});
+    ZEMRect clip;
+    EXPECT_EQ(ctx->getClipRect(clip), (ZEMRect{10, 5, 60, 50}));
+    checked = true;
+  });
+  render(1.0);
+  EXPECT_TRUE(checked);
 }
