@@ -46,6 +46,8 @@ public:
   int getTagAt(const ZEMPoint& point, bool deep) override;
   bool containsViewContainer(ZEMViewContainer* child, bool deep) override;
   bool containsControl(ZEMBaseControl* control, bool deep) override;
+  // The engine that made the container (pop-up menus open through it).
+  ZEMMasterGraphicalEngine* getGraphicalEngine() override { return engine; }
 
   ZEMMasterGraphicalEngine* getEngine() const { return engine; }
   CZEMViewContainer* getKitContainer() const { return kitContainer; }
