@@ -1,0 +1,47 @@
+# The host's process mode end to end: a generated signal written to a WAV file with its state
+# saved, the file run through the plug-in again with that state loaded (audio must come back
+# bit for bit), and bad requests refused with a non-zero exit.
+# Called with -DHOST=<zem-vst3host> -DBUNDLE=<bundle folder> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE "${WORK}")
+file(MAKE_DIRECTORY "${WORK}")
+
+function(run_host expect_success)
+  execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(expect_success AND NOT result EQUAL 0)
+    message(FATAL_ERROR "zem-vst3host ${ARGN} failed (${result}):\n${out}\n${err}")
+  elseif(NOT expect_success AND result EQUAL 0)
+    message(FATAL_ERROR "zem-vst3host ${ARGN} should have failed:\n${out}")
+  endif()
+  set(host_output "${out}" PARENT_SCOPE)
+endfunction()
+
+run_host(TRUE process "${BUNDLE}" --signal mono --level 0 --seconds 2 --set 2=0.75@0.5
+         --out "${WORK}/in.wav" --save-state "${WORK}/state")
+if(NOT host_output MATCHES "2.00 s  peak +-0.00 +-0.00 .* over L R  corr \\+1.00  bal \\+0.00")
+  message(FATAL_ERROR "unexpected readings of a full-scale L = R sine:\n${host_output}")
+endif()
+foreach(part component controller)
+  if(NOT EXISTS "${WORK}/state.${part}")
+    message(FATAL_ERROR "no saved ${part} state")
+  endif()
+endforeach()
+file(SIZE "${WORK}/state.component" component_size)
+if(NOT component_size EQUAL 72)
+  message(FATAL_ERROR "the component state has ${component_size} bytes, not 72")
+endif()
+
+run_host(TRUE process "${BUNDLE}" --in "${WORK}/in.wav" --out "${WORK}/out.wav" --load-state "${WORK}/state" --double --block 17)
+if(NOT host_output MATCHES "loaded state: component ok, controller ok")
+  message(FATAL_ERROR "the saved state did not load:\n${host_output}")
+endif()
+file(SHA256 "${WORK}/in.wav" in_hash)
+file(SHA256 "${WORK}/out.wav" out_hash)
+if(NOT in_hash STREQUAL out_hash)
+  message(FATAL_ERROR "audio did not pass through unchanged")
+endif()
+
+run_host(FALSE process "${BUNDLE}" --signal whistle)
+run_host(FALSE process "${BUNDLE}" --in "${WORK}/missing.wav")
+run_host(FALSE process "${BUNDLE}" --set nonsense)
+run_host(FALSE process "${BUNDLE}" --load-state "${WORK}/missing")
+run_host(FALSE list "${WORK}/missing.vst3")
