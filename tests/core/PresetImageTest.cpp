@@ -2,9 +2,12 @@
 // (byte order, out-of-range values, and images that break their own layout).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#ifndef _WIN32
 #include <unistd.h>
+#endif
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -15,6 +18,7 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetRecords.h"
 #include "core/PresetState.h"
+#include "platform/win32/ZEMFileSystem.h"
 #include "tests/core/PresetImageBytes.h"
 #include "tests/core/PresetTestProfile.h"
 
@@ -94,7 +98,7 @@ TEST_F(PresetImageTest, PresetFileRoundTripAndByteSwappedTwinLoadTheSameValues) 
     EXPECT_EQ(std::memcmp(&record, &saved, sizeof saved), 0) << name;
   }
   EXPECT_STREQ(lastPresetFileName, "swapped.zem");
-  EXPECT_EQ(std::string(lastPresetFolder), profile.userPresetFolderPath() + "/");
+  EXPECT_EQ(std::string(lastPresetFolder), profile.userPresetFolderPath() + ZEMPlatform::kPathSeparator);
 
   PresetRecord pasted = untouched;
   EXPECT_TRUE(readClipboardPresetImage(byteSwapped(native).data(), native.size(), &pasted));
@@ -121,9 +125,17 @@ TEST_F(PresetImageTest, PresetFilesThatAreNotPresetImagesLoadNothing) {
 }
 
 TEST_F(PresetImageTest, ReadOnlyPresetFileLoadsNothing) {
+#ifndef _WIN32
   if (geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
+#endif
   writeFile(presetPath("locked"), presetImage(state, saved));
   chmod(presetPath("locked").c_str(), 0444);
+#ifdef _WIN32
+  if (FILE* probe = std::fopen(presetPath("locked").c_str(), "rb+")) {
+    std::fclose(probe);
+    GTEST_SKIP() << "the read-only attribute is not enforced here (wine run as root)";
+  }
+#endif
   PresetRecord record = untouched;
   EXPECT_FALSE(readPresetFile("locked", nullptr, record));
 }
@@ -223,7 +235,8 @@ TEST_F(PresetImageTest, PresetFileReaderNeverChangesTheCurrentFolder) {
   char after[1024];
   ASSERT_NE(getcwd(after, sizeof after), nullptr);
   EXPECT_STREQ(before, after);
-  EXPECT_EQ(std::string(lastPresetFolder), profile.userPresetFolderPath() + "/Sub/");
+  EXPECT_EQ(std::string(lastPresetFolder),
+            profile.userPresetFolderPath() + ZEMPlatform::kPathSeparator + "Sub" + ZEMPlatform::kPathSeparator);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 // Preset path texts and folder helpers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/PresetFolders.h"
 #include "core/PresetLibraryData.h"
@@ -80,14 +83,18 @@ TEST(PresetFolders, CountsAndNamesListingPositionsDotEntriesIncluded) {
   std::filesystem::create_directory(temp.file("Bass"));
   std::ofstream(temp.file("a.zem")) << "x";
   EXPECT_EQ(countFolderItems(temp.path().c_str()), 4);
-  const std::pair<const char*, bool> expected[] = {{".", true}, {"..", true}, {"Bass", true}, {"a.zem", false}};
+  const std::vector<std::pair<std::string, bool>> expected = {{".", true}, {"..", true}, {"Bass", true}, {"a.zem", false}};
+  std::vector<std::pair<std::string, bool>> listed;
   for (int i = 0; i < 4; ++i) {
     char name[kFolderItemNameSize];
     bool isFolder = !expected[i].second;
     ASSERT_TRUE(getFolderItem(temp.path().c_str(), i, name, sizeof name, &isFolder));
-    EXPECT_STREQ(name, expected[i].first);
-    EXPECT_EQ(isFolder, expected[i].second);
+    listed.emplace_back(name, isFolder);
   }
+#ifdef _WIN32
+  std::sort(listed.begin() + 2, listed.end());  // after the dot entries, the file system's order
+#endif
+  EXPECT_EQ(listed, expected);
   char name[kFolderItemNameSize] = "unchanged";
   bool isFolder = false;
   EXPECT_FALSE(getFolderItem(temp.path().c_str(), 4, name, sizeof name, &isFolder));

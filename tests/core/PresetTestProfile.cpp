@@ -6,6 +6,7 @@
 
 #include "core/PresetUndo.h"
 #include "core/ZEMBaseParametersController.h"
+#include "platform/win32/ZEMFileSystem.h"
 #include "platform/win32/ZEMTickCount.h"
 
 uint32_t PresetTestProfile::now_ = 100000;
@@ -26,7 +27,9 @@ PresetTestProfile::PresetTestProfile()
 PresetTestProfile::~PresetTestProfile() { ZEMPlatform::setTickCountSource(nullptr); }
 
 std::string PresetTestProfile::userPresetFolderPath() const {
-  return folder_.path() + "/Documents/corvelind.example/User Presets/ZEM vornaScope2";
+  const std::string separator(1, ZEMPlatform::kPathSeparator);
+  return folder_.path() + separator + "Documents" + separator + "corvelind.example" + separator + "User Presets" +
+         separator + "ZEM vornaScope2";
 }
 
 void writeFile(const std::string& path, const std::vector<uint8_t>& bytes) {

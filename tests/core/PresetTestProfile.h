@@ -11,6 +11,7 @@
 #include "core/PresetState.h"
 #include "core/ZEMMasterController.h"
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/platform/win32/TemporaryRegistryRoot.h"
 
 class RecordingMasterController : public ZEMMasterController {
  public:
@@ -33,7 +34,7 @@ class PresetTestProfile {
   ~PresetTestProfile();
 
   const std::string& home() const { return folder_.path(); }
-  // "<home>/Documents/corvelind.example/User Presets/ZEM vornaScope2"
+  // "<home>/Documents/corvelind.example/User Presets/ZEM vornaScope2", with the platform's separator
   std::string userPresetFolderPath() const;
 
   static void setTime(uint32_t milliseconds) { now_ = milliseconds; }
@@ -45,6 +46,9 @@ class PresetTestProfile {
   TemporaryFolder folder_;
   ScopedEnvironment profile_;
   ScopedEnvironment config_;
+#ifdef _WIN32
+  TemporaryRegistryRoot registry_;  // the settings key lives in the registry there
+#endif
 };
 
 // Writes bytes to a file, creating its folder.

@@ -1,7 +1,9 @@
 // Global settings in the settings store, the load-time settings values and the zoom factor.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cmath>
 #include <string>
@@ -16,6 +18,7 @@
 #include "platform/win32/ZEMRegistry.h"
 #include "platform/win32/ZEMShellOpen.h"
 #include "tests/core/PresetTestProfile.h"
+#include "tests/platform/win32/DebugOutputCapture.h"
 
 namespace {
 
@@ -101,6 +104,7 @@ TEST_F(SettingsTest, StoredZoomFactorIsBroughtIntoRange) {
   releasePresetState(state);
 }
 
+#ifndef _WIN32  // the POSIX form's file store; the Windows registry serialises writers itself
 TEST_F(SettingsTest, TwoProcessesWritingDifferentSettingsAtOnceBothSurvive) {
   pid_t children[2];
   for (int p = 0; p < 2; ++p) {
@@ -120,6 +124,8 @@ TEST_F(SettingsTest, TwoProcessesWritingDifferentSettingsAtOnceBothSurvive) {
   EXPECT_EQ(read(73, 1.0), 0.0);
   EXPECT_FLOAT_EQ(static_cast<float>(read(75, 0.1)), 0.2f);
 }
+
+#endif
 
 struct OpenRecorder {
   std::vector<std::string> targets;
@@ -142,9 +148,9 @@ TEST(UrlOpener, OpensTheAddressOrTheMakersSite) {
 }
 
 TEST(DebugText, WritesLineBreakTextAndTab) {
-  testing::internal::CaptureStderr();
+  DebugOutputCapture capture;
   printDebugText("Looking");
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "\nLooking\t");
+  EXPECT_EQ(capture.finish(), "\nLooking\t");
 }
 
 }  // namespace

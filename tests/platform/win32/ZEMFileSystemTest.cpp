@@ -23,6 +23,7 @@ TEST(FileSystem, CreatingAFolderFailsWhenItExists) {
   EXPECT_FALSE(createFolder(nullptr));
 }
 
+#ifndef _WIN32  // the Windows listing keeps the file system's order: see the Win32 layer test
 TEST(FileSystem, ListingHoldsDotEntriesFilesAndFoldersInNameOrder) {
   TemporaryFolder temp;
   std::filesystem::create_directory(temp.file("beta"));
@@ -40,6 +41,8 @@ TEST(FileSystem, ListingHoldsDotEntriesFilesAndFoldersInNameOrder) {
   EXPECT_FALSE(listFolder(temp.file("missing").c_str(), &entries));
   EXPECT_TRUE(entries.empty());
 }
+
+#endif
 
 TEST(FileSystem, OpensFilesByFullPathWithoutChangingTheCurrentFolder) {
   TemporaryFolder temp;

@@ -31,10 +31,13 @@ TEST(MessageBox, HookRecordsTextCaptionAndStyle) {
   EXPECT_EQ(recorder.style, kMessageBoxOk);
 }
 
+#ifndef _WIN32  // on Windows this would be a real, blocking dialog
 TEST(MessageBox, WithoutHookTheTextGoesToStandardError) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(showMessageBox("text", "caption", kMessageBoxOk), kMessageBoxResultOk);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text\n");
 }
+
+#endif
 
 }  // namespace

@@ -2,8 +2,10 @@
 #include "platform/win32/ZEMRegistry.h"
 
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <cstring>
 #include <filesystem>
@@ -12,6 +14,7 @@
 
 #include "platform/win32/ZEMRegistryFile.h"
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/platform/win32/TemporaryRegistryRoot.h"
 
 using namespace ZEMPlatform;
 
@@ -23,6 +26,9 @@ class RegistryTest : public ::testing::Test {
  protected:
   TemporaryFolder config;
   ScopedEnvironment xdg{"XDG_CONFIG_HOME", config.path().c_str()};
+#ifdef _WIN32
+  TemporaryRegistryRoot registry;
+#endif
   std::string keyFile() const { return config.path() + "/Corvelind/ZEMvorna2.registry"; }
 
   int readFloat(const char* name, float* value) {
@@ -37,7 +43,9 @@ TEST_F(RegistryTest, StoresTypedValuesInOnePerUserFile) {
   const char manual[] = "/opt/manual.pdf";
   ASSERT_EQ(registrySetValue(kKey, "ZEMvorna2: 75", kRegistryBinary, &zoom, sizeof zoom), kRegistryOk);
   ASSERT_EQ(registrySetValue(kKey, "ManualPath", kRegistryString, manual, sizeof manual), kRegistryOk);
+#ifndef _WIN32
   EXPECT_TRUE(std::filesystem::exists(keyFile()));
+#endif
 
   float read = 0;
   uint32_t type = 0;
@@ -82,6 +90,7 @@ TEST_F(RegistryTest, SizeQueryAndTooSmallBufferLikeTheRegistry) {
   EXPECT_EQ(small[0], 9) << "a buffer that is too small is not written";
 }
 
+#ifndef _WIN32  // the file store of the POSIX form
 TEST_F(RegistryTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextWrite) {
   std::filesystem::create_directories(config.path() + "/Corvelind");
   const std::string garbage[] = {"", "ZEMREG1\n", "ZEMREG1\n\xff\xff\xff\xff", std::string(100, '\x7f'),
@@ -99,6 +108,8 @@ TEST_F(RegistryTest, DamagedFileReadsAsEmptyAndIsReplacedByTheNextWrite) {
   EXPECT_EQ(value, half);
 }
 
+#endif
+
 TEST_F(RegistryTest, EveryTruncationOfAValidFileIsRejectedWhole) {
   ZEMRegistryFile key;
   ASSERT_TRUE(key.set("MemoA", kRegistryBinary, "abcdef", 6));
@@ -113,6 +124,7 @@ TEST_F(RegistryTest, EveryTruncationOfAValidFileIsRejectedWhole) {
   }
 }
 
+#ifndef _WIN32  // the file store of the POSIX form
 TEST_F(RegistryTest, KeysThatWouldLeaveTheConfigurationFolderAreRefused) {
   const float one = 1;
   for (const char* key : std::initializer_list<const char*>{"SOFTWARE\\..\\escape", "SOFTWARE\\a\\\\b", "SOFTWARE\\a/b", nullptr}) {
@@ -165,5 +177,7 @@ TEST_F(RegistryTest, ConcurrentWritersFromSeveralProcessesLoseNoValue) {
     EXPECT_EQ(entry.path().string().find(".tmp"), std::string::npos) << "temporary file left: " << entry.path();
   }
 }
+
+#endif
 
 }  // namespace

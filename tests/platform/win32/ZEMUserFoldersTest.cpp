@@ -18,6 +18,7 @@ struct Case {
   const char* documents;
 };
 
+#ifndef _WIN32  // Windows has no HOME fallback and no empty variables: see the Win32 layer test
 TEST(UserFolders, ProfileFromUserProfileElseHome) {
   const Case cases[] = {
       {"/profiles/ann", "/home/ann", true, "/profiles/ann/Documents"},
@@ -33,6 +34,8 @@ TEST(UserFolders, ProfileFromUserProfileElseHome) {
     EXPECT_STREQ(documents, c.documents);
   }
 }
+
+#endif
 
 TEST(UserFolders, APathThatDoesNotFitFailsWithAnEmptyText) {
   const std::string longProfile = "/" + std::string(300, 'p');
