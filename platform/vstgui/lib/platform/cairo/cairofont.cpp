@@ -60,12 +60,23 @@ std::string matchFamily (const std::string& name, int32_t style)
 	return family;
 }
 
-// A 1 × 1 surface for measuring; widths do not depend on any surface.
+// A 1 × 1 surface for measuring (widths do not depend on any surface), released when the
+// module is unloaded.
 cairo_t* measuringContext ()
 {
-	static cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_A8, 1, 1);
-	static cairo_t* cr = cairo_create (surface);
-	return cr;
+	struct Measuring
+	{
+		Measuring () : surface (cairo_image_surface_create (CAIRO_FORMAT_A8, 1, 1)), cr (cairo_create (surface)) {}
+		~Measuring ()
+		{
+			cairo_destroy (cr);
+			cairo_surface_destroy (surface);
+		}
+		cairo_surface_t* surface;
+		cairo_t* cr;
+	};
+	static Measuring measuring;
+	return measuring.cr;
 }
 
 } // namespace
