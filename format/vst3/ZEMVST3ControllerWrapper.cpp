@@ -241,7 +241,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 
 void ZEMVST3ControllerWrapper::setParameter (int id, double value)
 {
-	if (settingParameter || id < 0)
+	if (settingParameter || id < 0 || !sanitizeValue (value))
 		return;
 	settingParameter = true;
 	const ParamID paramId = static_cast<ParamID> (id);
@@ -249,8 +249,7 @@ void ZEMVST3ControllerWrapper::setParameter (int id, double value)
 	{
 		beginEdit (paramId);
 		setParamNormalized (paramId, value);
-		if (sanitizeValue (value))
-			performEdit (paramId, value);
+		performEdit (paramId, value);
 		endEdit (paramId);
 	}
 	else

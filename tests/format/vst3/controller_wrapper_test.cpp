@@ -169,6 +169,7 @@ TEST_F (ControllerWrapper, ProductPushesOfHostParametersBecomeCompletedHostEdits
 	controller->setParameter (45, 1.0);
 	controller->setParameter (0, 0.0);    // hidden: no host edit
 	controller->setParameter (88, 1.0);   // pseudo id: no host edit
+	controller->setParameter (2, std::numeric_limits<double>::quiet_NaN ());   // dropped whole
 	using E = ComponentHandler::Event;
 	const auto& events = handler.events ();
 	ASSERT_EQ (events.size (), 6u);
