@@ -9,7 +9,7 @@
 namespace Corvelind
 {
 
-CZEMBitmapWrapper::CZEMBitmapWrapper(int32_t imageId) : counted(true), ownsKitBitmap(true)
+CZEMBitmapWrapper::CZEMBitmapWrapper(int32_t imageId, bool counted_) : counted(counted_), ownsKitBitmap(true)
 {
   if (imageId != -1)
     kitBitmap = new CZEMBitmap(imageId);

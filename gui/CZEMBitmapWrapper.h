@@ -17,8 +17,9 @@ namespace Corvelind
 class CZEMBitmapWrapper : public ZEMBitmap
 {
 public:
-  // -1: no kit bitmap; any other id: a new CZEMBitmap for it.
-  explicit CZEMBitmapWrapper(int32_t imageId);
+  // -1: no kit bitmap; any other id: a new CZEMBitmap for it, owned. Uncounted wrappers suit
+  // bitmaps shared for the whole process, which a stray forget must never free.
+  explicit CZEMBitmapWrapper(int32_t imageId, bool counted = true);
   // Wraps a kit bitmap without taking a reference of it.
   CZEMBitmapWrapper(VSTGUI::CBitmap* kitBitmap, bool counted);
   CZEMBitmapWrapper(const CZEMBitmapWrapper&) = delete;

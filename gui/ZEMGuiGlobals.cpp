@@ -3,6 +3,7 @@
 #include "gui/ZEMGuiGlobals.h"
 
 #include "core/GlobalSettings.h"
+#include "gui/CZEMBitmapWrapper.h"
 #include "gui/ZEMBitmap.h"
 #include "gui/ZEMBitmapAutoReleaseHandler.h"
 #include "gui/ZEMFont.h"
@@ -22,17 +23,20 @@ bool touchKit()
 }
 const bool kitReadyBeforeGlobals = touchKit();
 
+// Shared by every editor for the whole process: uncounted, so only the holder frees it.
+ZEMBitmap* sharedBitmap(int imageId) { return new Corvelind::CZEMBitmapWrapper(imageId, false); }
+
 // The designer picture also goes out through core's opaque handle; it is cleared again before
 // the picture is deleted at unload.
 struct DesignerPictureHolder
 {
-  ZEMBitmapAutoReleaseHandler holder{createBitmapFromId(kImageDesignerPicture)};
+  ZEMBitmapAutoReleaseHandler holder{sharedBitmap(kImageDesignerPicture)};
   DesignerPictureHolder() { globalDesignerPicture = holder.get(); }
   ~DesignerPictureHolder() { globalDesignerPicture = nullptr; }
 };
 
 DesignerPictureHolder designerPicture;
-ZEMBitmapAutoReleaseHandler panelBackground{createBitmapFromId(kImagePanelBackground)};
+ZEMBitmapAutoReleaseHandler panelBackground{sharedBitmap(kImagePanelBackground)};
 
 // A shared font, released with forget at unload.
 struct GlobalFont

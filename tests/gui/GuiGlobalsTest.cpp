@@ -50,6 +50,11 @@ TEST(GuiGlobals, PanelBackgroundAndDesignerPictureComeFromTheImageTable)
   ASSERT_NE(designer, nullptr);
   EXPECT_DOUBLE_EQ(designer->getWidth(), 120.0);
   EXPECT_DOUBLE_EQ(designer->getHeight(), 120.0);
+  // Borrowed by everyone: a stray forget never frees them.
+  designer->forget();
+  globalPanelBackground()->forget();
+  EXPECT_DOUBLE_EQ(designer->getWidth(), 120.0);
+  EXPECT_DOUBLE_EQ(globalPanelBackground()->getWidth(), 405.0);
 }
 
 TEST(GuiGlobals, SharedGreysAndKnobMode)
