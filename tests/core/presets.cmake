@@ -14,3 +14,14 @@ zem_add_gtest(core_preset_image_tests
           ${CMAKE_CURRENT_LIST_DIR}/PresetImageBytes.cpp
           ${ZEM_PRESET_TEST_SUPPORT}
   LIBS zem_core)
+zem_add_gtest(core_preset_library_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PresetLibraryTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PresetImageBytes.cpp
+          ${ZEM_PRESET_TEST_SUPPORT}
+  LIBS zem_core)
+zem_add_gtest(core_preset_state_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PresetStateTest.cpp ${ZEM_PRESET_TEST_SUPPORT}
+  LIBS zem_core)
+zem_add_gtest(core_state_chunk_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/StateChunkTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PresetImageBytes.cpp
+          ${ZEM_PRESET_TEST_SUPPORT}
+  LIBS zem_core)

@@ -1,0 +1,215 @@
+// The preset state: construction, applying presets, selecting, the undo ring with its 50 ms
+// merge rule, A/B copy and release.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/FactoryPrograms.h"
+#include "core/GlobalSettings.h"
+#include "core/PresetLibraryData.h"
+#include "core/PresetSelection.h"
+#include "core/PresetState.h"
+#include "core/PresetUndo.h"
+#include "core/SettingsStore.h"
+#include "tests/core/PresetTestProfile.h"
+
+namespace {
+
+class PresetStateTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    state = new PresetState(&master);
+    master.state = state;
+  }
+  void TearDown() override {
+    if (state != nullptr) releasePresetState(state);
+  }
+  // A user edit as the adapter reports it, dt milliseconds after the previous one.
+  void edit(int index, double value, uint32_t dt = 0) {
+    PresetTestProfile::advance(dt);
+    master.setParameter(index, value);
+  }
+  int undoableSteps() const { return (state->current - state->oldest) & kUndoRingMask; }
+  int redoableSteps() const { return (state->newest - state->current) & kUndoRingMask; }
+  float value(int index) const { return state->activeCurrent->values[index]; }
+
+  PresetTestProfile profile;
+  RecordingMasterController master;
+  PresetState* state = nullptr;
+};
+
+TEST_F(PresetStateTest, StartsOnFactoryProgramZeroInBothSetups) {
+  double defaults[8];
+  getFactoryProgram(0, defaults, nullptr, nullptr);
+  EXPECT_STREQ(state->setupA.current.name, "Default");
+  for (int p = 0; p < 8; ++p) EXPECT_EQ(state->setupA.current.values[p], static_cast<float>(defaults[p]));
+  EXPECT_EQ(std::memcmp(&state->setupB, &state->setupA, sizeof(PresetSetup)), 0);
+  EXPECT_TRUE(isSetupAActive(state));
+  EXPECT_STREQ(state->factoryRecords[8].name, "Init");
+  EXPECT_STREQ(state->factoryRecords[7].name, "Nonlinear Scope 100%");
+  EXPECT_EQ(std::memcmp(state->stateImageRecords, state->factoryRecords, sizeof state->factoryRecords), 0);
+  EXPECT_EQ(state->zoomPercent, globalZoomPercent);
+  EXPECT_EQ(undoableSteps(), 0);
+  EXPECT_EQ(presetStateCount, 1);
+}
+
+TEST_F(PresetStateTest, ApplyPushesBeginValuesAndEndWithoutAnUndoStep) {
+  PresetRecord record = state->factoryRecords[5];
+  applyPresetRecord(state, &record);
+  ASSERT_EQ(master.pushes.size(), 10u);
+  EXPECT_EQ(master.pushes.front(), std::make_pair(86, 1.0));
+  for (int p = 0; p < 8; ++p) {
+    EXPECT_EQ(master.pushes[static_cast<size_t>(p) + 1].first, p);
+    EXPECT_EQ(master.pushes[static_cast<size_t>(p) + 1].second, static_cast<double>(record.values[p]));
+  }
+  EXPECT_EQ(master.pushes.back(), std::make_pair(87, 1.0));
+  EXPECT_EQ(undoableSteps(), 0);
+  EXPECT_EQ(state->applying, 0);
+}
+
+TEST_F(PresetStateTest, ChangesWithin50MillisecondsMergeIntoOneStep) {
+  edit(2, 0.50, 1000);
+  for (int i = 1; i <= 100; ++i) edit(2, 0.5 + 0.004 * i, 20);  // a two-second drag
+  EXPECT_EQ(undoableSteps(), 1);
+  edit(1, 0.9, 20);  // another parameter, still within 50 ms: the same step
+  EXPECT_EQ(undoableSteps(), 1);
+  edit(2, 0.2, 100);  // a second drag 100 ms later
+  EXPECT_EQ(undoableSteps(), 2);
+
+  undoChange(state);
+  EXPECT_FLOAT_EQ(value(2), 0.9f);
+  undoChange(state);
+  EXPECT_FLOAT_EQ(value(2), 0.5f);
+  EXPECT_FLOAT_EQ(value(1), 0.0f);
+  redoChange(state);
+  EXPECT_FLOAT_EQ(value(2), 0.9f);
+  EXPECT_FLOAT_EQ(value(1), 0.9f);
+}
+
+TEST_F(PresetStateTest, ATinyChangeMakesNoStepButUpdatesTheRecordAndModifiedFlag) {
+  edit(2, 0.5 + 0.00004, 1000);
+  EXPECT_EQ(undoableSteps(), 0);
+  EXPECT_FLOAT_EQ(value(2), 0.50004f);
+  EXPECT_EQ(*state->activeModified, 1);
+  edit(2, 0.5, 1000);
+  EXPECT_EQ(*state->activeModified, 0) << "back at the loaded value";
+  edit(3, 1.0, 1000);
+  EXPECT_EQ(*state->activeModified, 1);
+}
+
+TEST_F(PresetStateTest, NonFiniteAndOutOfRangeChangesNeverEnterTheRing) {
+  for (double bad : {NAN, INFINITY, -INFINITY}) edit(2, bad, 1000);
+  edit(-1, 0.3, 1000);
+  edit(9, 0.3, 1000);
+  recordParameterChange(state, 9, 0.3);
+  recordParameterChange(state, -5, 0.3);
+  EXPECT_EQ(undoableSteps(), 0);
+  EXPECT_FLOAT_EQ(value(2), 0.5f);
+  edit(2, 7.0, 1000);  // clamped
+  EXPECT_FLOAT_EQ(value(2), 1.0f);
+  for (int i = 0; i < kUndoRingSize; ++i) {
+    for (float v : state->undoRing[i].after.values) EXPECT_TRUE(std::isfinite(v));
+  }
+}
+
+TEST_F(PresetStateTest, UndoRingHolds31StepsAcrossItsWrap) {
+  for (int i = 1; i <= 40; ++i) edit(1, 0.02 * i, 100);
+  int undone = 0;
+  while (state->current != state->oldest) {
+    undoChange(state);
+    ++undone;
+  }
+  EXPECT_EQ(undone, 31);
+  EXPECT_FLOAT_EQ(value(1), 0.02f * 9);  // the values before step 10, the oldest kept
+  undoChange(state);
+  EXPECT_FLOAT_EQ(value(1), 0.02f * 9) << "nothing more to undo";
+  for (int i = 0; i < 31; ++i) redoChange(state);
+  EXPECT_FLOAT_EQ(value(1), 0.8f);
+  EXPECT_EQ(redoableSteps(), 0);
+  redoChange(state);
+  EXPECT_FLOAT_EQ(value(1), 0.8f);
+}
+
+TEST_F(PresetStateTest, PickingAPresetAfterUndoDropsRedoAndUndoReturnsToTheOldPreset) {
+  edit(1, 0.1, 1000);
+  edit(1, 0.2, 1000);
+  edit(1, 0.3, 1000);
+  undoChange(state);
+  undoChange(state);
+  EXPECT_FLOAT_EQ(value(1), 0.1f);
+  selectPresetEntry(state, 6);
+  EXPECT_STREQ(state->activeCurrent->name, "Nonlinear Scope 50%");
+  EXPECT_EQ(redoableSteps(), 0);
+  undoChange(state);
+  EXPECT_EQ(state->entry, 0);
+  EXPECT_FLOAT_EQ(value(1), 0.1f) << "the record before the pick";
+  undoChange(state);
+  EXPECT_FLOAT_EQ(value(1), 0.0f);
+  EXPECT_EQ(undoableSteps(), 0);
+}
+
+TEST_F(PresetStateTest, PresetLoadsUndoAndRedoPushValuesWithoutRecordingSteps) {
+  selectPresetEntry(state, 3);
+  EXPECT_EQ(undoableSteps(), 1);
+  selectPresetEntry(state, 3);
+  EXPECT_EQ(undoableSteps(), 1) << "the preset already selected leaves no step";
+  const size_t before = master.pushes.size();
+  undoChange(state);
+  redoChange(state);
+  EXPECT_GT(master.pushes.size(), before);
+  EXPECT_EQ(undoableSteps(), 1);
+  EXPECT_STREQ(state->activeCurrent->name, "Mids");
+  EXPECT_EQ(*state->activeModified, 0);
+}
+
+TEST_F(PresetStateTest, NextStaysOnTheLastEntryAndFailsOnAnEmptyCategory) {
+  selectPresetEntry(state, 7);
+  selectNextPreset(state);
+  EXPECT_EQ(state->entry, 7);
+  EXPECT_STREQ(state->activeCurrent->name, "Nonlinear Scope 100%");
+  state->group = kPresetGroupUser;  // My presets of a fresh profile: "All" is empty
+  state->category = 0;
+  const PresetRecord before = *state->activeCurrent;
+  selectNextPreset(state);
+  EXPECT_EQ(state->entry, -1);
+  EXPECT_STREQ(state->activeCurrent->name, "error loading preset");
+  EXPECT_EQ(std::memcmp(state->activeCurrent->values, before.values, sizeof before.values), 0);
+}
+
+TEST_F(PresetStateTest, CopyingTheActiveSetupCopiesItIntoTheOther) {
+  activatePresetSetup(state, false);
+  edit(4, 1.0, 1000);
+  copyActiveSetup(state, isSetupAActive(state));
+  EXPECT_EQ(std::memcmp(&state->setupA, &state->setupB, sizeof(PresetSetup)), 0);
+  EXPECT_EQ(state->setupA.current.values[4], 1.0f);
+  EXPECT_EQ(state->setupA.modified, 1);
+}
+
+TEST_F(PresetStateTest, ReleaseWritesTheGlobalSettingsAndTheLastOneFreesTheLibrary) {
+  PresetState* second = new PresetState(nullptr);
+  EXPECT_EQ(presetStateCount, 2);
+  const int32_t hints = globalHintsShown;
+  const int32_t zoom = globalZoomPercent;
+  globalHintsShown = 0;
+  globalZoomPercent = 250;
+  releasePresetState(second);
+  EXPECT_TRUE(presetTreesBuilt);
+  double stored = -1;
+  readGlobalSetting(kGlobalSettingHintsShown, &stored);
+  EXPECT_EQ(stored, 0.0);
+  readGlobalSetting(kGlobalSettingZoom, &stored);
+  EXPECT_FLOAT_EQ(static_cast<float>(stored), 0.25f);
+  releasePresetState(state);
+  state = nullptr;
+  EXPECT_FALSE(presetTreesBuilt);
+  EXPECT_EQ(presetStateCount, 0);
+  EXPECT_EQ(userPresetTree, nullptr);
+  globalHintsShown = hints;
+  globalZoomPercent = zoom;
+}
+
+}  // namespace
