@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include <unistd.h>
@@ -101,6 +102,6 @@ TEST(SettingsAtLoad, StoredValuesAreReadAndBroughtIntoRange)
     setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
   else
     unsetenv("XDG_CONFIG_HOME");
-  std::string cleanup = std::string("rm -rf '") + folder + "'";
-  EXPECT_EQ(std::system(cleanup.c_str()), 0);
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
 }
