@@ -7,11 +7,13 @@ foreach(name dispatch tree text timer fileselector x11_window)
       LIBS zem_vstgui)
   endif()
 endforeach()
-if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp)
-  zem_add_gtest(views_vst3editor_test
-    SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_vst3editor_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
-    LIBS zem_vstgui_vst3editor)
-endif()
+foreach(name vst3editor vst3editor_window)
+  if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
+    zem_add_gtest(views_${name}_test
+      SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
+      LIBS zem_vstgui_vst3editor)
+  endif()
+endforeach()
 
 # The viewer renders its sample panel to a PNG at zoom 2 and scale 2 (the tool fails when it
 # cannot draw or write the file).
