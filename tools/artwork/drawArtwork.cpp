@@ -5,7 +5,9 @@
 //   zem-artwork <output folder>
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -132,15 +134,6 @@ void drawPanel(cairo_t* cr)
 
   // Goniometer field: near black, with the graticule left to the display itself.
   recessedField(cr, 22, 44, 302.8, 324.8, 5, rgb(6, 7, 9));
-  // A faint glow in the centre makes the field read as a screen.
-  cairo_pattern_t* glow = cairo_pattern_create_radial(162.4, 184.4, 10, 162.4, 184.4, 150);
-  cairo_pattern_add_color_stop_rgba(glow, 0.0, 0.16, 0.22, 0.30, 0.18);
-  cairo_pattern_add_color_stop_rgba(glow, 1.0, 0.0, 0.0, 0.0, 0.0);
-  roundedRect(cr, 22, 44, 302.8, 324.8, 5);
-  cairo_set_source(cr, glow);
-  cairo_fill(cr);
-  cairo_pattern_destroy(glow);
-
   // Level meter backdrop with two darker channels behind the bars (x 340 and 352).
   recessedField(cr, 310, 44, 382, 324.8, 5, rgb(11, 12, 14));
   for (double x : {340.0, 352.0})
@@ -298,6 +291,49 @@ void drawEmblem(cairo_t* cr)
   cairo_fill(cr);
 }
 
+// A faint blue glow in the middle of the scope field makes it read as a screen. A gradient this
+// dark spans only a few 8-bit steps, which would show as rings; it is therefore added pixel by
+// pixel with a fixed pseudo-random dither before rounding (the same picture on every run).
+void addScopeGlow(cairo_surface_t* s, double scale)
+{
+  const double left = 22.0, top = 44.0, right = 302.8, bottom = 324.8, corner = 5.0;
+  const double cx = (left + right) * 0.5, cy = (top + bottom) * 0.5;
+  const double inner = 10.0, outer = 150.0;  // full strength inside inner, none beyond outer
+  const double glow[3] = {0.30 * 0.18, 0.22 * 0.18, 0.16 * 0.18};  // blue, green, red
+  cairo_surface_flush(s);
+  unsigned char* data = cairo_image_surface_get_data(s);
+  const int stride = cairo_image_surface_get_stride(s);
+  uint32_t state = 0x2545F491u;
+  for (int py = static_cast<int>(top * scale); py < static_cast<int>(bottom * scale); ++py)
+  {
+    uint32_t* row = reinterpret_cast<uint32_t*>(data + py * stride);
+    for (int px = static_cast<int>(left * scale); px < static_cast<int>(right * scale); ++px)
+    {
+      const double x = (px + 0.5) / scale, y = (py + 0.5) / scale;
+      // Leave the rounded corners alone.
+      const double dx = std::max({left + corner - x, x - (right - corner), 0.0});
+      const double dy = std::max({top + corner - y, y - (bottom - corner), 0.0});
+      if (dx * dx + dy * dy > corner * corner)
+        continue;
+      const double r = std::hypot(x - cx, y - cy);
+      const double strength = r <= inner ? 1.0 : (r >= outer ? 0.0 : 1.0 - (r - inner) / (outer - inner));
+      state = state * 1664525u + 1013904223u;
+      const double noise = ((state >> 8) & 0xFFFF) / 65536.0;  // 0..1: rounds down or up
+      const uint32_t p = row[px];
+      uint32_t out = p & 0xFF000000u;
+      for (int channel = 0; channel < 3; ++channel)
+      {
+        const int shift = channel * 8;
+        const double c = ((p >> shift) & 0xFF) + 255.0 * glow[channel] * strength;
+        const int v = std::min(255, static_cast<int>(c + noise));
+        out |= static_cast<uint32_t>(v) << shift;
+      }
+      row[px] = out;
+    }
+  }
+  cairo_surface_mark_dirty(s);
+}
+
 // A plain placeholder: a flat tone with a thin frame, distinct per id, for images never shown.
 void drawPlaceholder(cairo_t* cr, double w, double h, int id)
 {
@@ -363,6 +399,8 @@ int main(int argc, char** argv)
       case Kind::Placeholder: drawPlaceholder(cr, image.pixelWidth * 0.5, image.pixelHeight * 0.5, image.id); break;
     }
     cairo_destroy(cr);
+    if (image.kind == Kind::Panel)
+      addScopeGlow(s, 2.0);
     if (!writeSurface(s, folder, image.id))
       ++failures;
     cairo_surface_destroy(s);
