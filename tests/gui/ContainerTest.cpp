@@ -162,6 +162,10 @@ TEST_F(ContainerFixture, BackgroundFromAMissingImageIdIsABlankBitmap)
   EXPECT_DOUBLE_EQ(c->getViewSize().getWidth(), 400.0);
   panel->forget();  // the container keeps its own reference of the kit bitmap
   EXPECT_DOUBLE_EQ(c->getKitContainer()->getBackground()->getHeight(), 560.0);
+
+  Corvelind::CZEMBitmapWrapper noPixels(-1);
+  c->setBackgroundBitmap(&noPixels);  // a resource without kit bitmap clears the background
+  EXPECT_EQ(c->getKitContainer()->getBackground(), nullptr);
 }
 
 TEST_F(ContainerFixture, ClosingTheEditorDeletesEveryControlRemovedOrNot)

@@ -14,6 +14,7 @@
 #include "gui/ZEMResourceFactory.h"
 #include "gui/ZEMTextEdit.h"
 #include "tests/gui/support/FakeEngine.h"
+#include "tests/gui/support/KitProbe.h"
 #include "vstgui/lib/controls/cmenuitem.h"
 
 using Corvelind::CZEMOptionMenuWrapper;
@@ -170,6 +171,25 @@ TEST_F(TextFixture, LosingTheFocusCommitsOnce)
   EXPECT_EQ(engine.changes.size(), 1u);
   EXPECT_STREQ(edit->getText(), "120");
   EXPECT_EQ(edit->ends, 1);
+}
+
+TEST_F(TextFixture, FieldPaintsItsBackColourAndItsTextUnlessHidden)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 110, 40}, 31, 1);
+  edit->setBackColour(ColourRecord::make(0, 0, 255, 255));
+  edit->setFontColour(ColourRecord::make(255, 0, 0, 255));
+  edit->setText("12000");
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  auto shown = engine.getFrame()->render(1.0);
+  shown->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(shown->getBitmap(), zemtest::isBlue), VSTGUI::CRect(10, 10, 110, 40));
+  EXPECT_NE(zemtest::boundsOf(shown->getBitmap(), zemtest::isRed), VSTGUI::CRect());
+
+  edit->setTextStyle(VSTGUI::CParamDisplay::kNoTextStyle);
+  auto hidden = engine.getFrame()->render(1.0);
+  hidden->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(hidden->getBitmap(), zemtest::isRed), VSTGUI::CRect());
+  EXPECT_FALSE(peer->isDirty());
 }
 
 TEST_F(TextFixture, AFieldThatIsNotEditableTakesNoFocus)
