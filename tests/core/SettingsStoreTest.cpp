@@ -6,6 +6,8 @@
 #endif
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -123,6 +125,43 @@ TEST_F(SettingsTest, TwoProcessesWritingDifferentSettingsAtOnceBothSurvive) {
   }
   EXPECT_EQ(read(73, 1.0), 0.0);
   EXPECT_FLOAT_EQ(static_cast<float>(read(75, 0.1)), 0.2f);
+}
+
+// Runs only in a fresh copy of this test program (see below): checks the values the
+// process-wide settings took while it loaded.
+TEST(GlobalSettingsAtLoad, DISABLED_CheckedByAFreshProcess) {
+  const char* expected = std::getenv("ZEM_EXPECTED_LOAD_SETTINGS");
+  ASSERT_NE(expected, nullptr);
+  EXPECT_EQ(std::to_string(globalHintsShown) + " " + std::to_string(globalZoomPercent), expected);
+}
+
+// Starts this test program again with the given expectation; true when the child agreed.
+bool freshProcessSees(const char* expected) {
+  setenv("ZEM_EXPECTED_LOAD_SETTINGS", expected, 1);
+  const pid_t child = fork();
+  if (child == 0) {
+    char self[] = "/proc/self/exe";
+    char filter[] = "--gtest_filter=GlobalSettingsAtLoad.DISABLED_CheckedByAFreshProcess";
+    char disabled[] = "--gtest_also_run_disabled_tests";
+    char* argv[] = {self, filter, disabled, nullptr};
+    if (FILE* quiet = std::freopen("/dev/null", "w", stdout)) (void)quiet;
+    if (FILE* quiet = std::freopen("/dev/null", "w", stderr)) (void)quiet;
+    execv(self, argv);
+    _exit(127);
+  }
+  unsetenv("ZEM_EXPECTED_LOAD_SETTINGS");
+  int status = 0;
+  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+TEST_F(SettingsTest, AFreshProcessReadsBothSettingsOnceAtLoad) {
+  EXPECT_TRUE(freshProcessSees("1 100")) << "nothing stored";
+  const float hidden = 0.0f;
+  const float zoom = 0.25f;
+  storeRaw(kGlobalSettingHintsShown, &hidden, 4);
+  storeRaw(kGlobalSettingZoom, &zoom, 4);
+  EXPECT_TRUE(freshProcessSees("0 250"));
+  EXPECT_FALSE(freshProcessSees("1 100")) << "the child really checks";
 }
 
 #endif
