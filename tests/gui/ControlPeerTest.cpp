@@ -9,6 +9,7 @@
 #include "gui/CZEMViewContainerWrapper.h"
 #include "gui/ZEMGradient.h"
 #include "tests/gui/support/FakeEngine.h"
+#include "tests/gui/support/KitProbe.h"
 #include "tests/gui/support/TestControls.h"
 
 using Corvelind::CZEMBaseControlWrapper;
@@ -207,7 +208,11 @@ TEST_F(PeerFixture, OutsideItsDrawThePeerAnswersNeutralValues)
   EXPECT_EQ(ctx->getClipRect(clip), ZEMRect{});
   EXPECT_EQ(clip, ZEMRect{});
   EXPECT_EQ(ctx->createGraphicsPath(), nullptr);
-  ctx->drawRect({0, 0, 5, 5}, 1);  // draws nothing, crashes nothing
+  ctx->setFillColor(ColourRecord::make(255, 0, 0));
+  ctx->drawRect({10, 10, 50, 50}, kZEMDrawFilled);  // from a mouse handler, say: nothing shows
+  auto image = engine.getFrame()->render(1.0);
+  image->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isRed), VSTGUI::CRect());
   ctx->moveTo({3, 4});
   ctx->lineTo({6, 8});
   EXPECT_EQ(peer->getPen(), (ZEMPoint{6, 8}));
