@@ -57,6 +57,16 @@ TEST_F(PresetStateTest, StartsOnFactoryProgramZeroInBothSetups) {
   EXPECT_EQ(presetStateCount, 1);
 }
 
+TEST(PresetRecordName, KeepsAtMost23CharactersAndZeroFillsTheField) {
+  PresetRecord record;
+  std::memset(&record, 0x7F, sizeof record);
+  setPresetName(&record, "A factory name of thirty chars");
+  EXPECT_STREQ(record.name, "A factory name of thirt");
+  setPresetName(&record, "Lows");
+  EXPECT_STREQ(record.name, "Lows");
+  for (size_t i = 4; i < sizeof record.name; ++i) EXPECT_EQ(record.name[i], 0) << i;
+}
+
 TEST_F(PresetStateTest, ApplyPushesBeginValuesAndEndWithoutAnUndoStep) {
   PresetRecord record = state->factoryRecords[5];
   applyPresetRecord(state, &record);
