@@ -1,6 +1,8 @@
 // Kit-backed bitmap resource and the neutral bitmap makers.
 #include "gui/CZEMBitmapWrapper.h"
 
+#include <cstdint>
+
 #include "gui/CZEMBitmap.h"
 #include "gui/CZEMBitmapPixelAccessWrapper.h"
 #include "gui/ZEMResourceFactory.h"
@@ -27,11 +29,14 @@ CZEMBitmapWrapper::~CZEMBitmapWrapper()
 
 CZEMBitmapWrapper* CZEMBitmapWrapper::createEmpty(int32_t width, int32_t height)
 {
-  // Whole pixels of twice the point size; a negative or tiny size yields no pixels.
-  const double w = 2.0 * width;
-  const double h = 2.0 * height;
-  const int32_t pixelWidth = w >= 1.0 ? static_cast<int32_t>(w) : 0;
-  const int32_t pixelHeight = h >= 1.0 ? static_cast<int32_t>(h) : 0;
+  // Whole pixels of twice the point size; a negative, tiny or unrepresentable size yields no
+  // pixels.
+  auto pixels = [](int32_t points) {
+    const double p = 2.0 * points;
+    return (p >= 1.0 && p <= static_cast<double>(INT32_MAX)) ? static_cast<int32_t>(p) : 0;
+  };
+  const int32_t pixelWidth = pixels(width);
+  const int32_t pixelHeight = pixels(height);
   CZEMBitmapWrapper* wrapper = new CZEMBitmapWrapper(CZEMBitmap::createBlank(pixelWidth, pixelHeight), true);
   wrapper->ownsKitBitmap = true;
   return wrapper;

@@ -2,6 +2,8 @@
 // cursors and fonts.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "gui/CZEMBitmap.h"
 #include "gui/ColourRecord.h"
 #include "gui/CZEMBitmapWrapper.h"
@@ -61,7 +63,7 @@ TEST(CreateEmptyBitmap, HasTwicePointSizeInPixelsAndRunningIds)
 
 TEST(CreateEmptyBitmap, SizesBelowOnePixelGiveNoPixels)
 {
-  for (auto size : {std::pair<int, int>{0, 10}, {10, 0}, {-4, 10}, {10, -1}})
+  for (auto size : {std::pair<int, int>{0, 10}, {10, 0}, {-4, 10}, {10, -1}, {INT32_MAX, 1}})
   {
     ZEMBitmap* bitmap = createEmptyBitmap(size.first, size.second);
     EXPECT_DOUBLE_EQ(bitmap->getWidth(), 0.0);
