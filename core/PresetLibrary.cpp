@@ -43,9 +43,7 @@ void locateUserPresetFolder() {
 }  // namespace
 
 void setUpUserPresetFolder() {
-  freePresetTree(applicationPresetTree);
-  freePresetTree(designerPresetTree);
-  freePresetTree(userPresetTree);
+  freePresetLibrary();  // a library built before is replaced, not leaked
   applicationPresetTree = new PresetTree{};
   designerPresetTree = new PresetTree{};
   userPresetTree = new PresetTree{};

@@ -87,6 +87,14 @@ TEST_F(PresetLibraryTest, WithoutAProfileOrWithAnOverlongOneTheLibraryHoldsOnlyF
   }
 }
 
+TEST_F(PresetLibraryTest, BuildingAgainReplacesTheLibrary) {
+  savePreset("Sub/a.zem", 0.3f);
+  setUpUserPresetFolder();
+  setUpUserPresetFolder();  // the borrowed entries of "All" must not be freed twice
+  EXPECT_EQ(entryNames(0), std::vector<std::string>{"a"});
+  EXPECT_FLOAT_EQ(static_cast<float>(loadedMarker(1, 0)), 0.3f);
+}
+
 TEST_F(PresetLibraryTest, SubFoldersBecomeCategoriesSortedWithoutRegardToCase) {
   for (const char* name : {"beta", "Alpha", "gamma", ".hidden"}) fs::create_directories(folder() + "/" + name);
   setUpUserPresetFolder();
