@@ -3,6 +3,7 @@
 // container, placement and catchers, the tag kept in step without a loop, and the pop-up freed.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "gui/ZEMCustomizableOptionMenu.h"
@@ -98,6 +99,10 @@ TEST(OptionMenu, ValueSelectsTheNearestItem)
     menu.setValue(c.value);
     EXPECT_EQ(menu.getSelectedIndex(), c.selected) << c.value;
   }
+  menu.setValue(0.75);
+  menu.setValue(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(menu.getSelectedIndex(), 3);
+  EXPECT_DOUBLE_EQ(menu.getValue(), 0.75);
 }
 
 TEST_F(OptionMenuFixture, PickingTheFourthOfFiveReportsThreeQuartersOnceAndCloses)
