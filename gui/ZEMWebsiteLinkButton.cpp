@@ -10,7 +10,6 @@
 
 namespace
 {
-const char* const kMakerSiteAddress = "https://www.corvelind.example/";
 const char* const kMakerSiteText = "www.corvelind.example";
 const double kUnderlineRise = 3.0;    // points above the view's bottom
 const double kUnderlineOverhang = 4.0;  // the underline is this much longer than the text
@@ -22,7 +21,7 @@ ZEMWebsiteLinkButton::ZEMWebsiteLinkButton(const ZEMRect& rect, int tag, void* r
   textColour = ColourRecord::make(200, 200, 200, 255);
   hoverColour = ColourRecord::make(54, 151, 207, 255);
   font = createFont("Arial", 14.0, 0);
-  copyTextBounded(address, kTextBufferSize, kMakerSiteAddress);
+  copyTextBounded(address, kTextBufferSize, kMakerWebSite);
   copyTextBounded(displayText, kTextBufferSize, kMakerSiteText);
 }
 
