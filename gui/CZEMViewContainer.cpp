@@ -12,10 +12,11 @@ namespace
 bool continuousRedraw = false;
 
 // Every live container, so a parked view can be found again from any container; GUI thread.
+// Never destroyed, so a container that outlives the static destructors still finds it.
 std::vector<CZEMViewContainer*>& liveContainers()
 {
-  static std::vector<CZEMViewContainer*> list;
-  return list;
+  static std::vector<CZEMViewContainer*>* list = new std::vector<CZEMViewContainer*>;
+  return *list;
 }
 }  // namespace
 
