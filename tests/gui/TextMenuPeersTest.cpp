@@ -112,6 +112,16 @@ TEST_F(TextFixture, ASingleLeftClickOpensTheEditorAndASecondIsNotTaken)
   VSTGUI::CPoint again(20, 15);
   EXPECT_EQ(peer->onMouseDown(again, VSTGUI::kLButton), VSTGUI::kMouseEventNotHandled);
   EXPECT_GE(engine.invalidateAllCount, 2);
+
+  // The same through the frame, as a user clicks.
+  CountingTextEdit* other = new CountingTextEdit({100, 10, 150, 22}, 34, 0);
+  CZEMTextEditWrapper* otherPeer = addEdit(other);
+  VSTGUI::CPoint at(110, 15);
+  engine.getFrame()->platformOnMouseDown(at, VSTGUI::kLButton);
+  engine.getFrame()->platformOnMouseUp(at, VSTGUI::kLButton);
+  EXPECT_TRUE(otherPeer->isEditing());
+  EXPECT_FALSE(peer->isEditing());  // the first field lost the focus and committed
+  EXPECT_EQ(engine.changes.size(), 1u);
 }
 
 TEST_F(TextFixture, WithTheDoubleClickStyleOnlyADoubleClickOpens)
