@@ -37,22 +37,39 @@ bool near(const CColor& c, int r, int g, int b)
 }
 
 // An engine whose containers are the kit's: made on request, shown in the frame while added.
-// It keeps a reference of each container it made and lets them go after the frame.
+// Besides the reference a new container comes with (handed to whatever holds it: the frame
+// while shown, a parent container, or this engine while nothing does), it keeps one of its own
+// on each, so that all of them go after the frame whatever happened to them.
 struct PopupEngine : zemtest::FakeEngine
 {
-  std::vector<CZEMViewContainer*> kits;
+  struct Made
+  {
+    CZEMViewContainer* kit;
+    bool engineHoldsFirstReference;
+  };
+  std::vector<Made> made;
   ZEMPoint mouse{0.0, 0.0};
 
   ~PopupEngine() override
   {
+    for (Made& m : made)
+    {
+      if (m.engineHoldsFirstReference && !m.kit->getParentView())
+        m.kit->forget();
+    }
     closeFrame();
-    for (CZEMViewContainer* kit : kits)
-      kit->forget();
+    for (Made& m : made)
+      m.kit->forget();
   }
-  static CZEMViewContainer* kitOf(ZEMViewContainer* container)
+  Made* find(ZEMViewContainer* container)
   {
     auto* own = dynamic_cast<CZEMViewContainerWrapper*>(container);
-    return own ? own->getKitContainer() : nullptr;
+    for (Made& m : made)
+    {
+      if (own && m.kit == own->getKitContainer())
+        return &m;
+    }
+    return nullptr;
   }
   ZEMViewContainer* createViewContainer(const ZEMRect& r) override
   {
@@ -60,21 +77,24 @@ struct PopupEngine : zemtest::FakeEngine
       return nullptr;
     auto* kit = new CZEMViewContainer(VSTGUI::CRect(r.left, r.top, r.right, r.bottom));
     kit->remember();
-    kits.push_back(kit);
+    made.push_back(Made{kit, true});
     return new CZEMViewContainerWrapper(this, kit, this);
   }
   void addViewContainer(ZEMViewContainer* container) override
   {
-    if (CZEMViewContainer* kit = kitOf(container); kit && getFrame())
-    {
-      kit->remember();
-      getFrame()->addView(kit);
-    }
+    Made* m = find(container);
+    if (!m || !getFrame())
+      return;
+    if (!m->engineHoldsFirstReference)
+      m->kit->remember();
+    m->engineHoldsFirstReference = false;
+    getFrame()->addView(m->kit);
   }
   void removeViewContainer(ZEMViewContainer* container) override
   {
-    if (CZEMViewContainer* kit = kitOf(container); kit && getFrame())
-      getFrame()->removeView(kit, true);
+    Made* m = find(container);
+    if (m && getFrame() && getFrame()->removeView(m->kit, false))
+      m->engineHoldsFirstReference = true;
   }
   ZEMPoint getMousePosition() override { return mouse; }
 };
