@@ -52,14 +52,9 @@ ZEMCustomizableOptionMenuMouseCatcher* ZEMCustomizableOptionMenuPackageHandler::
 
 void ZEMCustomizableOptionMenuPackageHandler::forgetMenu(ZEMCustomizableOptionMenu* gone)
 {
-  if (menu != gone)
-    return;
-  menu = nullptr;
-  for (ZEMCustomizableOptionMenuMouseCatcher* catcher : catchers)
-  {
-    if (catcher)
-      catcher->setMenu(nullptr);
-  }
+  // The catchers go with the same pop-up tree, possibly before the list: they are not touched.
+  if (menu == gone)
+    menu = nullptr;
 }
 
 void ZEMCustomizableOptionMenuPackageHandler::setValue(double v)

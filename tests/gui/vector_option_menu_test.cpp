@@ -121,6 +121,8 @@ TEST_F(OptionMenuFixture, PickingTheFourthOfFiveReportsThreeQuartersOnceAndClose
 
 TEST_F(OptionMenuFixture, ButtonOpensThePopupThroughItsContainersEngineAndClosesItAgain)
 {
+  EXPECT_FALSE(handler->getReportMouseDown());
+  EXPECT_EQ(handler->getTag(), 76);
   open();
   ASSERT_TRUE(handler->isOpen());
   ASSERT_EQ(engine.inFrame.size(), 1u);
