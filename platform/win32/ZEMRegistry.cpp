@@ -2,6 +2,10 @@
 #include "platform/win32/ZEMRegistry.h"
 
 #ifdef _WIN32
+#include <cstring>
+#include <cwchar>
+#include <vector>
+
 #include "platform/win32/ZEMWin32Text.h"
 #else
 #include <fcntl.h>
@@ -22,10 +26,54 @@ namespace ZEMPlatform {
 
 #ifdef _WIN32
 
+namespace {
+
+// Texts (REG_SZ) are UTF-16 in the registry and UTF-8 at this interface, as in the POSIX form, so
+// a caller reads "ManualPath" the same way on every platform; the data carries its terminating
+// zero. Values are taken up to the size the POSIX form accepts.
+constexpr uint32_t kMaxValueBytes = 1 << 20;
+
+bool isText(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ; }
+
+// UTF-8 bytes (terminated within size, or not) to UTF-16 with a terminating zero.
+bool utf8ValueToWide(const void* data, uint32_t size, std::vector<wchar_t>* wide) {
+  if (size > kMaxValueBytes) return false;
+  const char* text = static_cast<const char*>(data);
+  int length = 0;
+  while (static_cast<uint32_t>(length) < size && text[length] != 0) ++length;
+  const int units = length == 0 ? 0 : MultiByteToWideChar(CP_UTF8, 0, text, length, nullptr, 0);
+  if (length > 0 && units <= 0) return false;
+  wide->assign(static_cast<size_t>(units) + 1, 0);
+  if (units > 0) MultiByteToWideChar(CP_UTF8, 0, text, length, wide->data(), units);
+  return true;
+}
+
+// UTF-16 registry bytes (terminated or not) to UTF-8 with a terminating zero.
+std::vector<uint8_t> wideValueToUtf8(const std::vector<uint8_t>& raw) {
+  std::vector<wchar_t> wide(raw.size() / sizeof(wchar_t) + 1, 0);
+  if (!raw.empty()) std::memcpy(wide.data(), raw.data(), raw.size() / sizeof(wchar_t) * sizeof(wchar_t));
+  const int length = static_cast<int>(std::wcslen(wide.data()));
+  const int bytes = length == 0 ? 0 : WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, nullptr, 0, nullptr, nullptr);
+  std::vector<uint8_t> utf8(static_cast<size_t>(bytes > 0 ? bytes : 0) + 1, 0);
+  if (bytes > 0) {
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), length, reinterpret_cast<char*>(utf8.data()), bytes, nullptr, nullptr);
+  }
+  return utf8;
+}
+
+}  // namespace
+
 int registrySetValue(const char* subKey, const char* valueName, uint32_t type, const void* data, uint32_t size) {
   const WideText key = toWide(subKey);
   const WideText name = toWide(valueName);
   if (!key.ok || !name.ok) return kRegistryFailed;
+  if (data == nullptr && size > 0) return kRegistryFailed;
+  std::vector<wchar_t> wide;
+  if (isText(type)) {
+    if (!utf8ValueToWide(data, size, &wide)) return kRegistryFailed;
+    data = wide.data();
+    size = static_cast<uint32_t>(wide.size() * sizeof(wchar_t));
+  }
   HKEY handle = nullptr;
   LONG status = RegCreateKeyExW(HKEY_CURRENT_USER, key.text, 0, nullptr, 0, KEY_WRITE, nullptr, &handle, nullptr);
   if (status != ERROR_SUCCESS) return static_cast<int>(status);
@@ -34,21 +82,54 @@ int registrySetValue(const char* subKey, const char* valueName, uint32_t type, c
   return static_cast<int>(status);
 }
 
+// Reads the whole value first, so that a buffer that is too small is never written (the system
+// call leaves its content undefined then) and texts can be converted before their size is told.
 int registryGetValue(const char* subKey, const char* valueName, uint32_t* type, void* data, uint32_t* size) {
   const WideText key = toWide(subKey);
   const WideText name = toWide(valueName);
   if (!key.ok || !name.ok) return kRegistryFailed;
+  if (data != nullptr && size == nullptr) return kRegistryFailed;
   HKEY handle = nullptr;
   LONG status = RegOpenKeyExW(HKEY_CURRENT_USER, key.text, 0, KEY_QUERY_VALUE, &handle);
   if (status != ERROR_SUCCESS) return static_cast<int>(status);
   DWORD foundType = 0;
-  DWORD foundSize = size != nullptr ? *size : 0;
-  status = RegQueryValueExW(handle, name.text, nullptr, &foundType, static_cast<BYTE*>(data),
-                            size != nullptr ? &foundSize : nullptr);
+  std::vector<uint8_t> raw;
+  DWORD rawSize = 0;
+  status = RegQueryValueExW(handle, name.text, nullptr, &foundType, nullptr, &rawSize);
+  bool complete = false;
+  for (int attempt = 0; status == ERROR_SUCCESS && !complete && attempt < 4; ++attempt) {
+    if (rawSize > kMaxValueBytes) {
+      status = ERROR_FILE_TOO_LARGE;
+      break;
+    }
+    raw.resize(rawSize > 0 ? rawSize : 1);  // never a null buffer: a grown value must say so
+    DWORD got = rawSize;
+    status = RegQueryValueExW(handle, name.text, nullptr, &foundType, raw.data(), &got);
+    if (status == ERROR_MORE_DATA) {  // the value grew in between: ask again
+      rawSize = got;
+      status = ERROR_SUCCESS;
+    } else if (status == ERROR_SUCCESS) {
+      raw.resize(got);
+      complete = true;
+    }
+  }
   RegCloseKey(handle);
+  if (status != ERROR_SUCCESS) return static_cast<int>(status);
+  if (!complete) return kRegistryFailed;
+  if (isText(foundType)) raw = wideValueToUtf8(raw);
   if (type != nullptr) *type = foundType;
-  if (size != nullptr) *size = foundSize;
-  return static_cast<int>(status);
+  const uint32_t needed = static_cast<uint32_t>(raw.size());
+  if (data == nullptr) {
+    if (size != nullptr) *size = needed;
+    return kRegistryOk;
+  }
+  if (*size < needed) {
+    *size = needed;
+    return kRegistryMoreData;
+  }
+  if (needed > 0) std::memcpy(data, raw.data(), needed);
+  *size = needed;
+  return kRegistryOk;
 }
 
 #else

@@ -11,7 +11,7 @@
 namespace ZEMPlatform {
 
 // Value types, numbered as the registry numbers them.
-constexpr uint32_t kRegistryString = 1;  // REG_SZ: UTF-8 text with its terminating zero here
+constexpr uint32_t kRegistryString = 1;  // REG_SZ: UTF-8 text with its terminating zero (UTF-16 in the Windows registry)
 constexpr uint32_t kRegistryBinary = 3;  // REG_BINARY
 
 // Status codes, numbered as the Windows error codes the registry calls return.

@@ -70,10 +70,35 @@ TEST_F(Win32RegistryTest, ValuesWrittenByAnotherProgramAreReadBack) {
   EXPECT_EQ(size, 4u);
   EXPECT_EQ(read, hints);
 
+  // The installer's UTF-16 text reads as UTF-8, as everywhere else at this interface.
+  const char expected[] = "C:\\Manuals\\ZEM vornaScope2 \xC3\xA9.pdf";
   size = 0;
   ASSERT_EQ(registryGetValue(kKey, "ManualPath", &type, nullptr, &size), kRegistryOk);
   EXPECT_EQ(type, kRegistryString);
-  EXPECT_EQ(size, sizeof manual);
+  EXPECT_EQ(size, sizeof expected);
+  char text[64];
+  size = sizeof expected - 1;
+  EXPECT_EQ(registryGetValue(kKey, "ManualPath", &type, text, &size), kRegistryMoreData);
+  EXPECT_EQ(size, sizeof expected);
+  size = sizeof text;
+  ASSERT_EQ(registryGetValue(kKey, "ManualPath", &type, text, &size), kRegistryOk);
+  EXPECT_STREQ(text, expected);
+}
+
+TEST_F(Win32RegistryTest, TextsAreStoredAsTheSystemsUtf16Texts) {
+  const char path[] = "D:\\Docs\\Zo\xC3\xAB.pdf";
+  ASSERT_EQ(registrySetValue(kKey, "ManualPath", kRegistryString, path, sizeof path), kRegistryOk);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, kWideKey, 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
+  DWORD type = 0;
+  wchar_t stored[64] = {};
+  DWORD size = sizeof stored;
+  EXPECT_EQ(RegQueryValueExW(key, L"ManualPath", nullptr, &type, reinterpret_cast<BYTE*>(stored), &size),
+            ERROR_SUCCESS);
+  RegCloseKey(key);
+  EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+  EXPECT_STREQ(stored, L"D:\\Docs\\Zo\u00eb.pdf");
+  EXPECT_EQ(size, (std::wcslen(L"D:\\Docs\\Zo\u00eb.pdf") + 1) * sizeof(wchar_t));
 }
 
 TEST_F(Win32RegistryTest, MissingKeyMissingValueAndShortBufferGiveTheSystemsCodes) {
