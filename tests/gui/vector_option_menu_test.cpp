@@ -180,7 +180,8 @@ TEST_F(OptionMenuFixture, CatchersCoverTheRestOfThePopupArea)
 {
   handler->setPlacementMode(8);
   engine.mouse = ZEMPoint{310, 20};
-  button->press(310, 20);  // list at (300, 35, 500, 143)
+  button->press(310, 20);
+  ASSERT_EQ(handler->getMenuRect(), (ZEMRect{300, 35, 500, 143}));
   const ZEMRect expected[] = {
     {0, 0, 299, 143},
     {300, 0, 1920, 34},
