@@ -26,6 +26,7 @@ struct DebugOutputCapture::Monitor {
     bufferReady = CreateEventW(nullptr, FALSE, FALSE, L"DBWIN_BUFFER_READY");
     dataReady = CreateEventW(nullptr, FALSE, FALSE, L"DBWIN_DATA_READY");
     mapping = CreateFileMappingW(INVALID_HANDLE_VALUE, nullptr, PAGE_READWRITE, 0, 4096, L"DBWIN_BUFFER");
+    if (mapping != nullptr && GetLastError() == ERROR_ALREADY_EXISTS) return false;  // another monitor runs
     if (mapping != nullptr) view = static_cast<const char*>(MapViewOfFile(mapping, FILE_MAP_READ, 0, 0, 4096));
     return bufferReady != nullptr && dataReady != nullptr && view != nullptr;
   }
@@ -56,7 +57,7 @@ struct DebugOutputCapture::Monitor {
 
 DebugOutputCapture::DebugOutputCapture() : monitor_(new Monitor) {
   if (!monitor_->open()) {
-    ADD_FAILURE() << "cannot act as a debug output monitor";
+    ADD_FAILURE() << "cannot act as the debug output monitor (is another one running?)";
     return;
   }
   monitor_->reader = std::thread([this] { monitor_->run(); });
