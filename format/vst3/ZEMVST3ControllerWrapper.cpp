@@ -115,26 +115,40 @@ void ZEMVST3ControllerWrapper::registerParameters ()
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 {
+	if (initialized)
+		return kResultFalse;
 	const tresult result = EditControllerEx1::initialize (context);
 	if (result != kResultOk)
 		return result;
 	releaseProductObjects ();
 	settingParameter = false;
-	registerParameters ();
 	heartbeatValue = 0.0;
 	seenHeartbeatValue = 0.0;
 	unchangedTicks = 0;
-	// The product controller pushes its defaults while it is being built; with no product
-	// objects attached yet they reach only the host parameters.
-	ZEMAlgorithmsTesterController* controller = new ZEMAlgorithmsTesterController (this);
-	productController = controller;
-	presetState = new PresetState (this);
-	productController->initialize ();
+	// No exception may reach the host: without memory the controller stays uninitialised.
+	try
+	{
+		registerParameters ();
+		// The product controller pushes its defaults while it is being built; with no product
+		// objects attached yet they reach only the host parameters.
+		ZEMAlgorithmsTesterController* controller = new ZEMAlgorithmsTesterController (this);
+		productController = controller;
+		presetState = new PresetState (this);
+		productController->initialize ();
+	}
+	catch (...)
+	{
+		releaseProductObjects ();
+		EditControllerEx1::terminate ();
+		return kOutOfMemory;
+	}
+	initialized = true;
 	return result;
 }
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::terminate ()
 {
+	initialized = false;
 	releaseProductObjects ();
 	return EditControllerEx1::terminate ();
 }
@@ -163,25 +177,33 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setState (IBStream* state)
 {
 	if (!state || !productController)
 		return kResultFalse;
-	// Read from where the host's stream stands, at most one byte beyond the cap.
-	std::vector<char> bytes (static_cast<size_t> (kMaxStateBytes) + 1);
-	int32 total = 0;
-	while (total < static_cast<int32> (bytes.size ()))
+	try
 	{
-		int32 read = 0;
-		if (state->read (bytes.data () + total, static_cast<int32> (bytes.size ()) - total, &read) != kResultOk || read <= 0)
-			break;
-		total += read;
+		// Read from where the host's stream stands, at most one byte beyond the cap.
+		std::vector<char> bytes (static_cast<size_t> (kMaxStateBytes) + 1);
+		int32 total = 0;
+		while (total < static_cast<int32> (bytes.size ()))
+		{
+			int32 read = 0;
+			if (state->read (bytes.data () + total, static_cast<int32> (bytes.size ()) - total, &read) != kResultOk || read <= 0)
+				break;
+			total += read;
+		}
+		if (total > kMaxStateBytes)
+			return kResultFalse;
+		// Only a whole chunk of this product is offered to it: its prefix, an image of the size
+		// this instance's image has, and the complete block of doubles. Anything else changes
+		// nothing.
+		const auto* data = reinterpret_cast<const uint8_t*> (bytes.data ());
+		if (!presetState || !stateChunkHasMagic (data, static_cast<size_t> (total)) ||
+		    total != stateChunkImageSize (presetState) + kStateChunkDoubleBlockSize)
+			return kResultFalse;
+		return productController->setStateChunk (data, total) ? kResultOk : kResultFalse;
 	}
-	if (total > kMaxStateBytes)
-		return kResultFalse;
-	// Only a whole chunk of this product is offered to it: its prefix, an image of the size this
-	// instance's image has, and the complete block of doubles. Anything else changes nothing.
-	const auto* data = reinterpret_cast<const uint8_t*> (bytes.data ());
-	if (!presetState || !stateChunkHasMagic (data, static_cast<size_t> (total)) ||
-	    total != stateChunkImageSize (presetState) + kStateChunkDoubleBlockSize)
-		return kResultFalse;
-	return productController->setStateChunk (data, total) ? kResultOk : kResultFalse;
+	catch (...)
+	{
+		return kOutOfMemory;   // no exception may reach the host
+	}
 }
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::getState (IBStream* state)
@@ -189,7 +211,15 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::getState (IBStream* state)
 	if (!state || !productController)
 		return kResultFalse;
 	void* data = nullptr;
-	const int size = productController->getStateChunk (&data);
+	int size = 0;
+	try
+	{
+		size = productController->getStateChunk (&data);
+	}
+	catch (...)
+	{
+		return kOutOfMemory;   // no exception may reach the host
+	}
 	if (size <= 0 || !data)
 		return kResultFalse;
 	int32 written = 0;
@@ -210,6 +240,22 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::getUnitInfo (int32 unitIndex, UnitI
 	if (unitIndex < 0 || unitIndex >= getUnitCount ())
 		return kInvalidArgument;
 	return EditControllerEx1::getUnitInfo (unitIndex, info);
+}
+
+tresult PLUGIN_API ZEMVST3ControllerWrapper::getParamStringByValue (ParamID id, ParamValue valueNormalized,
+                                                                   String128 string)
+{
+	if (!string)
+		return kInvalidArgument;
+	return EditControllerEx1::getParamStringByValue (id, valueNormalized, string);
+}
+
+tresult PLUGIN_API ZEMVST3ControllerWrapper::getParamValueByString (ParamID id, TChar* string,
+                                                                   ParamValue& valueNormalized)
+{
+	if (!string)
+		return kInvalidArgument;
+	return EditControllerEx1::getParamValueByString (id, string, valueNormalized);
 }
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, ParamValue value)
@@ -325,7 +371,14 @@ IPlugView* PLUGIN_API ZEMVST3ControllerWrapper::createView (FIDString /*name*/)
 
 void ZEMVST3ControllerWrapper::editorAttached (EditorView* editor)
 {
-	openEditors.append (editor);
+	// Without memory to list it, the editor stays open but receives no values.
+	try
+	{
+		openEditors.append (editor);
+	}
+	catch (...)
+	{
+	}
 }
 
 void ZEMVST3ControllerWrapper::editorRemoved (EditorView* editor)

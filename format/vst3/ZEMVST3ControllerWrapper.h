@@ -35,6 +35,11 @@ public:
 	// Index checks the SDK base leaves to a throwing container: no exception may reach a host.
 	Steinberg::tresult PLUGIN_API getParameterInfo (Steinberg::int32 paramIndex, Steinberg::Vst::ParameterInfo& info) SMTG_OVERRIDE;
 	Steinberg::tresult PLUGIN_API getUnitInfo (Steinberg::int32 unitIndex, Steinberg::Vst::UnitInfo& info) SMTG_OVERRIDE;
+	// A host that hands no text buffer gets a refusal, not a crash.
+	Steinberg::tresult PLUGIN_API getParamStringByValue (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue valueNormalized,
+	                                                     Steinberg::Vst::String128 string) SMTG_OVERRIDE;
+	Steinberg::tresult PLUGIN_API getParamValueByString (Steinberg::Vst::ParamID id, Steinberg::Vst::TChar* string,
+	                                                     Steinberg::Vst::ParamValue& valueNormalized) SMTG_OVERRIDE;
 	Steinberg::tresult PLUGIN_API setParamNormalized (Steinberg::Vst::ParamID id, Steinberg::Vst::ParamValue value) SMTG_OVERRIDE;
 	Steinberg::tresult PLUGIN_API notify (Steinberg::Vst::IMessage* message) SMTG_OVERRIDE;
 	Steinberg::IPlugView* PLUGIN_API createView (Steinberg::FIDString name) SMTG_OVERRIDE;
@@ -72,6 +77,8 @@ private:
 	double seenHeartbeatValue = 0.0;
 	int unchangedTicks = 0;
 	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
+	// The SDK base refuses a second initialize only when the first brought a host context.
+	bool initialized = false;
 	ZEMVST3EditorList openEditors;
 };
 

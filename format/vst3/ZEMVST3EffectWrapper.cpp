@@ -89,8 +89,18 @@ tresult PLUGIN_API ZEMVST3EffectWrapper::initialize (FUnknown* context)
 	const tresult result = AudioEffect::initialize (context);
 	if (result != kResultOk)
 		return result;
-	addAudioInput (STR16 ("AudioInput"), SpeakerArr::kStereo);
-	addAudioOutput (STR16 ("AudioOutput"), SpeakerArr::kStereo);
+	// No exception may reach the host: without memory for its buses the component stays
+	// uninitialised.
+	try
+	{
+		addAudioInput (STR16 ("AudioInput"), SpeakerArr::kStereo);
+		addAudioOutput (STR16 ("AudioOutput"), SpeakerArr::kStereo);
+	}
+	catch (...)
+	{
+		AudioEffect::terminate ();
+		return kOutOfMemory;
+	}
 	inputChannelCount = 2;
 	outputChannelCount = 2;
 	resetChannelPointers ();

@@ -29,8 +29,13 @@ PluginFactory* buildFactory ()
 	const PClassInfo2 controller (Corvelind::kZEMVST3ControllerClassId, PClassInfo::kManyInstances,
 	                              kVstComponentControllerClass, Corvelind::kZEMVST3ControllerName, 0, "", "",
 	                              Corvelind::kZEMVST3Version, Corvelind::kZEMVST3SdkVersion);
-	factory->registerClass (processor, &Corvelind::ZEMVST3EffectWrapper::createInstance);
-	factory->registerClass (controller, &Corvelind::ZEMVST3ControllerWrapper::createInstance);
+	// A factory that lacks one of its classes is of no use to a host.
+	if (!factory->registerClass (processor, &Corvelind::ZEMVST3EffectWrapper::createInstance) ||
+	    !factory->registerClass (controller, &Corvelind::ZEMVST3ControllerWrapper::createInstance))
+	{
+		factory->release ();
+		return nullptr;
+	}
 	factory->setOwnerSlot (&theFactory);
 	return factory;
 }

@@ -25,6 +25,21 @@ AudioEffect::AudioEffect ()
 	processSetup.sampleRate = kDefaultSampleRate;
 }
 
+tresult PLUGIN_API AudioEffect::initialize (FUnknown* context)
+{
+	if (initialized)
+		return kResultFalse;
+	const tresult result = Component::initialize (context);
+	initialized = result == kResultOk;
+	return result;
+}
+
+tresult PLUGIN_API AudioEffect::terminate ()
+{
+	initialized = false;
+	return Component::terminate ();
+}
+
 AudioBus* AudioEffect::addAudioInput (const TChar* name, SpeakerArrangement arrangement,
                                       BusType busType, int32 flags)
 {

@@ -23,6 +23,11 @@ public:
 	AudioBus* getAudioInput (int32 index);
 	AudioBus* getAudioOutput (int32 index);
 
+	// IPluginBase. A second initialize without a terminate between is refused, whether or not
+	// the first brought a host context (the SDK's component checks only the context).
+	tresult PLUGIN_API initialize (FUnknown* context) SMTG_OVERRIDE;
+	tresult PLUGIN_API terminate () SMTG_OVERRIDE;
+
 	// IAudioProcessor. The defaults: arrangements are accepted when their count matches the
 	// buses; 32-bit samples only; no latency; no tail; process does nothing.
 	tresult PLUGIN_API setBusArrangements (SpeakerArrangement* inputs, int32 numIns,
@@ -44,6 +49,9 @@ public:
 
 protected:
 	ProcessSetup processSetup;
+
+private:
+	bool initialized = false;
 };
 
 } // namespace Vst

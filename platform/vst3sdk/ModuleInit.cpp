@@ -63,10 +63,21 @@ bool enterModule (void* moduleHandle)
 	ModuleState& module = state ();
 	if (module.entryCount++ > 0)
 		return true;
-	module.handle = moduleHandle;
-	module.folder = folderOfThisModule ();
-	for (ModuleFunction function : initializers ())
-		function ();
+	// No exception may reach the host. An initialiser that fails leaves the module not entered:
+	// the host then unloads it without an exit.
+	try
+	{
+		module.handle = moduleHandle;
+		module.folder = folderOfThisModule ();
+		for (ModuleFunction function : initializers ())
+			function ();
+	}
+	catch (...)
+	{
+		module.entryCount = 0;
+		module.handle = nullptr;
+		return false;
+	}
 	return true;
 }
 
@@ -77,11 +88,22 @@ bool exitModule ()
 		return false;
 	if (--module.entryCount > 0)
 		return true;
+	// Every terminator runs, even after one of them failed.
+	bool allRan = true;
 	const auto& list = terminators ();
 	for (auto it = list.rbegin (); it != list.rend (); ++it)
-		(*it) ();
+	{
+		try
+		{
+			(*it) ();
+		}
+		catch (...)
+		{
+			allRan = false;
+		}
+	}
 	module.handle = nullptr;
-	return true;
+	return allRan;
 }
 
 void* getModuleHandle ()

@@ -26,6 +26,9 @@ public:
 
 // Counted: the first enter stores the handle and folder and runs the initialisers; the exit
 // that balances the last enter runs the terminators. An exit without an enter returns false.
+// Neither lets an exception through: an initialiser that throws makes the enter return false
+// and leaves the module not entered; a terminator that throws makes the exit return false
+// after the others have run.
 bool enterModule (void* moduleHandle);
 bool exitModule ();
 

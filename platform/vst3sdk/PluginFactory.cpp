@@ -24,7 +24,14 @@ bool PluginFactory::registerClass (const PClassInfo2& info, CreateFunction creat
 		return false;
 	ClassEntry entry {info, PClassInfoW (), create, context};
 	entry.infoW.fromAscii (info);
-	classes.push_back (entry);
+	try
+	{
+		classes.push_back (entry);
+	}
+	catch (...)
+	{
+		return false;   // no memory for the entry: the class is not offered
+	}
 	return true;
 }
 

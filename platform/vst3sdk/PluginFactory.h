@@ -19,7 +19,8 @@ public:
 	explicit PluginFactory (const PFactoryInfo& info);
 	virtual ~PluginFactory ();
 
-	// Adds a class; false when its id is already registered or no create function is given.
+	// Adds a class; false when its id is already registered, no create function is given or
+	// there is no memory for it.
 	bool registerClass (const PClassInfo2& info, CreateFunction create, void* context = nullptr);
 	bool isRegistered (const TUID cid) const;
 

@@ -127,10 +127,14 @@ TEST_F (BundleFactory, EveryCallReturnsTheSameFactoryWithOneMoreReference)
 	using GetFactory = IPluginFactory* (*) ();
 	auto getFactory = reinterpret_cast<GetFactory> (module->symbol ("GetPluginFactory"));
 	ASSERT_NE (getFactory, nullptr);
+	IPluginFactory* factory = module->factory ();
+	const uint32 before = factory->addRef () - 1;
+	factory->release ();
 	IPluginFactory* again = getFactory ();
-	EXPECT_EQ (again, module->factory ());
-	const uint32 withExtra = again->addRef ();
-	EXPECT_EQ (again->release (), withExtra - 1);
+	EXPECT_EQ (again, factory);
+	const uint32 after = again->addRef () - 1;
+	again->release ();
+	EXPECT_EQ (after, before + 1);
 	again->release ();
 }
 

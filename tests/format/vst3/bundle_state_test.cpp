@@ -138,10 +138,16 @@ TEST_F (BundleState, ProcessorStateShowsInTheControllerWithoutItsPlaceholders)
 TEST_F (BundleState, ControllerStateIsTheProductChunkAndRoundTrips)
 {
 	instance->controller ()->setParamNormalized (2, 0.75);
+	instance->controller ()->setParamNormalized (0, 0.0);
 	const std::vector<char> saved = controllerState ();
 	ASSERT_EQ (saved.size (), 1833u);
 	EXPECT_EQ (std::memcmp (saved.data (), "\0\0\0\x02kV9w", 8), 0);
+	instance->controller ()->setParamNormalized (2, 0.25);
+	instance->controller ()->setParamNormalized (0, 1.0);
+	ASSERT_NE (controllerState (), saved);
 	ASSERT_EQ (instance->setControllerState (saved), kResultOk);
+	EXPECT_EQ (instance->controller ()->getParamNormalized (2), 0.75);
+	EXPECT_EQ (instance->controller ()->getParamNormalized (0), 0.0);
 	EXPECT_EQ (controllerState (), saved);
 }
 

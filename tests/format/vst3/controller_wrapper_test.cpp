@@ -210,6 +210,27 @@ TEST_F (ControllerWrapper, SecondInitializeIsRefused)
 {
 	EXPECT_NE (controller->initialize (&host), kResultOk);
 	EXPECT_EQ (controller->getParameterCount (), 21);
+	// Also when the host passes no context, which the SDK base does not remember.
+	auto* other = new Corvelind::ZEMVST3ControllerWrapper ();
+	EXPECT_EQ (other->initialize (nullptr), kResultOk);
+	EXPECT_NE (other->initialize (nullptr), kResultOk);
+	EXPECT_EQ (other->getParameterCount (), 21);
+	other->terminate ();
+	EXPECT_EQ (other->initialize (nullptr), kResultOk);
+	EXPECT_EQ (other->getParameterCount (), 21);
+	other->terminate ();
+	other->release ();
+}
+
+TEST_F (ControllerWrapper, TextConversionsWithoutATextBufferAreRefused)
+{
+	ParamValue value = 0.25;
+	EXPECT_EQ (controller->getParamValueByString (2, nullptr, value), kInvalidArgument);
+	EXPECT_EQ (value, 0.25);
+	EXPECT_EQ (controller->getParamStringByValue (2, 0.5, nullptr), kInvalidArgument);
+	String128 text {};
+	EXPECT_EQ (controller->getParamStringByValue (2, 0.5, text), kResultOk);
+	EXPECT_EQ (std::u16string (text), u"1.00");
 }
 
 TEST_F (ControllerWrapper, NoViewUntilTheEditorExists)

@@ -190,6 +190,20 @@ TEST_F (ProcessorWrapper, SetupClampsTheRateAndRefusesUnknownSampleSizes)
 	EXPECT_EQ (wrapper->canProcessSampleSize (2), kResultFalse);
 }
 
+TEST (ProcessorWrapperLife, SecondInitializeAddsNoBusesEvenWithoutAHostContext)
+{
+	auto* wrapper = new ZEMVST3EffectWrapper ();
+	EXPECT_EQ (wrapper->initialize (nullptr), kResultOk);
+	EXPECT_NE (wrapper->initialize (nullptr), kResultOk);
+	EXPECT_EQ (wrapper->getBusCount (kAudio, kInput), 1);
+	EXPECT_EQ (wrapper->getBusCount (kAudio, kOutput), 1);
+	wrapper->terminate ();
+	EXPECT_EQ (wrapper->initialize (nullptr), kResultOk);
+	EXPECT_EQ (wrapper->getBusCount (kAudio, kInput), 1);
+	wrapper->terminate ();
+	wrapper->release ();
+}
+
 TEST (MasterAudioEffect, OffersTheHostTransportOnlyWhileABlockRuns)
 {
 	Corvelind::ZEMVST3MasterAudioEffect master (nullptr);

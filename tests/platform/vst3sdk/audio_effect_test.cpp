@@ -75,4 +75,21 @@ TEST_F (AudioEffectTest, TakesArrangementsThatMatchTheBuses)
 	EXPECT_EQ (effect->getTailSamples (), kNoTail);
 }
 
+TEST (AudioEffectLife, SecondInitializeIsRefusedEvenWithoutAHostContext)
+{
+	// Hosts pass a context, but one that passes none must still get one set of buses.
+	for (FUnknown* context : {static_cast<FUnknown*> (nullptr), static_cast<FUnknown*> (new HostApplication ())})
+	{
+		auto* effect = new Effect ();
+		EXPECT_EQ (effect->initialize (context), kResultOk);
+		EXPECT_EQ (effect->initialize (context), kResultFalse);
+		EXPECT_EQ (effect->terminate (), kResultOk);
+		EXPECT_EQ (effect->initialize (context), kResultOk);   // a terminate allows the next one
+		effect->terminate ();
+		effect->release ();
+		if (context)
+			context->release ();
+	}
+}
+
 } // namespace

@@ -26,6 +26,22 @@ Steinberg::ModuleInitializer registerStartB (&startB);
 Steinberg::ModuleTerminator registerStopB (&stopB);
 Steinberg::ModuleInitializer ignoredNull (nullptr);
 
+// A subsystem whose start or stop can fail with an exception, registered after A and B.
+bool startThrows = false;
+bool stopThrows = false;
+void startFailing ()
+{
+	if (startThrows)
+		throw 1;
+}
+void stopFailing ()
+{
+	if (stopThrows)
+		throw 2;
+}
+Steinberg::ModuleInitializer registerStartFailing (&startFailing);
+Steinberg::ModuleTerminator registerStopFailing (&stopFailing);
+
 TEST (ModuleInit, ListsRunOncePerOutermostEnterAndExit)
 {
 	calls ().clear ();
@@ -48,6 +64,27 @@ TEST (ModuleInit, ListsRunOncePerOutermostEnterAndExit)
 	EXPECT_TRUE (Steinberg::enterModule (nullptr));
 	EXPECT_TRUE (Steinberg::exitModule ());
 	EXPECT_EQ (calls (), "+A+B-B-A+A+B-B-A");
+}
+
+TEST (ModuleInit, ExceptionsStayInsideTheModule)
+{
+	calls ().clear ();
+	startThrows = true;
+	bool entered = true;
+	EXPECT_NO_THROW (entered = Steinberg::enterModule (nullptr));
+	startThrows = false;
+	EXPECT_FALSE (entered);
+	EXPECT_EQ (Steinberg::getModuleEntryCount (), 0);   // not entered: the host unloads without an exit
+	EXPECT_FALSE (Steinberg::exitModule ());
+
+	EXPECT_TRUE (Steinberg::enterModule (nullptr));
+	stopThrows = true;
+	bool exited = true;
+	EXPECT_NO_THROW (exited = Steinberg::exitModule ());
+	stopThrows = false;
+	EXPECT_FALSE (exited);
+	EXPECT_EQ (calls (), "+A+B+A+B-B-A");   // the failing stop ran first; the others still ran
+	EXPECT_EQ (Steinberg::getModuleEntryCount (), 0);
 }
 
 } // namespace
