@@ -8,6 +8,9 @@
 // ZEM_WRITE_BYTE_LAYOUT_VECTORS set to a folder; it writes the three files there (see
 // tests/vectors/README.md).
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -206,6 +209,29 @@ TEST_F(ByteLayoutVectors, ACheckedInStateChunkRestoresTheWholeStateAndIsWrittenA
 
   EXPECT_EQ(difference(instance.stateChunk(), vector), "");
 }
+
+#ifdef _WIN32
+// Every deliverable of every format reads these values straight from the registry.
+TEST_F(ByteLayoutVectors, GlobalSettingsAreFourByteBinaryFloatsUnderTheSharedKey) {
+  ASSERT_EQ(writeGlobalSetting(kGlobalSettingZoom, 0.125), 0);
+  ASSERT_EQ(writeGlobalSetting(kGlobalSettingHintsShown, 0.0), 0);
+  HKEY key = nullptr;
+  ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Corvelind\\ZEMvorna2", 0, KEY_QUERY_VALUE, &key), ERROR_SUCCESS);
+  const std::pair<const wchar_t*, float> values[] = {{L"ZEMvorna2: 75", 0.125f}, {L"ZEMvorna2: 73", 0.0f}};
+  for (const auto& [name, expected] : values) {
+    DWORD type = 0;
+    uint8_t bytes[8] = {};
+    DWORD size = sizeof bytes;
+    EXPECT_EQ(RegQueryValueExW(key, name, nullptr, &type, bytes, &size), ERROR_SUCCESS);
+    EXPECT_EQ(type, static_cast<DWORD>(REG_BINARY));
+    ASSERT_EQ(size, 4u);
+    float stored;
+    std::memcpy(&stored, bytes, 4);
+    EXPECT_EQ(stored, expected);
+  }
+  RegCloseKey(key);
+}
+#endif
 
 // The tool that (re)makes the vectors: the bytes this build writes, into the named folder.
 TEST_F(ByteLayoutVectors, WritesTheVectorsIntoAFolderWhenAsked) {
