@@ -67,6 +67,21 @@ bool sanitizeValue (double& value)
 	return true;
 }
 
+// The container adopts a parameter's reference once it holds it; when storing it fails the
+// reference is released here and the failure passes on.
+void addParameterTo (ParameterContainer& container, Parameter* parameter)
+{
+	try
+	{
+		container.addParameter (parameter);
+	}
+	catch (...)
+	{
+		parameter->release ();
+		throw;
+	}
+}
+
 int productFlags (ParamID id)
 {
 	return id < static_cast<ParamID> (kProductParameterCount) ? getParameterFlags (static_cast<int> (id)) : 0;
@@ -104,13 +119,13 @@ void ZEMVST3ControllerWrapper::registerParameters ()
 		char title[kParameterTextSize] = {};
 		getParameterName (parameter.id, title);
 		const double defaultValue = parameter.id < kPresetParameterCount ? defaults[parameter.id] : 0.0;
-		parameters.addParameter (new ZEMVST3ParameterWrapper (parameter.id, title, parameter.shortTitle, " ",
-		                                                      parameter.flags, defaultValue, parameter.stepCount));
+		addParameterTo (parameters, new ZEMVST3ParameterWrapper (parameter.id, title, parameter.shortTitle, " ",
+		                                                         parameter.flags, defaultValue, parameter.stepCount));
 	}
-	parameters.addParameter (STR16 ("Bypass"), nullptr, 1, 0.0, ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass,
-	                         kZEMVST3BypassId);
-	parameters.addParameter (STR16 ("Processing"), nullptr, 0, 0.0, ParameterInfo::kIsReadOnly,
-	                         kZEMVST3ProcessingId);
+	addParameterTo (parameters, new Parameter (STR16 ("Bypass"), kZEMVST3BypassId, nullptr, 0.0, 1,
+	                                           ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass));
+	addParameterTo (parameters, new Parameter (STR16 ("Processing"), kZEMVST3ProcessingId, nullptr, 0.0, 0,
+	                                           ParameterInfo::kIsReadOnly));
 }
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)

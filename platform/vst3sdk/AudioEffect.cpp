@@ -15,6 +15,20 @@ AudioBus* audioBusAt (BusList& list, int32 index)
 		return nullptr;
 	return FCast<AudioBus> (list.at (static_cast<size_t> (index)).get ());
 }
+// The list adopts the bus's reference once it holds it; when storing it fails the reference is
+// released here and the failure passes on.
+void adoptBus (BusList& list, AudioBus* bus)
+{
+	try
+	{
+		list.emplace_back (bus, false);
+	}
+	catch (...)
+	{
+		bus->release ();
+		throw;
+	}
+}
 } // namespace
 
 AudioEffect::AudioEffect ()
@@ -44,7 +58,7 @@ AudioBus* AudioEffect::addAudioInput (const TChar* name, SpeakerArrangement arra
                                       BusType busType, int32 flags)
 {
 	auto* bus = new AudioBus (name, busType, flags, arrangement);
-	audioInputs.emplace_back (bus, false);
+	adoptBus (audioInputs, bus);
 	return bus;
 }
 
@@ -52,7 +66,7 @@ AudioBus* AudioEffect::addAudioOutput (const TChar* name, SpeakerArrangement arr
                                        BusType busType, int32 flags)
 {
 	auto* bus = new AudioBus (name, busType, flags, arrangement);
-	audioOutputs.emplace_back (bus, false);
+	adoptBus (audioOutputs, bus);
 	return bus;
 }
 

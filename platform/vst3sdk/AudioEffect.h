@@ -14,7 +14,8 @@ class AudioEffect : public Component, public IAudioProcessor
 public:
 	AudioEffect ();
 
-	// Adds an audio bus; the returned bus stays owned by the component.
+	// Adds an audio bus; the returned bus stays owned by the component. Without memory for it
+	// nothing is added and std::bad_alloc passes on to the caller.
 	AudioBus* addAudioInput (const TChar* name, SpeakerArrangement arrangement,
 	                         BusType busType = kMain, int32 flags = BusInfo::kDefaultActive);
 	AudioBus* addAudioOutput (const TChar* name, SpeakerArrangement arrangement,

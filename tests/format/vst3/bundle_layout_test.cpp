@@ -129,6 +129,11 @@ TEST (BundleLayout, EntryPointsCountEnterAndExit)
 	EXPECT_TRUE (initDll ());
 	EXPECT_TRUE (exitDll ());
 	EXPECT_TRUE (exit ());
+	// Leaving for the fixture as well: one exit more than the enters is refused by both names.
+	EXPECT_TRUE (exit ());
+	EXPECT_FALSE (exit ());
+	EXPECT_FALSE (exitDll ());
+	EXPECT_TRUE (entry (nullptr));   // entered again for the fixture's own exit at unload
 	EXPECT_NE (module->factory (), nullptr);
 }
 

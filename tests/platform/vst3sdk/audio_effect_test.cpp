@@ -78,7 +78,8 @@ TEST_F (AudioEffectTest, TakesArrangementsThatMatchTheBuses)
 TEST (AudioEffectLife, SecondInitializeIsRefusedEvenWithoutAHostContext)
 {
 	// Hosts pass a context, but one that passes none must still get one set of buses.
-	for (FUnknown* context : {static_cast<FUnknown*> (nullptr), static_cast<FUnknown*> (new HostApplication ())})
+	HostApplication host;
+	for (FUnknown* context : {static_cast<FUnknown*> (nullptr), static_cast<FUnknown*> (&host)})
 	{
 		auto* effect = new Effect ();
 		EXPECT_EQ (effect->initialize (context), kResultOk);
@@ -87,8 +88,6 @@ TEST (AudioEffectLife, SecondInitializeIsRefusedEvenWithoutAHostContext)
 		EXPECT_EQ (effect->initialize (context), kResultOk);   // a terminate allows the next one
 		effect->terminate ();
 		effect->release ();
-		if (context)
-			context->release ();
 	}
 }
 
