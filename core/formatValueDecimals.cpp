@@ -17,7 +17,12 @@ constexpr int kMaxDecimals = 9;
 
 bool formatValueDecimals(float value, int decimals, char* out) {
     double v = value;
-    if (!std::isfinite(v) || out == nullptr) {
+    if (out == nullptr) {
+        return false;
+    }
+    if (!std::isfinite(v)) {
+        // A display must never show "nan" or stale digits for a value that has none.
+        out[0] = '\0';
         return false;
     }
     if (decimals < 0) {

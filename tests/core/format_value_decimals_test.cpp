@@ -38,12 +38,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, FormatValueDecimals, ::testing::Values(
     FormatCase{12345678.0f, 0, "12345678"},
     FormatCase{-999999.0f, 0, "-999999"}));
 
-TEST(FormatValueDecimalsLimits, RefusesOutOfRangeAndNonFiniteValuesLeavingTheTextAlone) {
-    for (float value : {1e9f, 100000000.0f, -10000000.0f, std::numeric_limits<float>::quiet_NaN(),
-                        std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity()}) {
+TEST(FormatValueDecimalsLimits, RefusesOutOfRangeValuesLeavingTheTextAlone) {
+    for (float value : {1e9f, 100000000.0f, -10000000.0f}) {
         char out[kFormattedValueSize] = "untouched";
         EXPECT_FALSE(formatValueDecimals(value, 2, out)) << value;
         EXPECT_STREQ(out, "untouched") << value;
+    }
+}
+
+TEST(FormatValueDecimalsLimits, RefusesNonFiniteValuesWithAnEmptyText) {
+    for (float value : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                        -std::numeric_limits<float>::infinity()}) {
+        char out[kFormattedValueSize] = "untouched";
+        EXPECT_FALSE(formatValueDecimals(value, 2, out)) << value;
+        EXPECT_STREQ(out, "") << value;
     }
 }
 
