@@ -16,6 +16,8 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -75,6 +77,33 @@ TEST_F (ProcessorWrapper, StartsWithPlaceholdersNoBypassAndStereoChannels)
 	EXPECT_EQ (wrapper->getHeartbeat (), 0.0);
 	EXPECT_EQ (wrapper->getInputChannelCount (), 2);
 	EXPECT_EQ (wrapper->getOutputChannelCount (), 2);
+}
+
+TEST_F (ProcessorWrapper, HasOneActiveStereoMainBusEachWay)
+{
+	struct Case { BusDirection direction; const char16_t* name; };
+	for (const Case& c : {Case {kInput, u"AudioInput"}, Case {kOutput, u"AudioOutput"}})
+	{
+		SCOPED_TRACE (c.direction == kInput ? "input" : "output");
+		ASSERT_EQ (wrapper->getBusCount (kAudio, c.direction), 1);
+		EXPECT_EQ (wrapper->getBusCount (kEvent, c.direction), 0);
+		BusInfo info {};
+		ASSERT_EQ (wrapper->getBusInfo (kAudio, c.direction, 0, info), kResultTrue);
+		EXPECT_EQ (std::u16string (info.name), c.name);
+		EXPECT_EQ (info.mediaType, kAudio);
+		EXPECT_EQ (info.direction, c.direction);
+		EXPECT_EQ (info.channelCount, 2);
+		EXPECT_EQ (info.busType, kMain);
+		EXPECT_EQ (info.flags, static_cast<uint32> (BusInfo::kDefaultActive));
+		SpeakerArrangement arrangement = 0;
+		ASSERT_EQ (wrapper->getBusArrangement (c.direction, 0, arrangement), kResultTrue);
+		EXPECT_EQ (arrangement, SpeakerArr::kStereo);
+	}
+	TUID controllerId {};
+	ASSERT_EQ (wrapper->getControllerClassId (controllerId), kResultTrue);
+	const unsigned char expected[16] = {0x3c, 0x1d, 0x5d, 0xa6, 0xfa, 0xa1, 0x49, 0xc6,
+	                                    0x90, 0xbf, 0x69, 0x87, 0xc9, 0x1d, 0x07, 0x8b};
+	EXPECT_EQ (std::memcmp (controllerId, expected, 16), 0);
 }
 
 TEST_F (ProcessorWrapper, ArrangementsSetTheChannelCountsAndRefusalsKeepThem)
@@ -188,6 +217,46 @@ TEST_F (ProcessorWrapper, SetupClampsTheRateAndRefusesUnknownSampleSizes)
 	EXPECT_EQ (wrapper->canProcessSampleSize (kSample32), kResultTrue);
 	EXPECT_EQ (wrapper->canProcessSampleSize (kSample64), kResultTrue);
 	EXPECT_EQ (wrapper->canProcessSampleSize (2), kResultFalse);
+}
+
+// A peer that keeps the messages it is sent, with their "MyProcData" bytes.
+class RecordingPeer : public IConnectionPoint
+{
+public:
+	tresult PLUGIN_API connect (IConnectionPoint*) SMTG_OVERRIDE { return kResultOk; }
+	tresult PLUGIN_API disconnect (IConnectionPoint*) SMTG_OVERRIDE { return kResultOk; }
+	tresult PLUGIN_API notify (IMessage* message) SMTG_OVERRIDE
+	{
+		const void* data = nullptr;
+		uint32 size = 0;
+		std::string bytes;
+		if (message->getAttributes ()->getBinary ("MyProcData", data, size) == kResultOk)
+			bytes.assign (static_cast<const char*> (data), size);
+		received.push_back ({message->getMessageID (), bytes});
+		return kResultOk;
+	}
+	tresult PLUGIN_API queryInterface (const TUID, void**) SMTG_OVERRIDE { return kNoInterface; }
+	uint32 PLUGIN_API addRef () SMTG_OVERRIDE { return 1; }
+	uint32 PLUGIN_API release () SMTG_OVERRIDE { return 1; }
+	std::vector<std::pair<std::string, std::string>> received;
+};
+
+TEST_F (ProcessorWrapper, ProductMessagesReachTheControllerSideWithinTheBound)
+{
+	RecordingPeer peer;
+	ASSERT_EQ (wrapper->connect (&peer), kResultOk);
+	ZEMMasterAudioProcessor* master = wrapper->getProcessor ()->getMasterAudioProcessor ();
+	ASSERT_NE (master, nullptr);
+	EXPECT_TRUE (master->sendMessageToController ("abc", 3));
+	const std::string largest (512, 'x');
+	EXPECT_TRUE (master->sendMessageToController (largest.data (), 512));
+	EXPECT_FALSE (master->sendMessageToController (std::string (513, 'x').data (), 513));
+	master->notifyLatencyChanged ();
+	using Received = std::pair<std::string, std::string>;
+	const std::vector<Received> expected = {
+		{"ProcToCntr", "abc"}, {"ProcToCntr", largest}, {"LatencyChanged", "LatencyChanged"}};
+	EXPECT_EQ (peer.received, expected);
+	wrapper->disconnect (&peer);
 }
 
 TEST (ProcessorWrapperLife, SecondInitializeAddsNoBusesEvenWithoutAHostContext)
