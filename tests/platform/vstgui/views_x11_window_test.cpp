@@ -88,7 +88,8 @@ struct X11Window : ::testing::Test
 			frame->close ();
 		if (display)
 		{
-			XDestroyWindow (display, parent);
+			if (parent)
+				XDestroyWindow (display, parent);
 			XCloseDisplay (display);
 		}
 	}
@@ -234,6 +235,32 @@ TEST_F (X11Window, WithoutARunLoopTheTimerServicePumpDeliversTheEvents)
 	EXPECT_EQ (target->clicks[0], CPoint (100, 60));
 	CButtonState buttons = frame->getCurrentMouseButtons ();
 	EXPECT_FALSE (buttons.isLeftButton ()) << "released by now, as the server reports";
+}
+
+TEST_F (X11Window, ParentIdThatIsNoWindowIsRefused)
+{
+	EXPECT_FALSE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (0x7ffffff0))));
+	EXPECT_FALSE (frame->isOpen ());
+	EXPECT_FALSE (target->isAttached ());
+}
+
+TEST_F (X11Window, HostDestroyingItsWindowBeforeTheFrameClosesIsSurvived)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::ScopedRunLoop scope (loop.get ());
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
+	loop->runFor (100);
+	XDestroyWindow (display, parent);
+	XSync (display, False);
+	parent = 0;
+	target->invalid ();
+	frame->getPlatformFrame ()->takeKeyboardFocus ();
+	loop->runFor (100);
+	CPoint where;
+	frame->getCurrentMouseLocation (where);
+	frame->close ();
+	frame = nullptr;
+	SUCCEED () << "no X error ended the process";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The X11 frame: window, events, painting, tooltips, pointer state.
 #include "vstgui/lib/platform/x11/x11frame.h"
 
+#include "vstgui/lib/platform/x11/x11errortrap.h"
+
 #include "vstgui/lib/cdrawcontext.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/platform/cairo/cairocontext.h"
@@ -101,6 +103,7 @@ bool Frame::open ()
 	display = XOpenDisplay (nullptr);
 	if (!display)
 		return false;
+	ErrorTrap::watch (display);
 	const int screen = DefaultScreen (display);
 	Window parentWindow = parent ? parent : RootWindow (display, screen);
 	XSetWindowAttributes attributes {};
@@ -110,13 +113,20 @@ bool Frame::open ()
 	attributes.background_pixel = BlackPixel (display, screen);
 	const auto w = static_cast<unsigned> (std::max (1., std::ceil (size.getWidth ())));
 	const auto h = static_cast<unsigned> (std::max (1., std::ceil (size.getHeight ())));
-	window = XCreateWindow (display, parentWindow, static_cast<int> (size.left), static_cast<int> (size.top), w, h,
-	                        0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixel, &attributes);
+	{
+		// A parent id that names no window is refused.
+		ErrorTrap trap (display);
+		window = XCreateWindow (display, parentWindow, static_cast<int> (size.left), static_cast<int> (size.top), w,
+		                        h, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask | CWBackPixel,
+		                        &attributes);
+		if (window)
+			XMapWindow (display, window);
+		// The window exists for every other client (the host) once open returns.
+		if (trap.failed ())
+			window = 0;
+	}
 	if (!window)
 		return false;
-	XMapWindow (display, window);
-	// The window exists for every other client (the host) once open returns.
-	XSync (display, False);
 	tooltip = std::make_unique<TooltipWindow> (display);
 	if (runLoop)
 	{
@@ -157,8 +167,12 @@ void Frame::close ()
 	}
 	if (display)
 	{
+		// The host may have destroyed its window, and ours with it, already: such errors are
+		// only counted.
 		if (window)
 			XDestroyWindow (display, window);
+		XSync (display, False);
+		ErrorTrap::unwatch (display);
 		XCloseDisplay (display);
 	}
 	window = 0;
@@ -225,6 +239,10 @@ void Frame::handleEvent (XEvent& event)
 		return;
 	switch (event.type)
 	{
+		case DestroyNotify:
+			// The host destroyed its window, and ours with it: nothing is left to draw into.
+			window = 0;
+			break;
 		case Expose:
 			invalidRect (CRect (event.xexpose.x, event.xexpose.y, event.xexpose.x + event.xexpose.width,
 			                    event.xexpose.y + event.xexpose.height));
@@ -458,10 +476,7 @@ void Frame::takeKeyboardFocus ()
 	// Focusing a window that is not viewable is an X error; ask first.
 	XWindowAttributes attributes;
 	if (XGetWindowAttributes (display, window, &attributes) && attributes.map_state == IsViewable)
-	{
 		XSetInputFocus (display, window, RevertToParent, CurrentTime);
-		XFlush (display);
-	}
 }
 
 } // namespace X11
