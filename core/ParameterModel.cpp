@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/ParameterIds.h"
 #include "core/formatValueDecimals.h"
@@ -34,6 +35,11 @@ const char* const kNames[kParamLastOutput + 1] = {
 };
 
 void writeNumber(double number, int decimals, char* text) {
+    // A host may ask for the text of any double; narrowing one beyond float range is undefined.
+    if (!(std::fabs(number) <= std::numeric_limits<float>::max())) {
+        text[0] = '\0';
+        return;
+    }
     if (!formatValueDecimals(static_cast<float>(number), decimals, text)) {
         text[0] = '\0';
     }

@@ -51,6 +51,8 @@ TEST(ParameterModel, DisplayTexts) {
         {6, 0.3029, "200"}, {5, 0.3941, "200"},
         {0, 1.0, "100"}, {1, 0.5, "50"}, {1, 0.004, "0"},
         {3, 1.0, ""}, {4, 1.0, ""}, {7, 1.0, ""}, {8, 0.5, ""}, {18, 0.5, ""}, {-1, 0.5, ""},
+        // Values no host should send still give an empty text, never digits of garbage.
+        {2, 200.0, ""}, {5, 1e300, ""}, {1, std::nan(""), ""}, {0, 1e308, ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(displayOf(c.id, c.value), c.text) << "id " << c.id << " value " << c.value;
