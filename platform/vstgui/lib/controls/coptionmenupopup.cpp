@@ -70,7 +70,12 @@ CMouseEventResult COptionMenuPopup::onMouseDown (CPoint& where, const CButtonSta
 {
 	(void)buttons;
 	if (!menu)
+	{
+		// The menu went without closing its list: the list takes itself away.
+		if (auto parent = getParentView ())
+			parent->asViewContainer ()->removeView (this, true);
 		return kMouseEventHandledDontNeedMovedOrUpEvents;
+	}
 	const int32_t index = entryAt (where);
 	if (index >= 0 && !menu->getEntry (index)->isSelectable ())
 		return kMouseEventHandledDontNeedMovedOrUpEvents;
