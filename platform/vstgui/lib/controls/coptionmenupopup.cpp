@@ -2,6 +2,7 @@
 #include "vstgui/lib/controls/coptionmenupopup.h"
 
 #include "vstgui/lib/cdrawcontext.h"
+#include "vstgui/lib/cviewcontainer.h"
 #include "vstgui/lib/controls/coptionmenu.h"
 
 namespace VSTGUI {
