@@ -6,13 +6,12 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
-
-extern char** environ;
 
 namespace ViewsTest {
 
@@ -24,8 +23,8 @@ public:
 		int fds[2];
 		if (pipe (fds) != 0)
 			return false;
-		const std::string fdArg = std::to_string (fds[1]);
-		std::vector<std::string> args {"Xvfb", "-displayfd", fdArg, "-screen", "0", "640x480x24", "-nolisten", "tcp",
+		// The server writes its display number to descriptor 3 of its own.
+		std::vector<std::string> args {"Xvfb", "-displayfd", "3", "-screen", "0", "640x480x24", "-nolisten", "tcp",
 		                               // Without it the server resets when the last client goes, refusing
 		                               // the next test's connection meanwhile.
 		                               "-noreset"};
@@ -33,14 +32,23 @@ public:
 		for (auto& a : args)
 			argv.push_back (const_cast<char*> (a.c_str ()));
 		argv.push_back (nullptr);
-		posix_spawn_file_actions_t actions;
-		posix_spawn_file_actions_init (&actions);
-		posix_spawn_file_actions_addclose (&actions, fds[0]);
-		posix_spawn_file_actions_addopen (&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-		const int rc = posix_spawnp (&pid, "Xvfb", &actions, nullptr, argv.data (), environ);
-		posix_spawn_file_actions_destroy (&actions);
+		pid = fork ();
+		if (pid == 0)
+		{
+			// A test that dies must not leave its server behind, and the server must hold none of
+			// the test runner's pipes: a runner waits for those to close before it reports.
+			prctl (PR_SET_PDEATHSIG, SIGKILL);
+			const int devNull = open ("/dev/null", O_RDWR);
+			dup2 (devNull, STDIN_FILENO);
+			dup2 (devNull, STDOUT_FILENO);
+			dup2 (devNull, STDERR_FILENO);
+			dup2 (fds[1], 3);
+			syscall (SYS_close_range, 4u, ~0u, 0u);
+			execvp ("Xvfb", argv.data ());
+			_exit (127);
+		}
 		close (fds[1]);
-		if (rc != 0)
+		if (pid < 0)
 		{
 			close (fds[0]);
 			pid = 0;
