@@ -11,7 +11,7 @@ CDrawContext::CDrawContext (const CRect& surfaceRect, double scaleFactor)
 : surfaceRect (surfaceRect), scaleFactor (scaleFactor)
 {
 	currentState.font = shared (kSystemFont);
-	currentState.clipRect = surfaceRect;
+	CDrawContext::resetClipRect ();
 }
 
 CDrawContext::~CDrawContext () noexcept = default;
@@ -41,13 +41,17 @@ void CDrawContext::setClipRect (const CRect& clip)
 {
 	CRect r (clip);
 	r.normalize ();
-	getCurrentTransform ().transform (r);
+	currentState.clipAsSet = r;
+	currentState.clipTransform = getCurrentTransform ();
+	currentState.clipTransform.transform (r);
 	r.normalize ();
 	currentState.clipRect = r;
 }
 
 CRect& CDrawContext::getClipRect (CRect& clip) const
 {
+	if (getCurrentTransform () == currentState.clipTransform)
+		return clip = currentState.clipAsSet;
 	clip = currentState.clipRect;
 	getCurrentTransform ().inverse ().transform (clip);
 	clip.normalize ();
@@ -57,6 +61,8 @@ CRect& CDrawContext::getClipRect (CRect& clip) const
 void CDrawContext::resetClipRect ()
 {
 	currentState.clipRect = surfaceRect;
+	currentState.clipAsSet = surfaceRect;
+	currentState.clipTransform = CGraphicsTransform ();
 }
 
 void CDrawContext::setFillColor (const CColor& color)

@@ -92,7 +92,8 @@ public:
 
 	// The clip as set (in the coordinates current at the call), kept normalised.
 	virtual void setClipRect (const CRect& clip);
-	// The clip in the current coordinates, normalised; written into clip and returned.
+	// The clip in the current coordinates, normalised; written into clip and returned. Under the
+	// transform it was set under it is the rectangle as set, to the last bit.
 	CRect& getClipRect (CRect& clip) const;
 	// Clip := the whole surface.
 	virtual void resetClipRect ();
@@ -156,6 +157,10 @@ protected:
 		float globalAlpha {1.f};
 		// In surface points, normalised.
 		CRect clipRect;
+		// The clip as last set, normalised, and the transform current then: read back as it was
+		// set while that transform is current, free of the rounding of a round trip.
+		CRect clipAsSet;
+		CGraphicsTransform clipTransform;
 	};
 
 	const State& getCurrentState () const { return currentState; }

@@ -179,6 +179,31 @@ TEST (KitShapes, ClipIsReadBackAsSetAndLimitsDrawing)
 	EXPECT_EQ (render->getClipRect (clip), CRect (0., 0., 100., 80.));
 }
 
+// A frame's zoom snapped to whole pixels (813 / 612) and a view's offset are no exact binary
+// scale, yet a clip set under them reads back as the very rectangle set, and a narrowed clip
+// comes back unchanged when its scope ends.
+TEST (KitShapes, ClipReadsBackExactlyUnderAnyTransform)
+{
+	auto render = makeRender (600., 800.);
+	const double zoom = 813. / 612.;
+	CDrawContext::Transform frameZoom (*render, CGraphicsTransform ().scale (zoom, zoom));
+	CDrawContext::Transform viewOffset (*render, CGraphicsTransform ().translate (7.3, 52.));
+	const CRect cases[] = {{0.1, 1. / 3., 50.8, 33.4}, {5.58, 1.86, 56.28, 38.88}, {0., 0., 50., 50.},
+	                       {280.8, 12.7, 10.2, 300.9}};
+	for (const CRect& set : cases)
+	{
+		CRect expected (set);
+		expected.normalize ();
+		CRect clip;
+		render->setClipRect (set);
+		EXPECT_EQ (render->getClipRect (clip), expected);
+		{
+			ConcatClip narrow (*render, CRect (expected.left + 1., expected.top + 1., expected.right, expected.bottom));
+		}
+		EXPECT_EQ (render->getClipRect (clip), expected) << "restored by the narrowed clip's end";
+	}
+}
+
 TEST (KitShapes, GlobalAlphaIsReadableAndAppliesToDrawing)
 {
 	auto render = makeRender (20., 20.);
