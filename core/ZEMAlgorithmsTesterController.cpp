@@ -54,8 +54,8 @@ bool ZEMAlgorithmsTesterController::setStateChunk(const void* data, int size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   if (bytes == nullptr && usable > 0) return false;
 
-  // Everything is checked before anything is applied, so a damaged chunk leaves the instance
-  // as it was.
+  // The image is checked before anything is applied, so a damaged one leaves the instance as
+  // it was.
   const bool hasImage = state->controller != nullptr && stateChunkHasMagic(bytes, static_cast<size_t>(usable));
   if (hasImage && (usable < kStateChunkChunksOffset ||
                    !isValidStateImage(bytes + kStateChunkChunksOffset, static_cast<size_t>(usable - kStateChunkChunksOffset),
@@ -66,13 +66,6 @@ bool ZEMAlgorithmsTesterController::setStateChunk(const void* data, int size) {
   // start is known before the restore.
   const int imageSize = stateChunkImageSize(state);
   const bool hasDoubles = usable - imageSize == kStateChunkDoubleBlockSize;
-  double first = 1.0;
-  if (hasDoubles) {
-    for (int i = 0; i < kStateChunkDoubleCount; ++i) {
-      if (std::isnan(readStateChunkDouble(bytes + imageSize + 8 * i))) return false;
-    }
-    first = std::clamp(readStateChunkDouble(bytes + imageSize), 0.0, 1.0);
-  }
 
   if (hasImage) {
     readStateImage(state, bytes + kStateChunkChunksOffset, static_cast<size_t>(usable - kStateChunkChunksOffset),
@@ -86,7 +79,16 @@ bool ZEMAlgorithmsTesterController::setStateChunk(const void* data, int size) {
   writeStateChunkImage(state, &rebuilt);
   parameterZero_ = 1.0;
   parameterOne_ = 0.0;
-  if (hasDoubles) parameterZero_ = first;
+  double first = 1.0;
+  if (hasDoubles) {
+    // A NaN among the doubles ends the restore here: the setups and ids 0..7 stand, and id 0
+    // keeps the value its record gave it.
+    for (int i = 0; i < kStateChunkDoubleCount; ++i) {
+      if (std::isnan(readStateChunkDouble(bytes + imageSize + 8 * i))) return hasImage;
+    }
+    first = std::clamp(readStateChunkDouble(bytes + imageSize), 0.0, 1.0);
+    parameterZero_ = first;
+  }
   master_->setParameter(kParamOnOff, first);
   return hasImage;
 }

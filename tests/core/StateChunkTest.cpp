@@ -139,14 +139,23 @@ TEST_F(StateChunkTest, FirstDoubleIsClampedAndDecidesParameterZero) {
   }
 }
 
-TEST_F(StateChunkTest, ANaNAmongTheDoublesRejectsTheWholeChunk) {
-  const std::vector<uint8_t> before = target->setups();
+TEST_F(StateChunkTest, ANaNAmongTheDoublesStopsTheRestoreAfterIds0To7) {
+  std::vector<uint8_t> restoredSetups;
+  {
+    Instance reference;
+    reference.restore(chunk, chunk.size());
+    restoredSetups = reference.setups();
+  }
   for (int index : {0, 40, 63}) {
     std::vector<uint8_t> bad = chunk;
     writeStateChunkDouble(&bad[1321 + 8 * static_cast<size_t>(index)], NAN);
-    EXPECT_FALSE(target->restore(bad, bad.size()));
-    EXPECT_TRUE(target->master.pushes.empty()) << index;
-    EXPECT_EQ(target->setups(), before);
+    ASSERT_TRUE(target->restore(bad, bad.size())) << index;
+    EXPECT_EQ(target->setups(), restoredSetups) << index;
+    const Pushes& pushes = target->master.pushes;
+    ASSERT_EQ(pushes.size(), 10u) << "45, 75 and ids 0..7, then nothing: " << index;
+    for (int p = 0; p < 8; ++p) EXPECT_EQ(pushes[static_cast<size_t>(p) + 2].first, p);
+    EXPECT_FLOAT_EQ(static_cast<float>(pushes[2].second), 0.6f) << "id 0 keeps the record's value";
+    EXPECT_EQ(target->controller->parameterZeroValue(), 1.0);
   }
 }
 
