@@ -182,20 +182,29 @@ bool makeFolders(const std::string& folder) {
   return true;
 }
 
-// Reads the key's file; a missing, unreadable or damaged file gives an empty key.
-ZEMRegistryFile loadKey(const std::string& file) {
+// Reads the key's file; a missing, unreadable or damaged file gives an empty key. *readable
+// (when asked) is false when the file exists but could not be read: a writer must not replace
+// it, or the values it holds would be lost.
+ZEMRegistryFile loadKey(const std::string& file, bool* readable = nullptr) {
   ZEMRegistryFile key;
+  if (readable != nullptr) *readable = false;
   const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return key;
+  if (fd < 0) {
+    if (readable != nullptr) *readable = errno == ENOENT;
+    return key;
+  }
   std::vector<uint8_t> bytes;
   uint8_t block[8192];
+  bool failed = false;  // an oversized file counts as read: it is damaged, not unreadable
   while (bytes.size() <= ZEMRegistryFile::kMaxFileLength) {
     const ssize_t got = read(fd, block, sizeof block);
     if (got < 0 && errno == EINTR) continue;
+    failed = got < 0;
     if (got <= 0) break;
     bytes.insert(bytes.end(), block, block + got);
   }
   close(fd);
+  if (readable != nullptr) *readable = !failed;
   key.parse(bytes.data(), bytes.size());
   return key;
 }
@@ -246,9 +255,12 @@ int registrySetValue(const char* subKey, const char* valueName, uint32_t type, c
   } while (locked != 0 && errno == EINTR);
   int status = kRegistryAccessDenied;
   if (locked == 0) {
-    ZEMRegistryFile key = loadKey(file);
-    if (!key.set(valueName, type, data, size)) {
-      status = kRegistryFailed;
+    bool readable = false;
+    ZEMRegistryFile key = loadKey(file, &readable);
+    if (!readable) {
+      status = kRegistryAccessDenied;
+    } else if (!key.set(valueName, type, data, size) || key.serialise().size() > ZEMRegistryFile::kMaxFileLength) {
+      status = kRegistryFailed;  // a file its readers would take for damaged is never written
     } else if (replaceKey(folder, file, key)) {
       status = kRegistryOk;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -15,6 +16,7 @@
 #include "platform/win32/ZEMRegistryFile.h"
 #include "tests/platform/win32/TemporaryFolder.h"
 #include "tests/platform/win32/TemporaryRegistryRoot.h"
+#include "tests/platform/win32/UnprivilegedChild.h"
 
 using namespace ZEMPlatform;
 
@@ -141,6 +143,28 @@ TEST_F(RegistryTest, WithoutConfigurationOrHomeFolderNothingIsFound) {
   EXPECT_NE(readFloat("ZEMvorna2: 73", &value), kRegistryOk);
   EXPECT_NE(registrySetValue(kKey, "ZEMvorna2: 73", kRegistryBinary, &value, 4), kRegistryOk);
   EXPECT_EQ(value, 2);
+}
+
+TEST_F(RegistryTest, AKeyFileThatCannotBeReadReadsAsEmptyAndIsNeverReplaced) {
+  const float one = 1;
+  const float half = 0.5f;
+  ASSERT_EQ(registrySetValue(kKey, "ZEMvorna2: 73", kRegistryBinary, &one, 4), kRegistryOk);
+  ASSERT_EQ(registrySetValue(kKey, "MemoA", kRegistryBinary, "abc", 3), kRegistryOk);
+  const std::string file = keyFile();
+  EXPECT_TRUE(runWithoutRootRights({config.path()}, [&] {
+    if (chmod(file.c_str(), 0) != 0) return false;
+    float value = 3;
+    const bool readsAsMissing = readFloat("ZEMvorna2: 73", &value) == kRegistryNotFound && value == 3;
+    const bool refused = registrySetValue(kKey, "ZEMvorna2: 75", kRegistryBinary, &half, 4) != kRegistryOk;
+    return chmod(file.c_str(), 0600) == 0 && readsAsMissing && refused;
+  }));
+  float value = 0;
+  ASSERT_EQ(readFloat("ZEMvorna2: 73", &value), kRegistryOk) << "the values it held are still there";
+  EXPECT_EQ(value, one);
+  uint32_t size = 0;
+  EXPECT_EQ(registryGetValue(kKey, "MemoA", nullptr, nullptr, &size), kRegistryOk);
+  EXPECT_EQ(size, 3u);
+  EXPECT_EQ(readFloat("ZEMvorna2: 75", &value), kRegistryNotFound);
 }
 
 TEST_F(RegistryTest, ConcurrentWritersFromSeveralProcessesLoseNoValue) {
