@@ -21,6 +21,7 @@
 #include "platform/win32/ZEMFileSystem.h"
 #include "tests/core/PresetImageBytes.h"
 #include "tests/core/PresetTestProfile.h"
+#include "tests/platform/win32/UnprivilegedChild.h"
 
 using namespace imagebytes;
 
@@ -125,9 +126,6 @@ TEST_F(PresetImageTest, PresetFilesThatAreNotPresetImagesLoadNothing) {
 }
 
 TEST_F(PresetImageTest, ReadOnlyPresetFileLoadsNothing) {
-#ifndef _WIN32
-  if (geteuid() == 0) GTEST_SKIP() << "root opens read-only files for writing";
-#endif
   writeFile(presetPath("locked"), presetImage(state, saved));
   chmod(presetPath("locked").c_str(), 0444);
 #ifdef _WIN32
@@ -135,9 +133,22 @@ TEST_F(PresetImageTest, ReadOnlyPresetFileLoadsNothing) {
     std::fclose(probe);
     GTEST_SKIP() << "the read-only attribute is not enforced here (wine run as root)";
   }
-#endif
   PresetRecord record = untouched;
   EXPECT_FALSE(readPresetFile("locked", nullptr, record));
+#else
+  // Root opens read-only files for writing: the reader runs in a child without root's rights.
+  const std::string path = presetPath("locked");
+  EXPECT_TRUE(runWithoutRootRights({profile.home()}, [&] {
+    FILE* readable = std::fopen(path.c_str(), "rb");  // the file itself can be read
+    if (readable == nullptr) return false;
+    std::fclose(readable);
+    PresetRecord record = untouched;
+    return !readPresetFile("locked", nullptr, record) && std::memcmp(&record, &untouched, sizeof record) == 0;
+  }));
+  chmod(path.c_str(), 0644);
+  PresetRecord record = untouched;
+  EXPECT_TRUE(readPresetFile("locked", nullptr, record)) << "the same file, writable, loads";
+#endif
 }
 
 TEST_F(PresetImageTest, OutOfRangeValuesBecomeDefaultsInFilesAndRefuseAPaste) {

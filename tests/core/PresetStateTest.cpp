@@ -10,11 +10,13 @@
 
 #include "core/FactoryPrograms.h"
 #include "core/GlobalSettings.h"
+#include "core/PresetImageWriter.h"
 #include "core/PresetLibraryData.h"
 #include "core/PresetSelection.h"
 #include "core/PresetState.h"
 #include "core/PresetUndo.h"
 #include "core/SettingsStore.h"
+#include "core/UserPresetScan.h"
 #include "tests/core/PresetTestProfile.h"
 
 namespace {
@@ -100,6 +102,25 @@ TEST_F(PresetStateTest, ChangesWithin50MillisecondsMergeIntoOneStep) {
   EXPECT_FLOAT_EQ(value(1), 0.9f);
 }
 
+TEST_F(PresetStateTest, ChangesMergeUpTo50MillisecondsApartAlsoAcrossTheTickCountWrap) {
+  struct Case {
+    uint32_t firstAt;
+    uint32_t gap;
+    int newSteps;
+  };
+  const Case cases[] = {
+      {200000, 50, 1}, {200000, 51, 2}, {0xFFFFFFF0u, 50, 1}, {0xFFFFFFF0u, 51, 2}, {0xFFFFFFFFu, 1, 1},
+  };
+  double v = 0.1;
+  for (const Case& c : cases) {
+    const int before = undoableSteps();
+    PresetTestProfile::setTime(c.firstAt - 1000);
+    edit(1, v += 0.05, 1000);
+    edit(1, v += 0.05, c.gap);
+    EXPECT_EQ(undoableSteps() - before, c.newSteps) << c.firstAt << " + " << c.gap;
+  }
+}
+
 TEST_F(PresetStateTest, ATinyChangeMakesNoStepButUpdatesTheRecordAndModifiedFlag) {
   edit(2, 0.5 + 0.00004, 1000);
   EXPECT_EQ(undoableSteps(), 0);
@@ -174,6 +195,32 @@ TEST_F(PresetStateTest, PresetLoadsUndoAndRedoPushValuesWithoutRecordingSteps) {
   EXPECT_EQ(undoableSteps(), 1);
   EXPECT_STREQ(state->activeCurrent->name, "Mids");
   EXPECT_EQ(*state->activeModified, 0);
+}
+
+TEST_F(PresetStateTest, UndoingBackIntoMyPresetsRescansTheFolder) {
+  const auto savePreset = [this](const char* name) {
+    uint8_t* image = nullptr;
+    const int size = writePresetImage(state, &state->factoryRecords[3], &image);
+    writeFile(profile.userPresetFolderPath() + "/" + name, std::vector<uint8_t>(image, image + size));
+    freePresetImage(image);
+  };
+  savePreset("a.zem");
+  scanUserPresetFolder();
+  state->group = kPresetGroupUser;
+  selectPresetEntry(state, 0);
+  ASSERT_STREQ(state->activeCurrent->name, "a");
+  beginPresetUndoStep(state);  // the browser's pick of a factory preset
+  state->group = kPresetGroupApplication;
+  state->entry = 5;
+  getPresetRecord(state->group, state->category, state->entry, state->activeCurrent);
+  endPresetUndoStep(state);
+  savePreset("b.zem");
+  ASSERT_EQ(userPresetTree->categories[0]->entryCount, 1);
+
+  undoChange(state);
+  EXPECT_EQ(state->group, kPresetGroupUser);
+  EXPECT_EQ(userPresetTree->categories[0]->entryCount, 2) << "the folder was scanned again";
+  EXPECT_STREQ(state->activeCurrent->name, "a");
 }
 
 TEST_F(PresetStateTest, NextStaysOnTheLastEntryAndFailsOnAnEmptyCategory) {

@@ -3,7 +3,8 @@ set(ZEM_PRESET_TEST_SUPPORT
   ${CMAKE_CURRENT_LIST_DIR}/PresetTestProfile.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/TemporaryFolder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/TemporaryRegistryRoot.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/DebugOutputCapture.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/DebugOutputCapture.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/../platform/win32/UnprivilegedChild.cpp)
 
 zem_add_gtest(core_settings_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/SettingsStoreTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PresetPathsTest.cpp
