@@ -2,9 +2,12 @@
 // fonts held and released, the range set up from the tag, and the dimmed look.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
 #include <string>
 
 #include "gui/cLCDvectorFader.h"
+#include "gui/cLCDvectorFaderDuoWithEditBox.h"
 #include "gui/cLCDvectorKnob.h"
 #include "gui/cLCDvectorMeter.h"
 #include "gui/cLCDvectorRoundedButton.h"
@@ -191,6 +194,79 @@ TEST(VectorBase, DimmedControlsDrawEveryColourAsItsTwin)
   ctx.clear();
   fader.draw(&ctx);
   EXPECT_TRUE(ctx.lines().front().frameColour.sameRGBA(ColourRecord::make(200, 0, 0)));
+}
+
+TEST(VectorBase, EveryVectorControlDrawsOnlyGreyTwinsWhileDimmed)
+{
+  FakeFont font("Arial", 10.0);  // outlives the controls that hold it
+  // Saturated colours everywhere, so that any colour drawn without its twin shows as non-grey.
+  const auto paint = [&font](cLCDvectorBASE* control) {
+    control->setFrameColour(ColourRecord::make(200, 0, 0));
+    control->setActiveColours(ColourRecord::make(0, 200, 0), ColourRecord::make(0, 0, 200));
+    control->setTextColour(ColourRecord::make(200, 200, 0));
+    control->setCaption("Caption", &font, ColourRecord::make(0, 200, 200), 1);
+    control->setValueText("1.0");
+    control->setLabel("Label");
+    return control;
+  };
+  struct Case
+  {
+    const char* what;
+    std::function<cLCDvectorBASE*()> make;
+  };
+  const Case cases[] = {
+    {"knob style 0", [] { return new cLCDvectorKnob({0, 0, 40, 40}, 2); }},
+    {"knob style 1", [] { auto* k = new cLCDvectorKnob({0, 0, 40, 40}, 2); k->setDrawStyle(1); return k; }},
+    {"knob style 2", [] { auto* k = new cLCDvectorKnob({0, 0, 40, 40}, 2); k->setDrawStyle(2); return k; }},
+    {"knob style 3", [] { auto* k = new cLCDvectorKnob({0, 0, 40, 40}, 2); k->setDrawStyle(3); return k; }},
+    {"fader", [] { auto* f = new cLCDvectorFader({0, 0, 30, 200}); f->setValue(0.5); return f; }},
+    {"meter with end texts",
+     [] {
+       auto* m = new cLCDvectorMeter({0, 0, 200, 10}, 12);
+       m->setMeterStyle(4);
+       m->setLeftEndLabel("-1");
+       m->setRightEndLabel("+1");
+       m->setValue(0.7);
+       return m;
+     }},
+    {"button on and hovered",
+     [] {
+       auto* b = new cLCDvectorRoundedButton({0, 0, 60, 20}, 3);
+       b->setValue(1.0);
+       ZEMPoint p;
+       int buttons = 0;
+       b->onMouseEntered(p, buttons);
+       return b;
+     }},
+    {"button off", [] { return new cLCDvectorRoundedButton({0, 0, 60, 20}, 3); }},
+    {"dual fader", [] { return new cLCDvectorFaderDuoWithEditBox(nullptr, {0, 0, 300, 48}); }},
+  };
+  const auto isGrey = [](const ColourRecord& c) { return c.red == c.green && c.green == c.blue; };
+  for (const Case& c : cases)
+  {
+    std::unique_ptr<cLCDvectorBASE> control(paint(c.make()));
+    RecordingDrawContext lit;
+    control->draw(&lit);
+    control->setDimmed(true);
+    RecordingDrawContext dimmed;
+    control->draw(&dimmed);
+    int litColours = 0, dimmedColours = 0;
+    for (const auto& r : lit.records)
+    {
+      if (r.op == "setFrameColor" || r.op == "setFillColor" || r.op == "setFontColor")
+        litColours += isGrey(r.colour) ? 0 : 1;
+    }
+    for (const auto& r : dimmed.records)
+    {
+      if (r.op != "setFrameColor" && r.op != "setFillColor" && r.op != "setFontColor")
+        continue;
+      ++dimmedColours;
+      EXPECT_TRUE(isGrey(r.colour)) << c.what << ": " << r.op << " (" << int(r.colour.red) << ", "
+                                    << int(r.colour.green) << ", " << int(r.colour.blue) << ")";
+    }
+    EXPECT_GT(litColours, 0) << c.what;
+    EXPECT_GT(dimmedColours, 0) << c.what;
+  }
 }
 
 TEST(VectorBase, ANewControlDrawsAnEmptyValueText)

@@ -154,6 +154,19 @@ TEST_F(DualFaderFixture, AfterEveryReleaseTheTagIsNine)
   }
 }
 
+TEST_F(DualFaderFixture, ReleaseBringsPositionsSetBeyondTheEndsBackAndCentresTheValue)
+{
+  fader->setLowerPosition(0.2);
+  fader->setUpperPosition(1.3);  // as an owner may write it
+  ASSERT_EQ(mouse->press(xOf(0.2), 124), kMouseHandled);
+  const size_t reported = mouse->reports.size();
+  mouse->release(xOf(0.2), 124);
+  EXPECT_DOUBLE_EQ(fader->getUpperPosition(), 1.0);
+  EXPECT_DOUBLE_EQ(fader->getLowerPosition(), 0.2);
+  EXPECT_DOUBLE_EQ(fader->getValue(), 0.6);
+  EXPECT_EQ(mouse->reports.size(), reported);
+}
+
 TEST_F(DualFaderFixture, APressAfterADoubleClickOnTheBandDragsWhatItHits)
 {
   fader->setLowerPosition(0.2);
@@ -215,14 +228,51 @@ TEST_F(DualFaderFixture, DrawingPutsHandlesAndBandLinesAroundTheCentreLine)
   EXPECT_TRUE(lines[12].frameColour.sameRGBA(fader->getAccentColour()));
   EXPECT_TRUE(ctx.strings().empty());
 
-  // A hovered handle is drawn thicker.
-  mouse->move(pL, 124, 0);
-  ctx.clear();
-  fader->draw(&ctx);
-  EXPECT_DOUBLE_EQ(ctx.lines()[2].lineWidth, 2.0);
-  EXPECT_DOUBLE_EQ(ctx.lines()[6].lineWidth, 1.0);
+  // The part under the mouse is drawn thicker: a handle, or the band between them.
+  const struct { double x; double lowerWidth, upperWidth, bandWidth; } hovers[] = {
+    {pL, 2.0, 1.0, 1.0},
+    {pL + 8.0, 2.0, 1.0, 1.0},
+    {pH, 1.0, 2.0, 1.0},
+    {(pL + pH) * 0.5, 1.0, 1.0, 2.0},
+    {pL + 10.0, 1.0, 1.0, 2.0},
+  };
+  for (const auto& h : hovers)
+  {
+    mouse->move(h.x, 124, 0);
+    ctx.clear();
+    fader->draw(&ctx);
+    const auto hovered = ctx.lines();
+    ASSERT_EQ(hovered.size(), 14u);
+    EXPECT_DOUBLE_EQ(hovered[2].lineWidth, h.lowerWidth) << h.x;
+    EXPECT_DOUBLE_EQ(hovered[6].lineWidth, h.upperWidth) << h.x;
+    EXPECT_DOUBLE_EQ(hovered[10].lineWidth, h.bandWidth) << h.x;
+  }
   mouse->exit(0, 0);
   EXPECT_FALSE(fader->isHoverLower());
+  EXPECT_FALSE(fader->isHoverRange());
+}
+
+TEST_F(DualFaderFixture, TrackPiecesShowOnlyWhereAHandleLeavesRoomBeforeTheEnd)
+{
+  const struct { double lower, upper; size_t lines; } cases[] = {
+    {0.0, 1.0, 12u},    // both handles at the ends: no track left or right
+    {0.25, 1.0, 13u},   // the piece left of the lower handle only
+    {0.0, 0.75, 13u},   // the piece right of the upper handle only
+  };
+  for (const auto& c : cases)
+  {
+    fader->setLowerPosition(c.lower);
+    fader->setUpperPosition(c.upper);
+    RecordingDrawContext ctx;
+    fader->draw(&ctx);
+    const auto lines = ctx.lines();
+    ASSERT_EQ(lines.size(), c.lines) << c.lower << ", " << c.upper;
+    if (c.lines == 13u)
+    {
+      const bool left = c.lower > 0.0;
+      EXPECT_EQ(lines[0].from, (ZEMPoint{left ? 15.0 : xOf(c.upper) + 9, 124})) << c.lower << ", " << c.upper;
+    }
+  }
 }
 
 TEST_F(DualFaderFixture, BoundaryTextsAreBoundedAndDrawnCentredUnderTheEnds)
@@ -319,15 +369,18 @@ TEST_F(DualFaderFixture, AGapOfOneOrMoreNeverReportsNonFiniteValues)
 TEST(VectorDualFader, ATrackOfNoLengthMovesNothingAndReportsFiniteValues)
 {
   PeeringContainer container;
-  cLCDvectorFaderDuoWithEditBox* fader = new cLCDvectorFaderDuoWithEditBox(&container, {0, 0, 16, 48});
+  // 20 points wide: the track starts and ends at x = 10.
+  cLCDvectorFaderDuoWithEditBox* fader = new cLCDvectorFaderDuoWithEditBox(&container, {0, 0, 20, 48});
   MouseDriver mouse(fader);
-  mouse.press(10, 24);
+  ASSERT_EQ(mouse.press(10, 24), kMouseHandled);
   mouse.move(14, 24);
-  mouse.release(14, 24);
+  mouse.move(10, 24);
+  mouse.release(10, 24);
+  ASSERT_FALSE(mouse.reports.empty());
   for (const auto& report : mouse.reports)
     EXPECT_TRUE(std::isfinite(report.value));
-  EXPECT_TRUE(std::isfinite(fader->getLowerPosition()));
-  EXPECT_TRUE(std::isfinite(fader->getUpperPosition()));
+  EXPECT_DOUBLE_EQ(fader->getLowerPosition(), 0.0);
+  EXPECT_DOUBLE_EQ(fader->getUpperPosition(), 1.0);
 }
 
 TEST(VectorDualFader, WithoutAContainerItStillWorksAndFreesItsBoxes)

@@ -2,6 +2,7 @@
 // track, handle and indicator, and the value text strip under the body.
 #include <gtest/gtest.h>
 
+#include "gui/ZEMGuiGlobals.h"
 #include "gui/cLCDvectorFader.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/MouseDriver.h"
@@ -32,6 +33,21 @@ TEST(VectorFaderDrag, ShiftInMidDragDoesNotJump)
   EXPECT_NEAR(fader->getValue(), 0.5, 1e-6);
   mouse.move(25, 50, kButtonLeft | kButtonShift);  // 75 fine points: 2 x 75 / 1500
   EXPECT_NEAR(fader->getValue(), 0.6, 1e-6);
+}
+
+TEST(VectorFaderDrag, AngularKnobModeFollowsThePointersAngleLikeAKnob)
+{
+  globalKnobMode = 1;
+  cLCDvectorFader* fader = new cLCDvectorFader({10, 10, 70, 70});  // centre (40, 40), ring 27
+  MouseDriver mouse(fader);
+  mouse.press(40, 13);
+  EXPECT_NEAR(fader->getValue(), 0.5, 1e-6);
+  mouse.move(67, 40);
+  EXPECT_NEAR(fader->getValue(), 0.8333333, 1e-6);
+  mouse.release(67, 40);
+  globalKnobMode = 0;
+  ASSERT_EQ(mouse.reports.size(), 2u);
+  EXPECT_NEAR(mouse.reports[1].value, 0.8333333, 1e-6);
 }
 
 TEST(VectorFaderDrag, DoubleClickResetsToZero)

@@ -161,15 +161,23 @@ TEST(VectorKnobDrag, AngleValuesRunFromLowerLeftOverTheTopToLowerRight)
     EXPECT_NEAR(probe.at(c.x, c.y), c.value, 1e-6) << c.where;
 }
 
-TEST(VectorKnobDrag, AngleOfATinyViewStaysFinite)
+TEST(VectorKnobDrag, ATinyViewKeepsTheAngleDirectionAndReportsFiniteValues)
 {
+  // Views of 6 points or less leave no ring to scale to; the direction still decides.
   AngularMode angular;
-  MouseDriver mouse(new cLCDvectorKnob({0, 0, 6, 6}, 1));
-  mouse.press(3, 3);
-  mouse.move(5, 1);
-  for (const auto& report : mouse.reports)
-    EXPECT_TRUE(std::isfinite(report.value));
-  mouse.release(5, 1);
+  for (double size : {6.0, 4.0})
+  {
+    const double c = size * 0.5;
+    MouseDriver mouse(new cLCDvectorKnob({0, 0, size, size}, 1));
+    ASSERT_EQ(mouse.press(c, 0), kMouseHandled) << size;
+    EXPECT_NEAR(mouse.control()->getValue(), 0.5, 1e-6) << size << ": straight up";
+    mouse.move(size, c);
+    EXPECT_NEAR(mouse.control()->getValue(), 0.8333333, 1e-6) << size << ": straight right";
+    mouse.release(size, c);
+    ASSERT_EQ(mouse.reports.size(), 2u) << size;
+    for (const auto& report : mouse.reports)
+      EXPECT_TRUE(std::isfinite(report.value)) << size;
+  }
 }
 
 TEST(VectorKnobDrag, AngularDragFollowsThePointerAndClampsThroughTheGap)

@@ -123,6 +123,12 @@ TEST(VectorKnobDrawing, ValueTextSitsInAStripAcrossTheMiddle)
   EXPECT_DOUBLE_EQ(texts[0].rect.bottom, 46);
   EXPECT_EQ(texts[0].style, 1);
   EXPECT_TRUE(texts[0].fontColour.sameRGBA(knob.getTextColour()));
+
+  knob.setValueTextVisible(false);
+  ctx.clear();
+  knob.draw(&ctx);
+  EXPECT_TRUE(ctx.strings().empty());
+  EXPECT_EQ(ctx.calls("drawArc").size(), 2u);
 }
 
 TEST(VectorKnobDrawing, DimmedKnobUsesTheTwins)

@@ -101,8 +101,12 @@ TEST_F(KnobWithEditBoxFixture, DragDoesNothingWhileTheUserTypes)
   MouseDriver mouse(knob);
   mouse.press(125, 93);
   ASSERT_TRUE(knob->isEditBoxEditing());
-  mouse.drag(125, 125, 0, -100);
+  // The press and its moves are taken (handled) and change nothing.
+  EXPECT_EQ(mouse.press(125, 125), kMouseHandled);
+  EXPECT_EQ(mouse.move(125, 25), kMouseHandled);
+  mouse.release(125, 25);
   EXPECT_DOUBLE_EQ(knob->getValue(), 0.5);
+  EXPECT_TRUE(mouse.reports.empty());
   boxPeer()->editing = false;
   mouse.drag(125, 125, 0, -30);
   EXPECT_NEAR(knob->getValue(), 0.6, 1e-6);
@@ -116,6 +120,19 @@ TEST_F(KnobWithEditBoxFixture, TypedTextIsReadBackThroughTheValueText)
   mouse.press(125, 93);
   boxPeer()->text = "250";
   EXPECT_STREQ(knob->getValueText(), "250");
+}
+
+TEST_F(KnobWithEditBoxFixture, ANewTextColourRedrawsTheKnobAndItsOpenBox)
+{
+  MouseDriver mouse(knob);
+  mouse.press(125, 93);
+  ASSERT_NE(boxPeer(), nullptr);
+  const int knobBefore = container.peerOf(knob)->invalidations;
+  const int boxBefore = boxPeer()->invalidations;
+  knob->setTextColour(ColourRecord::make(10, 200, 30));
+  EXPECT_GT(container.peerOf(knob)->invalidations, knobBefore);
+  EXPECT_GT(boxPeer()->invalidations, boxBefore);
+  EXPECT_TRUE(boxPeer()->fontColours.back().sameRGBA(ColourRecord::make(10, 200, 30)));
 }
 
 TEST_F(KnobWithEditBoxFixture, TextSettingsReachTheBoxAndScalingOnlyTheBox)

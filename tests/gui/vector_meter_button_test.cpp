@@ -2,6 +2,7 @@
 // and wheel behaviour, corner radius and drawing.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "gui/cLCDvectorMeter.h"
@@ -40,6 +41,22 @@ Bar drawnBar(cLCDvectorMeter& meter)
 struct MomentaryButton : cLCDvectorRoundedButton
 {
   MomentaryButton() : cLCDvectorRoundedButton({0, 0, 60, 20}, 40) { momentary = true; }
+};
+
+// A button with texts of its own for the two states, which no creator of this system sets.
+struct TwoTextButton : cLCDvectorRoundedButton
+{
+  TwoTextButton() : cLCDvectorRoundedButton({0, 0, 60, 20}, 41)
+  {
+    onText = copied("On");
+    offText = copied("Off");
+  }
+  static char* copied(const char* text)
+  {
+    char* buffer = new char[kShortTextSize];
+    std::snprintf(buffer, kShortTextSize, "%s", text);
+    return buffer;
+  }
 };
 }  // namespace
 
@@ -107,6 +124,8 @@ TEST(VectorMeter, EndTextsSitAtTheEndsOfTheCaptionStrip)
   ASSERT_EQ(texts.size(), 3u);
   EXPECT_EQ(texts[1].text, "L");
   EXPECT_EQ(texts[1].style, 0);
+  EXPECT_EQ(texts[1].font, &font);
+  EXPECT_EQ(texts[2].font, &font);
   EXPECT_EQ(texts[1].rect, (ZEMRect{38, 484, 38 + 0.33 * 330, 494}));
   EXPECT_EQ(texts[2].text, "R");
   EXPECT_EQ(texts[2].style, 2);
@@ -171,6 +190,39 @@ TEST(VectorRoundedButton, MomentaryButtonIsOnWhilePressed)
   EXPECT_DOUBLE_EQ(button->getValue(), 0.0);
 }
 
+TEST(VectorRoundedButton, MomentaryDoubleClickOnlyButtonIsHalfOnWithCtrl)
+{
+  MomentaryButton* button = new MomentaryButton;
+  button->setDoubleClickOnly(true);
+  MouseDriver mouse(button);
+  const struct { int buttons; double value; } cases[] = {
+    {kButtonLeft | kButtonDoubleClick | kButtonCtrl, 0.5},
+    {kButtonLeft | kButtonDoubleClick, 1.0},
+  };
+  for (const auto& c : cases)
+  {
+    EXPECT_EQ(mouse.press(30, 10, c.buttons), kMouseHandled);
+    EXPECT_DOUBLE_EQ(button->getValue(), c.value) << c.buttons;
+    mouse.release(30, 10);
+    EXPECT_DOUBLE_EQ(button->getValue(), 0.0);
+  }
+}
+
+TEST(VectorRoundedButton, OwnStateTextsReplaceTheLabel)
+{
+  TwoTextButton button;
+  button.setLabel("Label");
+  const struct { double value; const char* text; } cases[] = {{0.0, "Off"}, {1.0, "On"}};
+  for (const auto& c : cases)
+  {
+    button.setValue(c.value);
+    RecordingDrawContext ctx;
+    button.draw(&ctx);
+    ASSERT_EQ(ctx.strings().size(), 1u);
+    EXPECT_EQ(ctx.strings()[0].text, c.text);
+  }
+}
+
 TEST(VectorRoundedButton, WheelTurnsAnOnButtonOffAndAnOffButtonOn)
 {
   cLCDvectorRoundedButton* button = new cLCDvectorRoundedButton({0, 0, 60, 20}, 3);
@@ -185,6 +237,19 @@ TEST(VectorRoundedButton, WheelTurnsAnOnButtonOffAndAnOffButtonOn)
   mouse.wheel(30, 10, -1.0f);
   EXPECT_DOUBLE_EQ(button->getValue(), 1.0);
   EXPECT_EQ(mouse.reports.size(), 4u);
+
+  // Any distance beyond a tenth of a notch counts; smaller ones change nothing but report.
+  const struct { double from; float distance; double to; } cases[] = {
+    {1.0, 0.5f, 0.0}, {0.0, -0.5f, 1.0}, {1.0, 0.05f, 1.0}, {0.0, -0.05f, 0.0}, {0.0, 0.5f, 0.0},
+  };
+  for (const auto& c : cases)
+  {
+    button->setValue(c.from);
+    mouse.reports.clear();
+    EXPECT_TRUE(mouse.wheel(30, 10, c.distance));
+    EXPECT_DOUBLE_EQ(button->getValue(), c.to) << c.from << " by " << c.distance;
+    EXPECT_EQ(mouse.reports.size(), 1u);
+  }
 }
 
 TEST(VectorRoundedButton, CornerRadiusIsHalfTheShorterSideUpToFour)

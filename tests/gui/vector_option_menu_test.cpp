@@ -9,6 +9,7 @@
 #include "gui/ZEMCustomizableOptionMenu.h"
 #include "gui/ZEMCustomizableOptionMenuMouseCatcher.h"
 #include "gui/ZEMCustomizableOptionMenuPackageHandler.h"
+#include "gui/ZEMGuiGlobals.h"
 #include "tests/gui/support/FakeGraphicalEngine.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/PeeringContainer.h"
@@ -117,6 +118,15 @@ TEST_F(OptionMenuFixture, PickingTheFourthOfFiveReportsThreeQuartersOnceAndClose
   EXPECT_EQ(menu()->getSelectedIndex(), 3);
   EXPECT_FALSE(handler->isOpen());
   EXPECT_TRUE(engine.inFrame.empty());
+}
+
+TEST_F(OptionMenuFixture, APickRedrawsTheButtonThatShowsTheChoice)
+{
+  open();
+  MouseDriver list(menu());
+  const int before = button->peer()->invalidations;
+  list.press(50, 4 + 1 * 20 + 10);
+  EXPECT_GT(button->peer()->invalidations, before);
 }
 
 TEST_F(OptionMenuFixture, ButtonOpensThePopupThroughItsContainersEngineAndClosesItAgain)
@@ -241,6 +251,57 @@ TEST_F(OptionMenuFixture, NotSelectableItemsAreNeverHoveredOrPicked)
   EXPECT_EQ(menu()->getHoverIndex(), -1);
 }
 
+TEST(OptionMenu, OnlyPointsInsideTheMenuRectangleHoverOrPick)
+{
+  // Twenty items in a list of 340 points: item 16 straddles the bottom edge, item 17 lies
+  // wholly below it.
+  ZEMCustomizableOptionMenu* menu = new ZEMCustomizableOptionMenu({0, 0, 200, 340}, 75);
+  MouseDriver list(menu);
+  for (int i = 0; i < 20; ++i)
+    menu->addItem("item", 0, i);
+  ASSERT_EQ(menu->getItem(17)->rect, (ZEMRect{4, 344, 196, 364}));
+  list.move(50, 330, 0);
+  EXPECT_EQ(menu->getHoverIndex(), 16);
+  list.move(50, 350, 0);
+  EXPECT_EQ(menu->getHoverIndex(), -1);
+  menu->setValue(0.0);
+  list.press(50, 350);
+  EXPECT_EQ(menu->getSelectedIndex(), 0);
+  ASSERT_EQ(list.reports.size(), 1u);
+  EXPECT_FLOAT_EQ(list.reports[0].value, 0.0f);
+}
+
+TEST(OptionMenu, TheSelectionIsHighlightedOnlyWhereItMeetsTheMenuRectangle)
+{
+  const struct { int selected; size_t highlights; } cases[] = {{16, 1u}, {18, 0u}};
+  for (const auto& c : cases)
+  {
+    ZEMCustomizableOptionMenu menu({0, 0, 200, 340}, 75);
+    for (int i = 0; i < 20; ++i)
+      menu.addItem("item", 0, i);
+    menu.setValue(c.selected / 19.0);
+    ASSERT_EQ(menu.getSelectedIndex(), c.selected);
+    ShapeRecordingContext ctx;
+    menu.draw(&ctx);
+    EXPECT_EQ(ctx.roundRects.size(), c.highlights) << c.selected;
+  }
+}
+
+TEST(OptionMenu, AValueThatSelectsAnItemRedrawsTheList)
+{
+  ZEMCustomizableOptionMenu* menu = new ZEMCustomizableOptionMenu({0, 0, 200, 340}, 75);
+  MouseDriver list(menu);
+  for (int i = 0; i < 5; ++i)
+    menu->addItem(kZooms[i], 0, i);
+  int before = list.peer()->invalidations;
+  menu->setValue(0.5);
+  EXPECT_GT(list.peer()->invalidations, before);
+  before = list.peer()->invalidations;
+  menu->setValue(1.7);
+  EXPECT_EQ(menu->getSelectedIndex(), -1);
+  EXPECT_EQ(list.peer()->invalidations, before);
+}
+
 TEST(OptionMenu, AOneItemMenuReportsZero)
 {
   ZEMCustomizableOptionMenu* menu = new ZEMCustomizableOptionMenu({0, 0, 200, 340}, 75);
@@ -271,8 +332,12 @@ TEST_F(OptionMenuFixture, TagChangesReachMenuAndCatchersOnceWithoutLoopingAndNev
 
   handler->setTag(-4);
   EXPECT_EQ(menu()->getTag(), -4);
-  EXPECT_EQ(button->peer()->tags.back(), 80);
-  EXPECT_EQ(list.peer()->tags.back(), 80);
+  EXPECT_EQ(button->peer()->offeredTags, (std::vector<int>{75, 80}));
+  EXPECT_EQ(list.peer()->offeredTags, (std::vector<int>{75, 80}));
+  menu()->setTag(-7);
+  EXPECT_EQ(handler->getTag(), -7);
+  EXPECT_EQ(button->peer()->offeredTags, (std::vector<int>{75, 80}));
+  EXPECT_EQ(list.peer()->offeredTags, (std::vector<int>{75, 80}));
 }
 
 TEST_F(OptionMenuFixture, HandlerValueSelectsTheMenuItemShownOnTheButton)
@@ -294,6 +359,7 @@ TEST_F(OptionMenuFixture, HandlerValueSelectsTheMenuItemShownOnTheButton)
 TEST_F(OptionMenuFixture, ListPaintsItemsSelectionAndHover)
 {
   menu()->setValue(0.25);
+  menu()->getItem(4)->notSelectable = true;  // a heading
   open();
   MouseDriver list(menu());
   list.move(50, 70, 0);  // item 3
@@ -307,6 +373,12 @@ TEST_F(OptionMenuFixture, ListPaintsItemsSelectionAndHover)
   ASSERT_EQ(texts.size(), 6u);
   EXPECT_EQ(texts[0].rect, (ZEMRect{9, 3, 201, 23}));
   EXPECT_EQ(texts[0].style, 0);
+  EXPECT_TRUE(texts[0].fontColour.sameRGBA(ColourRecord::make(184, 184, 184, 255)));
+  EXPECT_EQ(texts[4].rect, (ZEMRect{4, 83, 196, 103}));
+  EXPECT_EQ(texts[4].style, 1);
+  EXPECT_TRUE(texts[4].fontColour.sameRGBA(ColourRecord::make(210, 210, 210, 255)));
+  for (const auto& text : texts)
+    EXPECT_EQ(text.font, globalFontArial12);
   EXPECT_EQ(texts[5].text, "100 %");
   EXPECT_TRUE(texts[5].fontColour.sameRGBA(ColourRecord::make(245, 246, 249, 255)));
   ASSERT_EQ(ctx.roundRects.size(), 2u);
@@ -316,6 +388,43 @@ TEST_F(OptionMenuFixture, ListPaintsItemsSelectionAndHover)
   EXPECT_EQ(ctx.roundRects[1].rect, (ZEMRect{4, 64, 196, 84}));
   EXPECT_EQ(ctx.roundRects[1].mode, 2);
   EXPECT_DOUBLE_EQ(ctx.roundRects[1].lineWidth, 2.0);
+}
+
+TEST_F(OptionMenuFixture, ADoubleClickOnlyButtonOpensOnDoubleClicksAlone)
+{
+  handler->setDoubleClickOnly(true);
+  engine.mouse = ZEMPoint{330, 22};
+  EXPECT_EQ(button->press(330, 22), kMouseHandledNoTracking);
+  EXPECT_FALSE(handler->isOpen());
+  EXPECT_EQ(button->press(330, 22, kButtonLeft | kButtonDoubleClick), kMouseHandled);
+  EXPECT_TRUE(handler->isOpen());
+}
+
+TEST(OptionMenuHandler, ButtonGlyphSitsAtTheRoundedUpMiddleAndLightensWhileHovered)
+{
+  auto* handler = new ZEMCustomizableOptionMenuPackageHandler({0, 10, 60, 35});  // 25 high
+  MouseDriver button(handler);
+  const struct { bool hovered; ColourRecord ink; } cases[] = {
+    {false, ColourRecord::make(210, 210, 210, 255)},
+    {true, ColourRecord::make(240, 240, 240, 255)},
+  };
+  for (const auto& c : cases)
+  {
+    if (c.hovered)
+      button.enter(30, 20);
+    ShapeRecordingContext ctx;
+    handler->draw(&ctx);
+    const auto glyph = ctx.lines();
+    ASSERT_EQ(glyph.size(), 3u);
+    const double middle = 10 + 13;  // ceil(12.5)
+    for (int i = 0; i < 3; ++i)
+    {
+      EXPECT_EQ(glyph[i].from, (ZEMPoint{46, middle + 3 * (i - 1)})) << i;
+      EXPECT_EQ(glyph[i].to, (ZEMPoint{56, middle + 3 * (i - 1)})) << i;
+      EXPECT_TRUE(glyph[i].frameColour.sameRGBA(c.ink)) << c.hovered;
+      EXPECT_DOUBLE_EQ(glyph[i].lineWidth, 1.0);
+    }
+  }
 }
 
 TEST(OptionMenuHandler, WithoutAnEngineThePressOpensNothing)
