@@ -13,6 +13,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -107,14 +108,20 @@ int main (int argc, char** argv)
 		else
 			return usage ();
 	}
-	if (zoom <= 0. || scale <= 0.)
+	auto positive = [] (double v) { return v > 0. && std::isfinite (v); };
+	if (!positive (zoom) || !positive (scale) || !(seconds >= 0.) || seconds > 1e9)
 		return usage ();
 
 	PrintingListener listener;
 	CFrame* frame = vectorControls ? ZemViewer::makeVectorFrame (&listener)
 	                : framework    ? ZemViewer::makeFrameworkFrame (&listener)
 	                               : ZemViewer::makeSampleFrame (&listener);
-	frame->setZoom (zoom);
+	if (!frame->setZoom (zoom))
+	{
+		std::fprintf (stderr, "zem-viewer: the panel cannot be shown at zoom %g\n", zoom);
+		frame->forget ();
+		return 1;
+	}
 
 	if (!png.empty ())
 	{

@@ -8,6 +8,7 @@
 #include "vstgui/lib/platform/platformframefactory.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace VSTGUI {
 
@@ -25,6 +26,21 @@ bool isSameOrAncestor (const CView* ancestor, const CView* view)
 }
 
 constexpr int32_t kMouseButtonBits = kLButton | kMButton | kRButton | kButton4 | kButton5;
+
+// The largest extent and offset a frame's window can take: X11 carries window sizes and
+// positions in 16 bits, and the window is painted through an image of at most 32767 pixels a side.
+constexpr CCoord kMaxWindowExtent = 32767.;
+
+bool isUsableWindowRect (const CRect& r)
+{
+	const CCoord values[] = {r.left, r.top, r.getWidth (), r.getHeight ()};
+	for (CCoord v : values)
+	{
+		if (!std::isfinite (v) || std::fabs (v) > kMaxWindowExtent)
+			return false;
+	}
+	return r.getWidth () > 0. && r.getHeight () > 0.;
+}
 
 } // namespace
 
@@ -44,7 +60,7 @@ CFrame::~CFrame () noexcept
 
 bool CFrame::open (void* parent, const PlatformType& platformType, IPlatformFrameConfig* config)
 {
-	if (platformFrame)
+	if (platformFrame || !isUsableWindowRect (getViewSize ()))
 		return false;
 	auto platform = createPlatformFrame (this, getViewSize (), parent, platformType, config);
 	if (!platform)
@@ -86,17 +102,19 @@ void CFrame::close ()
 
 bool CFrame::setSize (CCoord width, CCoord height)
 {
-	if (width <= 0. || height <= 0.)
-		return false;
 	CRect r (getViewSize ());
 	r.setWidth (width);
 	r.setHeight (height);
+	if (!isUsableWindowRect (r))
+		return false;
 	setViewSize (r);
 	return true;
 }
 
 void CFrame::setViewSize (const CRect& rect, bool doInvalid)
 {
+	if (!isUsableWindowRect (rect))
+		return;
 	CViewContainer::setViewSize (rect, doInvalid);
 	setMouseableArea (rect);
 	if (platformFrame)
@@ -111,12 +129,17 @@ void CFrame::setViewSize (const CRect& rect, bool doInvalid)
 
 bool CFrame::setZoom (double zoomFactor)
 {
-	if (zoomFactor <= 0.)
+	if (!(zoomFactor > 0.) || !std::isfinite (zoomFactor))
 		return false;
 	const double change = zoomFactor / zoom;
+	CRect zoomed (getViewSize ());
+	zoomed.setWidth (getWidth () * change);
+	zoomed.setHeight (getHeight () * change);
+	if (!isUsableWindowRect (zoomed))
+		return false;
 	zoom = zoomFactor;
 	setTransform (CGraphicsTransform ().scale (zoomFactor, zoomFactor));
-	setSize (getWidth () * change, getHeight () * change);
+	setSize (zoomed.getWidth (), zoomed.getHeight ());
 	invalid ();
 	return true;
 }

@@ -29,7 +29,8 @@ public:
 	// Opens a child window of `parent` (an X11 Window id on this platform, whatever the type
 	// says). A config of type X11::FrameConfig hands over the host's run loop; without one the
 	// frame uses the run loop in scope (X11::ScopedRunLoop), or else is pumped by the timer
-	// service (TimerService::pump). False when the window cannot be made or the frame is open.
+	// service (TimerService::pump). False when the window cannot be made, the frame is open or its
+	// size is none a window can take (see setSize).
 	bool open (void* parent, const PlatformType& platformType = kDefaultNative,
 	           IPlatformFrameConfig* config = nullptr);
 	// Opens the frame without a window: views become attached, events can be injected through
@@ -44,11 +45,14 @@ public:
 	VSTGUIEditorInterface* getEditor () const { return editor; }
 
 	// ---- size and zoom
-	// The frame's (window's) size in points; the platform window follows.
+	// The frame's (window's) size in points; the platform window follows. A size that is not
+	// finite, not positive or beyond 32767 points (a window's limit) is refused (false) and a
+	// view size of that kind ignored; the frame stays as it was.
 	virtual bool setSize (CCoord width, CCoord height);
 	void setViewSize (const CRect& rect, bool invalid = true) override;
 	// Scales the children by the factor (the frame's transform) and the frame's size by the
-	// change of factor. False for a factor of 0 or below.
+	// change of factor. False, changing nothing, for a factor that is not finite and above 0 or
+	// whose size the frame cannot take.
 	virtual bool setZoom (double zoomFactor);
 	double getZoom () const { return zoom; }
 

@@ -10,6 +10,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <limits>
 #include <unistd.h>
 
 namespace ViewsTest {
@@ -226,6 +227,32 @@ TEST (Render, FrameRendersAtZoomAndScaleWithBackgroundsAndAlpha)
 		EXPECT_NEAR (half.blue, 127, 2);
 	}
 	frame->forget ();
+}
+
+// A size or zoom that no window can take (not finite, not positive, beyond a window's 16-bit
+// extent) is refused and leaves the frame, its transform and its platform window as they were.
+TEST (FrameSize, UnusableSizesAndZoomsAreRefusedAndChangeNothing)
+{
+	OpenFrame frame (CRect (0, 0, 200, 150));
+	auto platform = dynamic_cast<OffscreenPlatformFrame*> (frame->getPlatformFrame ());
+	ASSERT_TRUE (platform);
+	const double nan = std::numeric_limits<double>::quiet_NaN ();
+	const double inf = std::numeric_limits<double>::infinity ();
+	const CPoint sizes[] = {{nan, 100}, {100, inf}, {0, 100}, {100, -5}, {40000, 100}, {100, 1e12}};
+	for (const CPoint& size : sizes)
+		EXPECT_FALSE (frame->setSize (size.x, size.y)) << size.x << " x " << size.y;
+	const double zooms[] = {nan, inf, -inf, 0., -2., 1000.};
+	for (double zoom : zooms)
+		EXPECT_FALSE (frame->setZoom (zoom)) << zoom;
+	EXPECT_EQ (frame->getViewSize (), CRect (0, 0, 200, 150));
+	EXPECT_TRUE (frame->getTransform ().isInvariant ());
+	EXPECT_EQ (frame->getZoom (), 1.);
+	CRect windowSize;
+	ASSERT_TRUE (platform->getSize (windowSize));
+	EXPECT_EQ (windowSize, CRect (0, 0, 200, 150));
+
+	EXPECT_TRUE (frame->setZoom (2.)) << "a usable zoom still works";
+	EXPECT_EQ (frame->getViewSize (), CRect (0, 0, 400, 300));
 }
 
 TEST (Render, PNGFileOfTheFrame)

@@ -16,6 +16,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cairo/cairo.h>
+#include <limits>
 #include <string>
 
 // cairo's libraries carry no frame pointers: the leak checker needs the slow unwinder to see the
@@ -242,6 +243,24 @@ TEST_F (X11Window, ParentIdThatIsNoWindowIsRefused)
 	EXPECT_FALSE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (0x7ffffff0))));
 	EXPECT_FALSE (frame->isOpen ());
 	EXPECT_FALSE (target->isAttached ());
+}
+
+// X11 carries window sizes and positions in 16 bits: a frame of a size that no window can take
+// is not opened, rather than opened as a window of some other, wrapped size.
+TEST_F (X11Window, FrameOfASizeNoWindowCanTakeIsNotOpened)
+{
+	const CRect unusable[] = {{0, 0, std::numeric_limits<double>::quiet_NaN (), 100},
+	                          {0, 0, 70000, 100},
+	                          {0, 0, 200, 0},
+	                          {1e9, 0, 1e9 + 200, 100}};
+	for (const CRect& size : unusable)
+	{
+		auto other = new CFrame (size, nullptr);
+		EXPECT_FALSE (other->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))))
+		    << size.left << ", " << size.top << ", " << size.right << ", " << size.bottom;
+		EXPECT_FALSE (other->isOpen ());
+		other->forget ();
+	}
 }
 
 TEST_F (X11Window, HostDestroyingItsWindowBeforeTheFrameClosesIsSurvived)
