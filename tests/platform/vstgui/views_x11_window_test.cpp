@@ -261,6 +261,15 @@ TEST_F (X11Window, FrameOfASizeNoWindowCanTakeIsNotOpened)
 		EXPECT_FALSE (other->isOpen ());
 		other->forget ();
 	}
+
+	// Moving or sizing an open frame's window there is refused as well.
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
+	IPlatformFrame* window = frame->getPlatformFrame ();
+	for (const CRect& size : unusable)
+		EXPECT_FALSE (window->setSize (size));
+	CRect now;
+	ASSERT_TRUE (window->getSize (now));
+	EXPECT_EQ (now, CRect (0, 0, 200, 100));
 }
 
 TEST_F (X11Window, HostDestroyingItsWindowBeforeTheFrameClosesIsSurvived)

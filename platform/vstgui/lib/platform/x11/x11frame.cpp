@@ -394,6 +394,15 @@ void Frame::flushInvalid ()
 
 bool Frame::setSize (const CRect& newSize)
 {
+	// X11 carries window positions and sizes in 16 bits: anything beyond would wrap.
+	const CCoord values[] = {newSize.left, newSize.top, newSize.getWidth (), newSize.getHeight ()};
+	for (CCoord v : values)
+	{
+		if (!std::isfinite (v) || std::fabs (v) > 32767.)
+			return false;
+	}
+	if (!(newSize.getWidth () > 0.) || !(newSize.getHeight () > 0.))
+		return false;
 	size = newSize;
 	if (!display || !window)
 		return false;

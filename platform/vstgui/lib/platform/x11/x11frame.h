@@ -37,6 +37,8 @@ public:
 
 	void invalidRect (const CRect& rect) override;
 	void flushInvalid () override;
+	// Refused (false, nothing changes) for a rectangle a window cannot take: not finite, empty,
+	// or beyond X11's 16-bit positions and sizes.
 	bool setSize (const CRect& newSize) override;
 	bool getSize (CRect& size) const override;
 	bool getGlobalPosition (CPoint& pos) const override;
