@@ -207,6 +207,48 @@ TEST_F (OptionMenu, EntriesAndCurrentEntry)
 	EXPECT_FALSE (menu->popup ()) << "nothing to show";
 }
 
+// Columns (device pixels at scale 1) of a render that hold red ink in the rows top..bottom.
+std::pair<int, int> redColumns (CBitmap* bitmap, int top, int bottom)
+{
+	int first = -1, last = -1;
+	auto access = CBitmapPixelAccess::create (bitmap, false);
+	for (uint32_t y = static_cast<uint32_t> (top); access && y < static_cast<uint32_t> (bottom); ++y)
+	{
+		for (uint32_t x = 0; access->setPosition (x, y); ++x)
+		{
+			CColor c;
+			access->getColor (c);
+			if (c.alpha > 100 && c.red > 150 && c.green < 100)
+			{
+				first = first < 0 ? static_cast<int> (x) : std::min (first, static_cast<int> (x));
+				last = std::max (last, static_cast<int> (x));
+			}
+		}
+	}
+	return {first, last};
+}
+
+// The open editor shows the text being typed where the closed field shows its text (within the
+// text inset), and its caret after that text.
+TEST_F (TextEditing, OpenEditorDrawsItsTextAndCaretWithinTheTextInset)
+{
+	edit->setHoriAlign (kLeftText);
+	edit->setTextInset (CPoint (20, 0));
+	edit->setFontColor (kRedCColor);
+	edit->setBackColor (CColor (0, 0, 0, 0));
+	edit->setFrameColor (CColor (0, 0, 0, 0));
+	const auto closed = redColumns (frame->render ()->getBitmap (), 10, 30);
+	ASSERT_GE (closed.first, 30) << "text starts after the inset";
+	ASSERT_LT (closed.first, 34);
+
+	click (CPoint (50, 20));
+	ASSERT_TRUE (edit->isTextEditorOpen ());
+	const auto open = redColumns (frame->render ()->getBitmap (), 10, 30);
+	EXPECT_EQ (open.first, closed.first) << "the typed text starts where the field's text does";
+	EXPECT_GE (open.second, closed.second) << "the caret stands after the text";
+	EXPECT_LE (open.second, closed.second + 3);
+}
+
 TEST (Popup, NeedsAnOpenFrame)
 {
 	auto menu = new COptionMenu (CRect (0, 0, 10, 10), nullptr, 0);

@@ -228,9 +228,10 @@ void CTextEdit::draw (CDrawContext* context)
 	if (context)
 	{
 		drawBack (context);
+		// The text drawing applies the inset itself; the caret is placed in the same inset area.
+		drawPlatformText (context, editText.c_str (), getViewSize ());
 		CRect textRect (getViewSize ());
 		textRect.inset (textInset);
-		drawPlatformText (context, editText.c_str (), textRect);
 		// The caret: a thin line after the characters before it.
 		context->setFont (font.get ());
 		const CCoord fullWidth = context->getStringWidth (editText.c_str ());
