@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 namespace ViewsTest {
 namespace {
@@ -205,6 +206,22 @@ TEST_F (OptionMenu, EntriesAndCurrentEntry)
 	EXPECT_FALSE (menu->removeEntry (3));
 	menu->removeAllEntry ();
 	EXPECT_FALSE (menu->popup ()) << "nothing to show";
+}
+
+// A value that names no index (not finite, or beyond any count of entries) leaves no current
+// entry instead of an undefined conversion.
+TEST_F (OptionMenu, ValueThatNamesNoIndexLeavesNoCurrentEntry)
+{
+	const float values[] = {std::numeric_limits<float>::quiet_NaN (), std::numeric_limits<float>::infinity (),
+	                        -std::numeric_limits<float>::infinity (), 1e10f, -1e10f};
+	for (float value : values)
+	{
+		menu->setValue (1.f);
+		ASSERT_EQ (menu->getCurrentIndex (), 1);
+		menu->setValue (value);
+		EXPECT_EQ (menu->getCurrentIndex (), -1) << value;
+		EXPECT_EQ (menu->getCurrent (), nullptr);
+	}
 }
 
 // Columns (device pixels at scale 1) of a render that hold red ink in the rows top..bottom.

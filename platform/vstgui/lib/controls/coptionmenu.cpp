@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace VSTGUI {
 
@@ -126,7 +127,9 @@ int32_t COptionMenu::getCurrentIndex (bool countSeparator) const
 void COptionMenu::setValue (float val)
 {
 	value = val;
-	currentIndex = static_cast<int32_t> (std::floor (val));
+	// A value beyond any index (or not a number) names no entry; converting it would be undefined.
+	const double index = std::floor (static_cast<double> (val));
+	currentIndex = (index >= 0. && index <= INT32_MAX) ? static_cast<int32_t> (index) : -1;
 	setDirty (true);
 }
 
