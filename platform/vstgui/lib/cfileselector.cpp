@@ -1,7 +1,9 @@
 // The file selector and its default runner, zenity as a child process.
 #include "vstgui/lib/cfileselector.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -28,14 +30,16 @@ bool runAndRead (const std::vector<std::string>& args, std::string& output)
 		argv.push_back (const_cast<char*> (a.c_str ()));
 	argv.push_back (nullptr);
 
+	// Close-on-exec from the start: a child that another thread of the host starts meanwhile
+	// must not hold the write end, or the read below would wait for that child's end.
 	int pipeFds[2];
-	if (pipe (pipeFds) != 0)
+	if (pipe2 (pipeFds, O_CLOEXEC) != 0)
 		return false;
 	posix_spawn_file_actions_t actions;
 	posix_spawn_file_actions_init (&actions);
 	posix_spawn_file_actions_adddup2 (&actions, pipeFds[1], STDOUT_FILENO);
-	posix_spawn_file_actions_addclose (&actions, pipeFds[0]);
-	posix_spawn_file_actions_addclose (&actions, pipeFds[1]);
+	// The dialog gets none of the host's other descriptors (its pipes, devices, sockets).
+	posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
 	pid_t pid = 0;
 	const int spawned = posix_spawnp (&pid, argv[0], &actions, nullptr, argv.data (), environ);
 	posix_spawn_file_actions_destroy (&actions);
@@ -122,13 +126,18 @@ std::vector<std::string> CNewFileSelector::zenityArguments (const Request& reque
 		start += '/';
 	if (request.style == kSelectSaveFile)
 	{
+		// zenity reads the default name as part of a path: a slash in it would name a folder
+		// below the initial one, and "." or ".." a folder themselves.
 		std::string name = request.defaultSaveName;
+		std::replace (name.begin (), name.end (), '/', '_');
 		if (!name.empty () && request.defaultExtension && !request.defaultExtension->getExtension ().empty ())
 		{
 			const std::string dotExt = "." + request.defaultExtension->getExtension ().getString ();
 			if (name.size () < dotExt.size () || name.compare (name.size () - dotExt.size (), dotExt.size (), dotExt) != 0)
 				name += dotExt;
 		}
+		if (name == "." || name == "..")
+			name.clear ();
 		start += name;
 	}
 	if (!start.empty ())

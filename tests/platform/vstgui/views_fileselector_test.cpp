@@ -5,8 +5,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,6 +74,83 @@ TEST_F (Selector, CancelledRunChoosesNothing)
 	auto selector = owned (CNewFileSelector::create ());
 	EXPECT_FALSE (selector->runModal ());
 	EXPECT_EQ (selector->getNumSelectedFiles (), 0u);
+}
+
+// A stand-in for zenity in a folder of its own, first on PATH while it lives: a shell script.
+struct FakeZenity
+{
+	explicit FakeZenity (const std::string& script)
+	{
+		char pattern[] = "/tmp/zem-fake-zenity-XXXXXX";
+		if (!mkdtemp (pattern))
+			return;
+		folder = pattern;
+		const std::string path = folder + "/zenity";
+		if (FILE* file = std::fopen (path.c_str (), "w"))
+		{
+			std::fprintf (file, "#!/bin/sh\n%s\n", script.c_str ());
+			std::fclose (file);
+			chmod (path.c_str (), 0755);
+		}
+		const char* oldPath = std::getenv ("PATH");
+		savedPath = oldPath ? oldPath : "";
+		setenv ("PATH", (folder + ":" + savedPath).c_str (), 1);
+	}
+	~FakeZenity ()
+	{
+		setenv ("PATH", savedPath.c_str (), 1);
+		std::remove ((folder + "/zenity").c_str ());
+		rmdir (folder.c_str ());
+	}
+	std::string folder;
+	std::string savedPath;
+};
+
+// The dialog runs inside a host process: it gets the arguments and nothing else of the host's,
+// none of its open descriptors (a host pipe held by the dialog would not see its end).
+TEST_F (Selector, ZenityRunsWithoutTheHostsDescriptorsAndItsAnswerIsTheFile)
+{
+	int hostPipe[2];
+	ASSERT_EQ (pipe (hostPipe), 0);
+	FakeZenity zenity ("if [ -e /proc/$$/fd/" + std::to_string (hostPipe[1]) +
+	                   " ]; then echo /leaked; else echo \"/clean/$2\"; fi");
+	auto selector = owned (CNewFileSelector::create (nullptr, CNewFileSelector::kSelectSaveFile));
+	const bool chosen = selector->runModal ();
+	close (hostPipe[0]);
+	close (hostPipe[1]);
+	ASSERT_TRUE (chosen);
+	ASSERT_EQ (selector->getNumSelectedFiles (), 1u);
+	EXPECT_STREQ (selector->getSelectedFile (0), "/clean/--save");
+}
+
+// The default save name is a file name: a preset named "Mix 1/2" must not send the dialog into
+// a folder "Mix 1" below the initial one, nor ".." to the folder above.
+TEST_F (Selector, DefaultSaveNameStaysInTheInitialFolder)
+{
+	struct Case
+	{
+		const char* name;
+		bool withExtension;
+		const char* argument;
+	};
+	const Case cases[] = {{"Mix 1/2", true, "--filename=/presets/Mix 1_2.zem"},
+	                      {"../../etc/passwd", true, "--filename=/presets/.._.._etc_passwd.zem"},
+	                      {"..", false, "--filename=/presets/"},
+	                      {".", false, "--filename=/presets/"},
+	                      {"..", true, "--filename=/presets/...zem"},
+	                      {"Wide", true, "--filename=/presets/Wide.zem"}};
+	for (const Case& entry : cases)
+	{
+		CNewFileSelector::Request request;
+		request.style = CNewFileSelector::kSelectSaveFile;
+		request.initialDirectory = "/presets";
+		request.defaultSaveName = entry.name;
+		request.extensions.push_back (CFileExtension ("ZEM Preset", "zem"));
+		if (entry.withExtension)
+			request.defaultExtension = &request.extensions[0];
+		EXPECT_THAT (CNewFileSelector::zenityArguments (request), ::testing::Contains (std::string (entry.argument)))
+		    << entry.name;
+	}
 }
 
 TEST_F (Selector, WithoutZenityNoFileIsChosen)
