@@ -293,10 +293,12 @@ bool cLCDvectorBASE::sharedWheel(DragRange& range, const float& distance, int bu
 {
   if (!std::isfinite(distance))
     return true;
+  // Compared as the float it arrives as: a distance of exactly a tenth of a notch (0.1f, a
+  // little above the double 0.1) is a fine step, used as it is.
   double d = distance;
-  if (d > 0.1)
+  if (distance > 0.1f)
     d = 1.0;
-  else if (d < -0.1)
+  else if (distance < -0.1f)
     d = -1.0;
   double step = range.wheelStep;
   if (buttons & kButtonShift)

@@ -108,6 +108,8 @@ TEST(VectorKnobDrag, WheelStepsByTheWheelStepAndSmallDistancesProportionally)
 {
   const struct { float distance; int buttons; double moved; } cases[] = {
     {3.0f, 0, 0.05}, {0.05f, 0, 0.0025}, {-3.0f, 0, -0.05}, {3.0f, kButtonShift, 0.05}, {0.09f, 0, 0.0045},
+    // A tenth of a notch is still used as it is, at both signs.
+    {0.1f, 0, 0.005}, {-0.1f, 0, -0.005}, {0.11f, 0, 0.05},
   };
   for (const auto& c : cases)
   {
