@@ -201,4 +201,11 @@ TEST(VectorKnobDrag, AngularDragFollowsThePointerAndClampsThroughTheGap)
   mouse.move(100 + 61, 100 + 32);
   EXPECT_NEAR(knob->getValue(), 0.8333333, 1e-6);
   mouse.release(100 + 61, 100 + 32);
+
+  // From the low end across the gap to the lower right: the value stays at 0.
+  ASSERT_EQ(mouse.press(100 + 14, 100 + 50), kMouseHandled);
+  EXPECT_DOUBLE_EQ(knob->getValue(), 0.0);
+  mouse.move(100 + 50, 100 + 50);
+  EXPECT_DOUBLE_EQ(knob->getValue(), 0.0);
+  mouse.release(100 + 50, 100 + 50);
 }
