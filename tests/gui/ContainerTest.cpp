@@ -131,10 +131,29 @@ TEST_F(ContainerFixture, OverlayTintsEveryRedrawnPartOnlyWhileVisible)
   EXPECT_EQ(inside.blue, 255);
   const VSTGUI::CColor outside = zemtest::pixelOf(tinted->getBitmap(), 150, 150);
   EXPECT_NE(outside.blue, 255);  // nothing outside the container is tinted
+
+  c->getKitContainer()->setDirty(false);
+  c->setOverlayColor(ColourRecord::make(0, 0, 255, 0));
+  EXPECT_TRUE(c->getKitContainer()->isDirty());  // the overlay goes at the next update
+}
+
+TEST_F(ContainerFixture, ResizingMovesTheMouseAreaAndAsksForARedraw)
+{
+  CZEMViewContainerWrapper* c = make({0, 0, 100, 100});
+  c->getKitContainer()->setDirty(false);
+  c->setViewSize({10, 20, 110, 220});
+  EXPECT_EQ(c->getViewSize(), (ZEMRect{10, 20, 110, 220}));
+  EXPECT_EQ(c->getKitContainer()->getMouseableArea(), VSTGUI::CRect(10, 20, 110, 220));
+  EXPECT_TRUE(c->getKitContainer()->isDirty());
+  c->setMouseableArea({10, 20, 60, 70});
+  EXPECT_EQ(c->getKitContainer()->getMouseableArea(), VSTGUI::CRect(10, 20, 60, 70));
 }
 
 TEST_F(ContainerFixture, ContinuousRedrawMarksContainersDirtyAfterEachDraw)
 {
+  CZEMViewContainerWrapper withoutKit(&engine, nullptr, &engine);
+  withoutKit.setContinuousRedraw(true);  // a wrapper without kit container does nothing
+  EXPECT_FALSE(CZEMViewContainer::getContinuousRedraw());
   CZEMViewContainerWrapper* c = make({0, 0, 100, 100});
   c->setContinuousRedraw(true);
   engine.getFrame()->render(1.0);

@@ -158,6 +158,22 @@ TEST_F(PeerFixture, ValueChangeReachesTheListenerAsAFloatWithTheTag)
   EXPECT_EQ(engine.changes.size(), 1u);
 }
 
+TEST_F(PeerFixture, ResizingMovesTheMouseAreaAndInvalidatingAsksForARedraw)
+{
+  ZEMBaseControl* control = new MouseRecordingControl({10, 10, 50, 50});
+  CZEMBaseControlWrapper* peer = add(control);
+  control->setViewSize({20, 30, 80, 60});
+  EXPECT_EQ(peer->getViewSize(), VSTGUI::CRect(20, 30, 80, 60));
+  EXPECT_EQ(peer->getMouseableArea(), VSTGUI::CRect(20, 30, 80, 60));
+  static_cast<ZEMEngineView*>(peer)->setViewSize({0, 0, 40, 40});
+  EXPECT_EQ(peer->getMouseableArea(), VSTGUI::CRect(0, 0, 40, 40));
+
+  engine.getFrame()->render(1.0);
+  ASSERT_FALSE(peer->isDirty());
+  control->invalidate();
+  EXPECT_TRUE(peer->isDirty());
+}
+
 TEST_F(PeerFixture, PeerTakesTheControlsSettingsWhenBuilt)
 {
   ZEMBaseControl* control = new MouseRecordingControl({10, 20, 60, 40}, 6);

@@ -45,13 +45,19 @@ TEST(CopyBitmapFaded, CopiesPixelForPixelAcrossRows)
 TEST(CopyBitmapFaded, OnlyTheSharedPixelsAreCopied)
 {
   MemoryBitmap big(8, 6), small(4, 2);
-  big.fill(ColourRecord::make(200, 200, 200, 200));
+  for (uint32_t y = 0; y < 6; ++y)
+    for (uint32_t x = 0; x < 8; ++x)
+      big.setPixel(x, y, ColourRecord::make(uint8_t(20 * x), uint8_t(20 * y), 200, 200));
   small.fill(ColourRecord::make(1, 1, 1, 1));
 
-  copyBitmapFaded(&big, &small, 0.5);  // destination smaller than the source
+  copyBitmapFaded(&big, &small, 0.5);  // destination smaller than the source: pixel for pixel
   for (uint32_t y = 0; y < 2; ++y)
     for (uint32_t x = 0; x < 4; ++x)
-      EXPECT_TRUE(small.pixel(x, y).sameRGBA(ColourRecord::make(100, 100, 100, 100)));
+      EXPECT_TRUE(small.pixel(x, y).sameRGBA(ColourRecord::make(uint8_t(10 * x), uint8_t(10 * y), 100, 100)))
+          << x << "," << y;
+
+  big.fill(ColourRecord::make(200, 200, 200, 200));
+  small.fill(ColourRecord::make(100, 100, 100, 100));
 
   copyBitmapFaded(&small, &big, 1.0);  // source smaller than the destination
   for (uint32_t y = 0; y < 6; ++y)
@@ -62,6 +68,14 @@ TEST(CopyBitmapFaded, OnlyTheSharedPixelsAreCopied)
                                                        shared ? 100 : 200);
       EXPECT_TRUE(big.pixel(x, y).sameRGBA(expected)) << x << "," << y;
     }
+
+  MemoryBitmap wide(8, 2), tall(4, 4);  // wider but lower than the destination
+  wide.fill(ColourRecord::make(200, 200, 200, 200));
+  tall.fill(ColourRecord::make(1, 1, 1, 1));
+  copyBitmapFaded(&wide, &tall, 1.0);
+  for (uint32_t y = 0; y < 4; ++y)
+    for (uint32_t x = 0; x < 4; ++x)
+      EXPECT_EQ(tall.pixel(x, y).red, y < 2 ? 200 : 1) << x << "," << y;  // no row spills over
 }
 
 TEST(CopyBitmapFaded, NullOrInaccessibleBitmapsChangeNothing)

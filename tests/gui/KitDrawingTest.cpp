@@ -12,6 +12,7 @@
 #include "gui/CZEMViewContainerWrapper.h"
 #include "gui/ZEMBitmapPixelAcces.h"
 #include "gui/ZEMEngineView.h"
+#include "gui/ZEMFont.h"
 #include "gui/ZEMGradient_VSTGUI.h"
 #include "gui/ZEMGraphicsPath.h"
 #include "gui/ZEMResourceFactory.h"
@@ -168,6 +169,7 @@ TEST_F(DrawingFixture, OffscreenOriginMovesShapesButNotPlainLines)
   off->setFrameColor(ColourRecord::make(0, 255, 0));
   off->moveTo({1, 1});
   off->drawLinePoints({0, 0}, {2, 2});
+  off->setFrameColor(ColourRecord::make(255, 0, 255));
   off->lineTo({3, 3});
   auto* own = static_cast<Corvelind::CZEMOffscreenContextWrapper*>(off);
   EXPECT_EQ(own->getPen(), (ZEMPoint{13, 8}));
@@ -175,13 +177,111 @@ TEST_F(DrawingFixture, OffscreenOriginMovesShapesButNotPlainLines)
   ZEMBitmap* image = off->getBitmap();
   EXPECT_EQ(boundsOfBitmap(image, zemtest::isRed), VSTGUI::CRect(10, 5, 14, 9));
   EXPECT_EQ(boundsOfBitmap(image, zemtest::isBlue), VSTGUI::CRect(30, 40, 34, 41));
-  // The pen lines: (0, 0)-(2, 2) without origin, then on to (3, 3) + origin = (13, 8).
+  // The pen lines: (0, 0)-(2, 2) without origin, then from the pen it left, (2, 2), on to
+  // (3, 3) + origin = (13, 8).
   auto isGreen = [](const VSTGUI::CColor& c) { return c.green > 100 && c.red < 60 && c.blue < 60; };
   EXPECT_EQ(boundsOfBitmap(image, isGreen).left, 0);
-  EXPECT_NEAR(boundsOfBitmap(image, isGreen).right, 13.5, 1.0);
-  EXPECT_NEAR(boundsOfBitmap(image, isGreen).bottom, 8.5, 1.0);
+  EXPECT_EQ(boundsOfBitmap(image, isGreen).top, 0);
+  auto isMagenta = [](const VSTGUI::CColor& c) { return c.red > 100 && c.blue > 100 && c.green < 60; };
+  const VSTGUI::CRect last = boundsOfBitmap(image, isMagenta);
+  EXPECT_NEAR(last.left, 2, 1.0);
+  EXPECT_NEAR(last.top, 2, 1.0);
+  EXPECT_NEAR(last.right, 13.5, 1.0);
+  EXPECT_NEAR(last.bottom, 8.5, 1.0);
   image->forget();
   off->forget();
+}
+
+// Device-pixel bounds of what one painter leaves on a fresh 60 x 60 point offscreen image
+// (scale 1) whose origin is set first.
+VSTGUI::CRect offscreenBounds(ZEMEngineView* peer, const ZEMPoint& origin,
+                              const std::function<void(ZEMOffscreenContext*)>& paint,
+                              const std::function<bool(const VSTGUI::CColor&)>& pass)
+{
+  ZEMOffscreenContext* off = peer->createOffscreenContext(60, 60, 1.0);
+  if (!off)
+    return VSTGUI::CRect();
+  off->beginDraw();
+  off->setDrawMode(kNonIntegralAntiAliased);
+  off->setOrigin(origin);
+  off->setFillColor(kRed);
+  off->setFrameColor(kRed);
+  off->setFontColor(kRed);
+  paint(off);
+  off->endDraw();
+  ZEMBitmap* image = off->getBitmap();
+  const VSTGUI::CRect bounds = boundsOfBitmap(image, pass);
+  if (image)
+    image->forget();
+  off->forget();
+  return bounds;
+}
+
+TEST_F(DrawingFixture, OffscreenOriginMovesTheShapeOperationsAndNotTheOthers)
+{
+  ZEMEngineView* peer = add({0, 0, 10, 10}, nullptr)->getPeer();
+  auto isClear = [](const VSTGUI::CColor& c) { return c.alpha == 0; };
+  const ZEMPoint triangle[] = {{20, 20}, {30, 20}, {25, 28}};
+  struct Case
+  {
+    const char* what;
+    std::function<void(ZEMOffscreenContext*)> paint;
+    std::function<bool(const VSTGUI::CColor&)> pass;
+    bool moves;
+  };
+  const Case cases[] = {
+    {"drawRect", [](ZEMOffscreenContext* o) { o->drawRect({2, 3, 12, 9}, kZEMDrawFilled); }, zemtest::isInk, true},
+    {"drawEllipse", [](ZEMOffscreenContext* o) { o->drawEllipse({2, 3, 14, 15}, kZEMDrawFilled); }, zemtest::isInk, true},
+    {"drawArc", [](ZEMOffscreenContext* o) { o->drawArc({2, 3, 14, 15}, 0.0f, 90.0f, kZEMDrawStroked); },
+     zemtest::isInk, true},
+    {"drawPoint", [](ZEMOffscreenContext* o) { o->drawPoint({4, 6}, kRed); }, zemtest::isInk, true},
+    {"drawStringInRect", [](ZEMOffscreenContext* o) { o->drawStringInRect("Hi", {2, 3, 30, 20}, 0); },
+     zemtest::isInk, true},
+    {"clearRect",
+     [](ZEMOffscreenContext* o) {
+       o->drawRect({-20, -20, 80, 80}, kZEMDrawFilled);
+       o->clearRect({4, 6, 12, 14});
+     },
+     isClear, true},
+    {"drawLineXY", [](ZEMOffscreenContext* o) { o->drawLineXY(2, 3.5, 20, 3.5); }, zemtest::isInk, false},
+    {"drawDot", [](ZEMOffscreenContext* o) { o->drawDot({6, 6}, 8); }, zemtest::isInk, false},
+    {"setPixel", [](ZEMOffscreenContext* o) { o->setPixel({6.5, 6.5}, kRed); }, zemtest::isInk, false},
+    {"drawPolygon", [&](ZEMOffscreenContext* o) { o->drawPolygon(triangle, 3, kZEMDrawFilled); }, zemtest::isInk,
+     false},
+    {"drawStringAt", [](ZEMOffscreenContext* o) { o->drawStringAt("Hi", {2, 20}); }, zemtest::isInk, false},
+  };
+  for (const Case& c : cases)
+  {
+    const VSTGUI::CRect plain = offscreenBounds(peer, {0, 0}, c.paint, c.pass);
+    const VSTGUI::CRect moved = offscreenBounds(peer, {10, 5}, c.paint, c.pass);
+    ASSERT_FALSE(plain.isEmpty()) << c.what;
+    VSTGUI::CRect expected = plain;
+    if (c.moves)
+      expected.offset(10, 5);
+    EXPECT_EQ(moved, expected) << c.what;
+  }
+}
+
+TEST_F(DrawingFixture, OffscreenBitmapAreaIsDoubledAndMovedByTheOrigin)
+{
+  ZEMEngineView* peer = add({0, 0, 10, 10}, nullptr)->getPeer();
+  ZEMBitmap* picture = createEmptyBitmap(10, 10);  // 20 x 20 pixels: 10 x 10 points at scale 2
+  ZEMBitmapPixelAcces* pixels = picture->createPixelAccess(false);
+  for (uint32_t y = 0; y < 20; ++y)
+  {
+    pixels->setPosition(0, y);
+    do
+      pixels->setColor(kBlue);
+    while (pixels->getX() < 19 && pixels->nextPixel());
+  }
+  pixels->forget();
+  // The destination (5, 5, 8, 8) becomes (10 + 7, 10 + 3, 16 + 7, 16 + 3): the bitmap starts
+  // there and is cut to that area.
+  const VSTGUI::CRect shown = offscreenBounds(
+      peer, {7, 3}, [&](ZEMOffscreenContext* o) { o->drawBitmap(picture, {5, 5, 8, 8}, {0, 0}, 1.0f); },
+      zemtest::isBlue);
+  EXPECT_EQ(shown, VSTGUI::CRect(17, 13, 23, 19));
+  picture->forget();
 }
 
 TEST_F(DrawingFixture, OffscreenWithoutOpenFrameDrawsNothingAndGoesAtItsFirstForget)
@@ -211,6 +311,7 @@ TEST_F(DrawingFixture, OffscreenWithoutOpenFrameDrawsNothingAndGoesAtItsFirstFor
   closed->drawRect({0, 0, 10, 10}, kZEMDrawFilled);
   EXPECT_EQ(closed->getBitmap(), nullptr);
   closed->remember();  // never counts up without kit context
+  EXPECT_EQ(static_cast<Corvelind::CZEMOffscreenContextWrapper*>(closed)->getCount(), 1);
   closed->forget();    // deleted here: a leak or a second delete would show under ASan
   loose->forget();
 }
@@ -254,6 +355,24 @@ TEST_F(DrawingFixture, RotatedTextBoxOnTheOffscreenKeepsTheTextWidth)
   EXPECT_NEAR(blue.right, 20 + width, 1.0);
   image->forget();
   off->forget();
+}
+
+TEST_F(DrawingFixture, RotatedTextWithoutHeightTakesTheCurrentFontsSize)
+{
+  DrawingControl* control = add({0, 0, 10, 10}, nullptr);
+  ZEMOffscreenContext* off = control->getPeer()->createOffscreenContext(200, 100, 1.0);
+  ZEMFont* font = createFont("Arial", 20.0, 0);
+  off->beginDraw();
+  off->setFont(font);
+  off->drawRotatedString("Hint", {20, 60}, 0.0, 0.0, kBlue);
+  off->endDraw();
+  ZEMBitmap* image = off->getBitmap();
+  const VSTGUI::CRect blue = boundsOfBitmap(image, zemtest::isBlue);
+  EXPECT_EQ(blue.top, 40);
+  EXPECT_EQ(blue.bottom, 60);
+  image->forget();
+  off->forget();
+  font->forget();
 }
 
 TEST_F(DrawingFixture, RotatedTextTurnsAboutItsStartPoint)
@@ -391,6 +510,13 @@ TEST_F(DrawingFixture, PathsAndGradientsOfTheKitFamilyDrawOthersAreIgnored)
     EXPECT_TRUE(path->hitTest({20, 20}, false));
     EXPECT_FALSE(path->hitTest({50, 50}, false));
     EXPECT_EQ(path->getBoundingBox(), (ZEMRect{10, 10, 30, 30}));
+    ZEMGraphicsPath* open = ctx->createGraphicsPath();
+    ASSERT_NE(open, nullptr);
+    EXPECT_EQ(open->getCurrentPosition(), (ZEMPoint{0, 0}));
+    open->beginSubpath({5, 7});
+    open->addLine({30, 40});
+    EXPECT_EQ(open->getCurrentPosition(), (ZEMPoint{30, 40}));
+    open->release();
     ZEMGradient* gradient = ctx->createGradient(0.0, 1.0, kBlue, kBlue);
     ASSERT_NE(gradient, nullptr);
     ctx->fillLinearGradient(path, gradient, {10, 0}, {30, 0}, false);
@@ -412,6 +538,106 @@ TEST_F(DrawingFixture, PathsAndGradientsOfTheKitFamilyDrawOthersAreIgnored)
   auto image = render(1.0);
   EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(10, 10, 80, 30));
   EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isRed), VSTGUI::CRect());
+}
+
+TEST_F(DrawingFixture, RadialGradientFillFollowsTheGivenTransform)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ZEMGraphicsPath* path = ctx->createGraphicsPath();
+    ASSERT_NE(path, nullptr);
+    path->addRect({10, 10, 30, 30});
+    ZEMGradient* gradient = ctx->createGradient(0.0, 1.0, kBlue, kBlue);
+    ASSERT_NE(gradient, nullptr);
+    ctx->fillRadialGradient(path, gradient, {20, 20}, 20.0, {0, 0}, false);
+    ZEMTransform moveRight;
+    moveRight.dx = 50.0;
+    ctx->fillRadialGradientTransformed(path, gradient, {20, 20}, 20.0, {0, 0}, false, moveRight);
+    gradient->release();
+    path->release();
+  });
+  auto image = render(1.0);
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(10, 10, 80, 30));
+  EXPECT_FALSE(zemtest::isInk(zemtest::pixelOf(image->getBitmap(), 45, 20)));
+}
+
+TEST_F(DrawingFixture, PathDrawModesFillNonZeroEvenOddOrStroke)
+{
+  // Two nested rectangles of the same winding: the non-zero rule fills the inner one, the
+  // even-odd rule leaves it hollow, any other mode only strokes the outlines.
+  add({0, 0, 300, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setDrawMode(kNonIntegralAntiAliased);
+    ctx->setFillColor(kRed);
+    ctx->setFrameColor(kBlue);
+    ctx->setLineWidth(2.0);
+    const int modes[] = {0, 1, 7};
+    for (int i = 0; i < 3; ++i)
+    {
+      ZEMGraphicsPath* path = ctx->createGraphicsPath();
+      ASSERT_NE(path, nullptr);
+      const double x = 100.0 * i;
+      path->addRect({x + 10, 10, x + 50, 50});
+      path->addRect({x + 20, 20, x + 40, 40});
+      ctx->drawGraphicsPath(path, modes[i]);
+      path->release();
+    }
+  });
+  auto image = render(1.0);
+  VSTGUI::CBitmap* b = image->getBitmap();
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 15, 30)));    // mode 0, between the outlines
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 30, 30)));    // mode 0, inner rectangle
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 115, 30)));   // mode 1, between the outlines
+  EXPECT_FALSE(zemtest::isInk(zemtest::pixelOf(b, 130, 30)));  // mode 1, inner rectangle
+  EXPECT_FALSE(zemtest::isInk(zemtest::pixelOf(b, 215, 30)));  // mode 7, stroked only
+  EXPECT_TRUE(zemtest::isBlue(zemtest::pixelOf(b, 210, 30)));
+  EXPECT_EQ(zemtest::boundsOf(b, zemtest::isRed).right, 150);
+}
+
+TEST_F(DrawingFixture, DashedLineStyleLeavesGapsUntilTheSolidStyleReturns)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setDrawMode(kNonIntegralAntiAliased);
+    ctx->setFrameColor(kRed);
+    ctx->setLineWidth(2.0);
+    const double dashes[] = {2.0, 2.0};  // in line widths: 4 points on, 4 off
+    ctx->setLineStyle(0, 0, 0.0, 2, dashes);
+    ctx->drawLineXY(10, 30, 90, 30);
+    ctx->setSolidLineStyle();
+    ctx->drawLineXY(10, 70, 90, 70);
+  });
+  auto image = render(1.0);
+  VSTGUI::CBitmap* b = image->getBitmap();
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 12, 30)));
+  EXPECT_FALSE(zemtest::isInk(zemtest::pixelOf(b, 16, 30)));
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 20, 30)));
+  EXPECT_TRUE(zemtest::isRed(zemtest::pixelOf(b, 16, 70)));
+}
+
+TEST_F(DrawingFixture, GlobalAlphaIsKeptForTheRestOfTheDraw)
+{
+  double readBack = 0.0;
+  add({0, 0, 100, 100}, [&](ZEMDrawContext* ctx) {
+    ctx->setGlobalAlpha(0.25);
+    readBack = ctx->getGlobalAlpha();
+    ctx->setFillColor(kRed);
+    ctx->drawRect({10, 10, 30, 30}, kZEMDrawFilled);
+  });
+  auto image = render(1.0);
+  EXPECT_DOUBLE_EQ(readBack, 0.25);
+  EXPECT_NEAR(zemtest::pixelOf(image->getBitmap(), 20, 20).alpha, 64, 2);
+}
+
+TEST_F(DrawingFixture, PeerDrawsAntiAliasedWithoutSnappingToPixels)
+{
+  add({0, 0, 100, 100}, [](ZEMDrawContext* ctx) {
+    ctx->setFrameColor(kRed);
+    ctx->setLineWidth(1.0);
+    ctx->drawLineXY(10, 50.3, 90, 50.3);  // covers y 49.8 to 50.8: a fifth of row 49
+  });
+  auto image = render(1.0);
+  const VSTGUI::CColor above = zemtest::pixelOf(image->getBitmap(), 50, 49);
+  const VSTGUI::CColor on = zemtest::pixelOf(image->getBitmap(), 50, 50);
+  EXPECT_NEAR(above.alpha, 51, 12);
+  EXPECT_NEAR(on.alpha, 204, 12);
 }
 
 TEST(KitGradient, ColourStopsAreClampedAndResetReplacesThemAll)

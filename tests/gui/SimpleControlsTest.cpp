@@ -231,6 +231,25 @@ TEST(TextLabelKick, PaintsBackgroundThenCentredText)
   EXPECT_TRUE(texts[0].fontColour.sameRGBA(ColourRecord::make(220, 220, 220, 255)));
 }
 
+TEST(TextLabelKick, ScalingMakesTheFontFromTheFirstOneAndRedraws)
+{
+  FakeFont base("Verdana", 24.0);
+  {
+    ZEMTextLabelKick* label = new ZEMTextLabelKick({74, 8, 334, 38}, 39);
+    FakePeer peer(label);
+    label->setFont(&base);
+    const int before = peer.invalidations;
+    label->setScale(2.0);
+    label->setScale(0.5);
+    EXPECT_EQ(peer.invalidations, before + 2);
+    ASSERT_NE(label->getFont(), nullptr);
+    EXPECT_DOUBLE_EQ(label->getFont()->getSize(), 12.0);
+    EXPECT_STREQ(label->getFont()->getName(), "Verdana");
+    EXPECT_EQ(label->getViewSize(), (ZEMRect{74, 8, 204, 23}));
+  }
+  EXPECT_EQ(base.count, 1);  // the base and the scaled fonts are all given back
+}
+
 TEST(TextLabelKick, SameTextDoesNotRedraw)
 {
   ZEMTextLabelKick* label = new ZEMTextLabelKick({0, 0, 10, 10}, 42);

@@ -232,6 +232,8 @@ TEST_F(TextFixture, LabelPeerHasNoListenerAndNoEditing)
   EXPECT_TRUE(engine.changes.empty());
   peer->setTag(12);
   EXPECT_EQ(peer->getTag(), 12);
+  peer->setTextStyle(VSTGUI::CParamDisplay::kNoTextStyle);
+  EXPECT_EQ(peer->getStyle(), VSTGUI::CParamDisplay::kNoTextStyle | VSTGUI::CParamDisplay::kAntialias);
 }
 
 namespace
