@@ -188,22 +188,33 @@ TEST_F(OptionMenuFixture, PlacementFollowsTheModeFromTheButtonsFrameCorner)
 
 TEST_F(OptionMenuFixture, CatchersCoverTheRestOfThePopupArea)
 {
-  handler->setPlacementMode(8);
-  engine.mouse = ZEMPoint{310, 20};
-  button->press(310, 20);
-  ASSERT_EQ(handler->getMenuRect(), (ZEMRect{300, 35, 500, 143}));
-  const ZEMRect expected[] = {
-    {0, 0, 299, 143},
-    {300, 0, 1920, 34},
-    {501, 35, 1920, 1080},
-    {0, 144, 500, 1080},
-  };
-  for (int i = 0; i < 4; ++i)
+  struct Case
   {
-    ASSERT_NE(handler->getCatcher(i), nullptr);
-    EXPECT_EQ(handler->getCatcher(i)->getViewSize(), expected[i]) << i;
-    EXPECT_EQ(handler->getCatcher(i)->getMenu(), menu());
-    EXPECT_FALSE(handler->getCatcher(i)->getReportMouseDown());
+    int mode;
+    ZEMRect placed;
+    ZEMRect catchers[4];
+  };
+  const Case cases[] = {
+    {8, {300, 35, 500, 143}, {{0, 0, 299, 143}, {300, 0, 1920, 34}, {501, 35, 1920, 1080}, {0, 144, 500, 1080}}},
+    // Above a button near the top the list starts above the area; the strip above it turns
+    // round so that its top stays above its bottom.
+    {4, {300, -99, 500, 9}, {{0, 0, 299, 9}, {300, -100, 1920, 0}, {501, -99, 1920, 1080}, {0, 10, 500, 1080}}},
+  };
+  for (const Case& c : cases)
+  {
+    handler->setPlacementMode(c.mode);
+    engine.mouse = ZEMPoint{310, 20};
+    button->press(310, 20);
+    ASSERT_TRUE(handler->isOpen()) << c.mode;
+    ASSERT_EQ(handler->getMenuRect(), c.placed) << c.mode;
+    for (int i = 0; i < 4; ++i)
+    {
+      ASSERT_NE(handler->getCatcher(i), nullptr);
+      EXPECT_EQ(handler->getCatcher(i)->getViewSize(), c.catchers[i]) << c.mode << ", catcher " << i;
+      EXPECT_EQ(handler->getCatcher(i)->getMenu(), menu());
+      EXPECT_FALSE(handler->getCatcher(i)->getReportMouseDown());
+    }
+    button->press(310, 20);  // closes
   }
 }
 
