@@ -9,6 +9,7 @@
 #include "tools/viewer/VectorGallery.h"
 
 #include "vstgui/lib/controls/ccontrol.h"
+#include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/x11/x11standalonerunloop.h"
 
 #include <X11/Xatom.h>
@@ -152,8 +153,11 @@ int main (int argc, char** argv)
 		frame->forget ();
 		return 1;
 	}
+	// As an editor's timer does: views marked dirty are redrawn at the frame's idle.
+	auto idle = makeOwned<CVSTGUITimer> ([frame] (CVSTGUITimer*) { frame->idle (); }, 30, true);
 	const uint64_t limit = seconds > 0. ? static_cast<uint64_t> (seconds * 1000.) : UINT64_MAX / 2;
 	loop->runUntil ([&] () { return host.closed; }, limit);
+	idle->stop ();
 	loop->unregisterEventHandler (&host);
 	frame->close ();
 	return 0;
