@@ -67,16 +67,20 @@ TEST_F(ContainerFixture, AddRemoveAddKeepsTheFirstPeer)
   EXPECT_TRUE(c->containsControl(button, false));
 }
 
-TEST_F(ContainerFixture, KindZeroGetsNoPeerButIsRecorded)
+TEST_F(ContainerFixture, KindsWithoutPeerGetNoneButAreRecorded)
 {
   CZEMViewContainerWrapper* c = make({0, 0, 400, 400});
-  ZEMBaseControl none({0, 0, 10, 10}, 3, nullptr, kControlKindNone);
-  EXPECT_TRUE(c->addControl(&none));
-  EXPECT_EQ(none.getPeer(), nullptr);
-  EXPECT_EQ(none.getParentContainer(), c);
-  EXPECT_FALSE(c->removeControl(&none));
-  EXPECT_EQ(none.getParentContainer(), nullptr);
-  EXPECT_FALSE(c->containsControl(&none, true));
+  for (int kind : {0, 14, -1})
+  {
+    ZEMBaseControl none({0, 0, 10, 10}, 3, nullptr, static_cast<ControlKind>(kind));
+    EXPECT_TRUE(c->addControl(&none)) << kind;
+    EXPECT_EQ(none.getPeer(), nullptr) << kind;
+    EXPECT_EQ(none.getParentContainer(), c);
+    EXPECT_FALSE(c->removeControl(&none));
+    EXPECT_EQ(none.getParentContainer(), nullptr);
+    EXPECT_FALSE(c->containsControl(&none, true));
+  }
+  EXPECT_EQ(c->getKitContainer()->getNbViews(), 0u);
 }
 
 TEST_F(ContainerFixture, NullArgumentsAndMissingKitContainerAnswerFalse)
@@ -112,6 +116,15 @@ TEST_F(ContainerFixture, TagLookupLooksIntoChildContainersOnlyWhenDeep)
   EXPECT_EQ(outer->getTagAt({350, 20}, true), -1);
   ZEMBaseControl* button = nullptr;
   EXPECT_FALSE(outer->containsControl(button, true));
+
+  CZEMViewContainerWrapper* innermost = make({0, 0, 50, 50}, false);
+  EXPECT_TRUE(inner->addViewContainer(innermost));
+  ZEMKickButton* deepButton = new ZEMKickButton({1, 1, 9, 9}, 18);
+  innermost->addControl(deepButton);
+  EXPECT_FALSE(outer->containsViewContainer(innermost, false));
+  EXPECT_TRUE(outer->containsViewContainer(innermost, true));
+  EXPECT_FALSE(outer->containsControl(deepButton, false));
+  EXPECT_TRUE(outer->containsControl(deepButton, true));
 }
 
 TEST_F(ContainerFixture, OverlayTintsEveryRedrawnPartOnlyWhileVisible)

@@ -77,7 +77,7 @@ TEST(ControlBase, NegativeTagIsIgnored)
   ZEMBaseControl* control = peer.getControl();
   control->setTag(-5);
   EXPECT_EQ(control->getTag(), 4);
-  EXPECT_TRUE(peer.tags.empty());
+  EXPECT_TRUE(peer.tags.empty());  // the peer is not even asked
   control->setTag(12);
   EXPECT_EQ(control->getTag(), 12);
   ASSERT_EQ(peer.tags.size(), 1u);
@@ -183,6 +183,26 @@ TEST(ControlBase, WithoutPeerTheControlStillKeepsItsSettings)
   EXPECT_DOUBLE_EQ(control.getValue(), 0.4);
   EXPECT_EQ(control.getTag(), 11);
   EXPECT_EQ(control.getViewSize(), (ZEMRect{0, 0, 5, 5}));
+}
+
+TEST(ControlBase, BaseMouseHandlingTakesEveryEventAndTracksHover)
+{
+  FakePeer peer(makeControl(9));
+  ZEMBaseControl* control = peer.getControl();
+  ZEMPoint where{15, 25};
+  int buttons = kButtonLeft;
+  EXPECT_EQ(control->onMouseDown(where, buttons), kMouseHandled);
+  EXPECT_EQ(control->onMouseMoved(where, buttons), kMouseHandled);
+  const float distance = 1.0f;
+  EXPECT_TRUE(control->onWheel(where, distance, buttons));
+  EXPECT_DOUBLE_EQ(control->getValue(), 0.0);  // the wheel changes nothing
+
+  const int before = peer.invalidations;
+  EXPECT_EQ(control->onMouseEntered(where, buttons), kMouseHandled);
+  EXPECT_TRUE(control->isHovered());
+  EXPECT_EQ(control->onMouseExited(where, buttons), kMouseHandled);
+  EXPECT_FALSE(control->isHovered());
+  EXPECT_EQ(peer.invalidations, before + 2);
 }
 
 TEST(CustomControl, DeclinesTheMouseAndKeepsItsOwnDefault)

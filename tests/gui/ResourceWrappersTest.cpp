@@ -72,6 +72,15 @@ TEST(CreateEmptyBitmap, SizesBelowOnePixelGiveNoPixels)
     ASSERT_NE(pixels, nullptr);
     EXPECT_FALSE(pixels->setPosition(0, 0));
     EXPECT_FALSE(pixels->nextPixel());
+    EXPECT_FALSE(pixels->previousPixel());
+    EXPECT_EQ(pixels->getX(), 0u);
+    EXPECT_EQ(pixels->getY(), 0u);
+    ColourRecord untouched = ColourRecord::make(1, 2, 3, 4);
+    pixels->getColor(untouched);
+    EXPECT_TRUE(untouched.sameRGBA(ColourRecord::make(1, 2, 3, 4)));
+    pixels->setColor(untouched);
+    pixels->remember();
+    pixels->forget();
     pixels->forget();
     bitmap->forget();
   }

@@ -34,9 +34,15 @@ TEST(KickButton, LeftPressReportsOneForAnInstantEvenWithoutBackground)
   EXPECT_TRUE(ctx.records.empty());
 
   int buttons = kButtonLeft;
+  const int before = peer.invalidations;
   EXPECT_EQ(button->onMouseDown(somewhere, buttons), kMouseHandledNoTracking);
   ASSERT_EQ(peer.notifiedValues.size(), 1u);
   EXPECT_DOUBLE_EQ(peer.notifiedValues[0], 1.0);
+  EXPECT_DOUBLE_EQ(button->getValue(), 0.0);
+  EXPECT_EQ(peer.invalidations, before + 1);
+
+  button->setValue(1.0);  // set from outside: the end of a press drops it again
+  EXPECT_EQ(button->onMouseUp(somewhere, buttons), kMouseHandled);
   EXPECT_DOUBLE_EQ(button->getValue(), 0.0);
 
   buttons = kButtonRight;
@@ -256,8 +262,11 @@ TEST(TextLabelKick, SameTextDoesNotRedraw)
   FakePeer peer(label);
   label->setText("DISPLAY CONTROL");
   const int after = peer.invalidations;
+  EXPECT_EQ(after, 1);  // a new text is shown
   label->setText("DISPLAY CONTROL");
   EXPECT_EQ(peer.invalidations, after);
+  label->setFontColour(ColourRecord::make(1, 2, 3, 255));
+  EXPECT_EQ(peer.invalidations, after + 1);
   label->setText(std::string(300, 'z').c_str());
   EXPECT_EQ(std::string(label->getText()), std::string(255, 'z'));
   label->setText(nullptr);
@@ -335,6 +344,11 @@ TEST(WebsiteLinkButton, HoverColoursTheTextAndAClickOpensTheAddress)
   EXPECT_EQ(peer.notifications, 0);
   EXPECT_DOUBLE_EQ(link->getValue(), 0.0);
   EXPECT_EQ(link->onMouseMoved(somewhere, buttons), kMouseNotHandled);
+  EXPECT_EQ(link->onMouseEntered(somewhere, buttons), kMouseHandled);
+  EXPECT_TRUE(link->isLinkHovered());
+  EXPECT_EQ(link->onMouseExited(somewhere, buttons), kMouseHandled);
+  EXPECT_FALSE(link->isLinkHovered());
+  EXPECT_FALSE(link->isHovered());
   ZEMPlatform::setShellOpenHook(nullptr, nullptr);
 }
 

@@ -31,12 +31,13 @@ void FakePeer::setTooltipText(const char* t)
     tooltips.push_back(t);
 }
 
+// Records every tag a control offers, so that a control passing on a tag it should have
+// dropped is seen; like the kit peers, it keeps only non-negative ones.
 void FakePeer::setTag(int t)
 {
-  if (t < 0)
-    return;
-  tag = t;
   tags.push_back(t);
+  if (t >= 0)
+    tag = t;
 }
 
 void FakePeer::setText(const char* t)

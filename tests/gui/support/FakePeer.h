@@ -25,7 +25,7 @@ public:
   int notifications = 0;
   std::vector<double> notifiedValues;   // the control's value at each notifyValueChanged
   std::vector<double> values;           // every setValue
-  std::vector<int> tags;                // every setTag that got through
+  std::vector<int> tags;                // every tag offered, negative ones included
   std::vector<std::string> tooltips;
   std::vector<std::string> texts;       // every setText
   std::vector<ZEMRect> viewSizes;
