@@ -1,7 +1,7 @@
 // File open and save dialogs. runModal asks the installed runner: by default `zenity`, started as
-// a child process with an argument vector (no shell), whose standard output names the chosen
-// file; without zenity, or when the user cancels, no file is chosen. Tests install a scripted
-// runner instead.
+// a child process with an argument vector (no shell) and none of the host's open descriptors,
+// whose standard output names the chosen file; without zenity, or when the user cancels, no file
+// is chosen. Tests install a scripted runner instead.
 #pragma once
 
 #include "vstgui/lib/cfileextension.h"
@@ -42,7 +42,8 @@ public:
 	static CNewFileSelector* create (CFrame* parent = nullptr, Style style = kSelectFile);
 	// Installs a runner for every selector of the process; an empty one restores zenity.
 	static void setRunner (Runner runner);
-	// The argument vector that the zenity runner passes (program name first).
+	// The argument vector that the zenity runner passes (program name first). The default save
+	// name stays a name in the initial folder: its slashes become '_', and "." or ".." is dropped.
 	static std::vector<std::string> zenityArguments (const Request& request);
 	// The kit's "All Files" filter.
 	static const CFileExtension& getAllFilesExtension ();
