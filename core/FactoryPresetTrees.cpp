@@ -58,6 +58,8 @@ const char* applicationCategoryName(int index) { return index == 0 ? "Tutorial" 
 void buildFactoryPresetTrees() {
   freePresetTree(applicationPresetTree);
   freePresetTree(designerPresetTree);
+  // Never left dangling: should an allocation below throw, a later release frees nothing twice.
+  applicationPresetTree = designerPresetTree = nullptr;
   applicationPresetTree = new PresetTree{};
   designerPresetTree = new PresetTree{};
   fillFactoryTree(applicationPresetTree, false);

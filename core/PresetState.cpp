@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/FactoryPrograms.h"
 #include "core/GlobalSettings.h"
@@ -16,10 +17,15 @@ PresetState::PresetState(ZEMMasterController* masterController) {
   zoomPercent = globalZoomPercent;
   controller = masterController;
   if (!presetTreesBuilt) setUpUserPresetFolder();
-  ++presetStateCount;
 
-  stateChunkBuffer = new uint8_t[kStateChunkBufferSize]();
+  // Both buffers are taken before this state counts as living, so an allocation that throws
+  // leaves neither a leak nor a count that no release will ever take back.
+  std::unique_ptr<uint8_t[]> chunkBuffer(new uint8_t[kStateChunkBufferSize]());
+  std::unique_ptr<PresetRecord[]> imageRecords(new PresetRecord[kFactoryRecordCount]());
+  stateChunkBuffer = chunkBuffer.release();
   stateChunkBufferSize = kStateChunkBufferSize;
+  stateImageRecords = imageRecords.release();
+  ++presetStateCount;
 
   for (float& value : setupA.current.values) value = 0.5f;
   getPresetRecord(0, 0, 0, &setupA.current);
@@ -27,7 +33,6 @@ PresetState::PresetState(ZEMMasterController* masterController) {
   setupB = setupA;
   activatePresetSetup(this, true);
 
-  stateImageRecords = new PresetRecord[kFactoryRecordCount]();
   std::fputs("\n\n#############   Validation of preset names   #############\n", stderr);
   for (int program = 0; program < kFactoryRecordCount; ++program) {
     char name[kFactoryProgramNameSize] = "Init";

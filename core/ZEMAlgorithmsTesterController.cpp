@@ -37,11 +37,13 @@ int ZEMAlgorithmsTesterController::getStateChunk(void** data) {
   if (state == nullptr || data == nullptr) return 0;
   uint8_t* image = nullptr;
   const int imageSize = writeStateChunkImage(state, &image);
-  delete[] chunk_;
   const size_t size = static_cast<size_t>(imageSize) + kStateChunkDoubleBlockSize;
-  chunk_ = new uint8_t[size]();
-  if (imageSize > 0) std::memcpy(chunk_, image, static_cast<size_t>(imageSize));
-  writeStateChunkDouble(chunk_ + imageSize, parameterZero_);
+  // The new buffer first: should allocating it throw, the old one is still whole and owned.
+  auto* chunk = new uint8_t[size]();
+  if (imageSize > 0) std::memcpy(chunk, image, static_cast<size_t>(imageSize));
+  writeStateChunkDouble(chunk + imageSize, parameterZero_);
+  delete[] chunk_;
+  chunk_ = chunk;
   *data = chunk_;
   return static_cast<int>(size);
 }

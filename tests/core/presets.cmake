@@ -26,3 +26,7 @@ zem_add_gtest(core_state_chunk_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/StateChunkTest.cpp ${CMAKE_CURRENT_LIST_DIR}/PresetImageBytes.cpp
           ${ZEM_PRESET_TEST_SUPPORT}
   LIBS zem_core)
+# Replaces the global allocator to fail one allocation at a time, so it has an executable of its own.
+zem_add_gtest(core_preset_out_of_memory_tests
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/PresetOutOfMemoryTest.cpp ${ZEM_PRESET_TEST_SUPPORT}
+  LIBS zem_core)
