@@ -219,4 +219,6 @@ TEST(CustomControl, DeclinesTheMouseAndKeepsItsOwnDefault)
   EXPECT_EQ(control.onMouseUp(where, buttons), kMouseNotHandled);
   EXPECT_EQ(control.onMouseEntered(where, buttons), kMouseNotHandled);
   EXPECT_FALSE(control.isHovered());
+  EXPECT_EQ(control.onMouseExited(where, buttons), kMouseNotHandled);
+  EXPECT_FALSE(control.isHovered());
 }

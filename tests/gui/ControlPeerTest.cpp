@@ -8,6 +8,7 @@
 #include "gui/CZEMViewContainer.h"
 #include "gui/CZEMViewContainerWrapper.h"
 #include "gui/ZEMGradient.h"
+#include "gui/ZEMKickButton.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/gui/support/TestControls.h"
@@ -172,6 +173,19 @@ TEST_F(PeerFixture, ResizingMovesTheMouseAreaAndInvalidatingAsksForARedraw)
   ASSERT_FALSE(peer->isDirty());
   control->invalidate();
   EXPECT_TRUE(peer->isDirty());
+}
+
+TEST_F(PeerFixture, AControlThatSetsItsOwnValueReportsThatValue)
+{
+  // The kick button sets its value itself, reports, and drops it again without reporting.
+  ZEMKickButton* button = new ZEMKickButton({10, 10, 50, 30}, 40);
+  CZEMBaseControlWrapper* peer = add(button);
+  VSTGUI::CPoint where(20, 20);
+  EXPECT_EQ(peer->onMouseDown(where, VSTGUI::CButtonState(VSTGUI::kLButton)),
+            VSTGUI::kMouseEventHandledDontNeedMovedOrUpEvents);
+  ASSERT_EQ(engine.changes.size(), 1u);
+  EXPECT_EQ(engine.changes[0].tag, 40);
+  EXPECT_FLOAT_EQ(engine.changes[0].value, 1.0f);
 }
 
 TEST_F(PeerFixture, PeerTakesTheControlsSettingsWhenBuilt)

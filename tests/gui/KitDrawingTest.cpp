@@ -338,6 +338,21 @@ TEST_F(DrawingFixture, RotatedTextBoxOnThePeerIsWidenedOnlyForAVisibleBackground
   EXPECT_GT(red.bottom, 75);
 }
 
+TEST_F(DrawingFixture, RotatedTextIsCentredInTheBoxItGets)
+{
+  auto textLeft = [&](uint8_t backgroundAlpha) {
+    TearDown();  // a fresh frame for each background
+    SetUp();
+    add({0, 0, 200, 100}, [backgroundAlpha](ZEMDrawContext* ctx) {
+      ctx->setFontColor(kRed);
+      ctx->drawRotatedString("Hint", {20, 40}, 0.0, 20.0, ColourRecord::make(0, 255, 0, backgroundAlpha));
+    });
+    return zemtest::boundsOf(render(1.0)->getBitmap(), zemtest::isRed).left;
+  };
+  // Centred in a box 4 points wider, the text starts 2 points further right.
+  EXPECT_NEAR(textLeft(255) - textLeft(0), 2.0, 1.0);
+}
+
 TEST_F(DrawingFixture, RotatedTextBoxOnTheOffscreenKeepsTheTextWidth)
 {
   DrawingControl* control = add({0, 0, 10, 10}, nullptr);

@@ -143,6 +143,20 @@ TEST(PixelAccess, StepsWrapAcrossRowsOfA2By2Bitmap)
   bitmap->forget();
 }
 
+TEST(PixelAccess, AnImageNotYetDrawnIsDecodedForItsPixels)
+{
+  ZEMBitmap* emblem = createBitmapFromId(90001);
+  ZEMBitmapPixelAcces* pixels = emblem->createPixelAccess(false);
+  ASSERT_NE(pixels, nullptr);
+  EXPECT_TRUE(pixels->setPosition(239, 239));
+  EXPECT_FALSE(pixels->setPosition(240, 0));
+  ColourRecord c;
+  pixels->getColor(c);
+  EXPECT_EQ(c.alpha, 255);  // the emblem is opaque
+  pixels->forget();
+  emblem->forget();
+}
+
 TEST(PixelAccess, WrittenColoursReachTheBitmap)
 {
   ZEMBitmap* bitmap = createEmptyBitmap(1, 1);

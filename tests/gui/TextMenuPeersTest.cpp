@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 #include <type_traits>
 
 #include "gui/CZEMOptionMenuWrapper.h"
@@ -11,6 +12,8 @@
 #include "gui/CZEMTextLabelWrapper.h"
 #include "gui/CZEMViewContainer.h"
 #include "gui/CZEMViewContainerWrapper.h"
+#include "gui/ZEMBitmap.h"
+#include "gui/ZEMBitmapPixelAcces.h"
 #include "gui/ZEMResourceFactory.h"
 #include "gui/ZEMTextEdit.h"
 #include "tests/gui/support/FakeEngine.h"
@@ -202,6 +205,22 @@ TEST_F(TextFixture, FieldPaintsItsBackColourAndItsTextUnlessHidden)
   EXPECT_FALSE(peer->isDirty());
 }
 
+TEST_F(TextFixture, EditPeerTellsTheListenerAndTakesValueAndMouseSwitch)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  peer->setValue(0.5);
+  EXPECT_FLOAT_EQ(peer->getValue(), 0.5f);
+  edit->setValueAndNotify(0.25);  // reaches the editor host through the field
+  ASSERT_EQ(engine.changes.size(), 1u);
+  EXPECT_EQ(engine.changes[0].tag, 31);
+  EXPECT_FLOAT_EQ(engine.changes[0].value, 0.25f);
+  peer->setMouseEnabled(false);
+  EXPECT_FALSE(peer->getMouseEnabled());
+  peer->setMouseEnabled(true);
+  EXPECT_TRUE(peer->getMouseEnabled());
+}
+
 TEST_F(TextFixture, AFieldThatIsNotEditableTakesNoFocus)
 {
   CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
@@ -221,7 +240,14 @@ TEST_F(TextFixture, LabelPeerHasNoListenerAndNoEditing)
   };
   LabelControl* label = new LabelControl;
   label->setText("Band");
+  label->setFontColour(ColourRecord::make(255, 0, 0, 255));
   container->addControl(label);
+  auto shown = engine.getFrame()->render(1.0);
+  shown->endDraw();
+  const VSTGUI::CRect ink = zemtest::boundsOf(shown->getBitmap(), zemtest::isRed);
+  EXPECT_FALSE(ink.isEmpty());  // the label draws its text itself
+  EXPECT_GE(ink.left, 0);
+  EXPECT_LE(ink.bottom, 20);
   CZEMTextLabelWrapper* peer = dynamic_cast<CZEMTextLabelWrapper*>(label->getPeer());
   ASSERT_NE(peer, nullptr);
   EXPECT_EQ(peer->getListener(), nullptr);
@@ -257,6 +283,33 @@ TEST_F(MenuFixture, BuiltWithKitStyleAndColumns)
   EXPECT_EQ(menu->getStyle() & 0x318, 0x318);
   EXPECT_EQ(menu->getNbItemsPerColumn(), 32);
   EXPECT_FALSE(menu->popupMenu());  // no entries
+  menu->setTooltipText("Presets");
+  menu->setTooltipText(nullptr);  // ignored
+  EXPECT_STREQ(menu->VSTGUI::CView::getTooltipText(), "Presets");
+}
+
+TEST_F(TextFixture, MenuPeerDrawsOnlyItsBackgroundBitmap)
+{
+  ZEMBitmap* strip = createEmptyBitmap(20, 10);
+  ZEMBitmapPixelAcces* pixels = strip->createPixelAccess(false);
+  for (uint32_t y = 0; y < 20; ++y)
+  {
+    pixels->setPosition(0, y);
+    do
+      pixels->setColor(ColourRecord::make(0, 0, 255));
+    while (pixels->getX() < 39 && pixels->nextPixel());
+  }
+  pixels->forget();
+  ZEMBaseControl* control = new ZEMBaseControl({10, 40, 110, 60}, 12, nullptr, kControlKindOptionMenu);
+  control->setBackground(strip);  // the control holds the reference
+  container->addControl(control);
+  auto* menu = dynamic_cast<CZEMOptionMenuWrapper*>(control->getPeer());
+  ASSERT_NE(menu, nullptr);
+  menu->addMenuEntry("Title text is not drawn", -1, 0);
+  auto shown = engine.getFrame()->render(1.0);
+  shown->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(shown->getBitmap(), zemtest::isBlue), VSTGUI::CRect(10, 40, 30, 50));
+  EXPECT_EQ(zemtest::boundsOf(shown->getBitmap(), zemtest::isInk), VSTGUI::CRect(10, 40, 30, 50));
 }
 
 TEST_F(MenuFixture, CurrentEntryRoundsTheKitValue)
@@ -314,5 +367,6 @@ TEST_F(MenuFixture, NotifyingBracketsTheChangeForTheListener)
   menu->notifyValueChanged();
   ASSERT_EQ(engine.changes.size(), 1u);
   EXPECT_EQ(engine.changes[0].tag, 12);
+  EXPECT_EQ(engine.gestures, (std::vector<std::string>{"begin 12", "change 12", "end 12"}));
   EXPECT_FALSE(menu->CZEMOptionMenu::isEditing());
 }

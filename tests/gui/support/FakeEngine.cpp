@@ -30,6 +30,17 @@ void FakeEngine::valueChanged(VSTGUI::CControl* control)
   if (onValueChanged)
     onValueChanged(control, onValueChangedContext);
   changes.push_back({control->getTag(), control->getValue()});
+  gestures.push_back("change " + std::to_string(control->getTag()));
+}
+
+void FakeEngine::controlBeginEdit(VSTGUI::CControl* control)
+{
+  gestures.push_back("begin " + std::to_string(control->getTag()));
+}
+
+void FakeEngine::controlEndEdit(VSTGUI::CControl* control)
+{
+  gestures.push_back("end " + std::to_string(control->getTag()));
 }
 
 void FakeEngine::controlTagWillChange(VSTGUI::CControl* control)

@@ -34,6 +34,7 @@ public:
 
   std::vector<Change> changes;
   std::vector<std::string> tagNotices;  // "will 7", "did 7"
+  std::vector<std::string> gestures;    // "begin 7", "change 7", "end 7", in order
   std::vector<Change> mouseDowns;       // onParameterMouseDown: tag and buttons
   int invalidateAllCount = 0;
   // Runs inside valueChanged, before the change is recorded (to look at the control then).
@@ -42,6 +43,8 @@ public:
 
   // ---- kit listener
   void valueChanged(VSTGUI::CControl* control) override;
+  void controlBeginEdit(VSTGUI::CControl* control) override;
+  void controlEndEdit(VSTGUI::CControl* control) override;
   void controlTagWillChange(VSTGUI::CControl* control) override;
   void controlTagDidChange(VSTGUI::CControl* control) override;
 
