@@ -27,6 +27,7 @@ void CZEMTextEdit2::draw(VSTGUI::CDrawContext* context)
     context->drawRect(getViewSize(), VSTGUI::kDrawFilled);
     if (!(style & kNoTextStyle))
     {
+      calculateTruncatedText(context);  // the kit shortens a text only while it draws it
       const VSTGUI::UTF8String& shown = getTruncatedText().empty() ? text : getTruncatedText();
       drawPlatformText(context, shown.data(), getViewSize());
     }

@@ -221,6 +221,24 @@ TEST_F(TextFixture, EditPeerTellsTheListenerAndTakesValueAndMouseSwitch)
   EXPECT_TRUE(peer->getMouseEnabled());
 }
 
+TEST_F(TextFixture, FieldShowsItsShortenedTextWhenTheKitShortensIt)
+{
+  CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 30}, 31, 0);
+  edit->setFontColour(ColourRecord::make(255, 0, 0, 255));
+  edit->setText("WWWWWWWWWWWWWWWW");
+  CZEMTextEditWrapper* peer = addEdit(edit);
+  auto cut = engine.getFrame()->render(1.0);
+  cut->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(cut->getBitmap(), zemtest::isRed).right, 60);  // runs into the edge
+
+  peer->setTextTruncateMode(VSTGUI::CTextLabel::kTruncateTail);
+  auto shortened = engine.getFrame()->render(1.0);
+  shortened->endDraw();
+  const VSTGUI::CRect ink = zemtest::boundsOf(shortened->getBitmap(), zemtest::isRed);
+  EXPECT_FALSE(ink.isEmpty());
+  EXPECT_LT(ink.right, 59);  // "WW.." ends before the edge
+}
+
 TEST_F(TextFixture, AFieldThatIsNotEditableTakesNoFocus)
 {
   CountingTextEdit* edit = new CountingTextEdit({10, 10, 60, 22}, 31, 0);
