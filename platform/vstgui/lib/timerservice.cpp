@@ -10,8 +10,10 @@ namespace VSTGUI {
 
 TimerService& TimerService::get ()
 {
-	static TimerService service;
-	return service;
+	// Never destroyed: timers are released from static destructors at unload (the VST3 SDK's
+	// singletons, and with them their running timers), possibly after this service was made.
+	static TimerService* const service = new TimerService ();
+	return *service;
 }
 
 uint64_t TimerService::now () const
