@@ -22,15 +22,12 @@ std::atomic<bool> ranOut {false};
 // Counting, for finding where the core's preset state starts building itself.
 std::atomic<bool> counting {false};
 std::atomic<long> counted {0};
-std::atomic<long> firstWithAnotherPresetState {-1};
 int32_t presetStatesBefore = 0;
 
 void* allocate (std::size_t size)
 {
 	if (counting)
 	{
-		if (firstWithAnotherPresetState < 0 && presetStateCount != presetStatesBefore)
-			firstWithAnotherPresetState = counted.load ();
 		++counted;
 	}
 	long left = allocationsLeft.load ();
@@ -116,8 +113,8 @@ TEST (OutOfMemory, ControllerInitializeFailsWholeAndCanBeRetried)
 	auto* first = new ZEMVST3ControllerWrapper ();
 	ASSERT_EQ (first->initialize (&host), kResultOk);
 
-	// The core's preset state fills itself in its constructor; how it copes with running out
-	// there is the core's affair. Every allocation of the controller's own before it fails in turn.
+	// Every allocation of an initialize fails in turn, the preset state's own included: a
+	// failed one must leave no preset state counted as living.
 	auto* controller = new ZEMVST3ControllerWrapper ();
 	ASSERT_EQ (controller->initialize (&host), kResultOk);   // containers keep their first storage
 	controller->terminate ();
@@ -126,8 +123,8 @@ TEST (OutOfMemory, ControllerInitializeFailsWholeAndCanBeRetried)
 	counting = true;
 	ASSERT_EQ (controller->initialize (&host), kResultOk);
 	counting = false;
-	const long ownAllocations = firstWithAnotherPresetState;
-	ASSERT_GT (ownAllocations, 10);   // the parameters, the product controller, the preset state object
+	const long ownAllocations = counted.load ();
+	ASSERT_GT (ownAllocations, 10);   // the parameters, the product controller, the preset state
 	controller->terminate ();
 
 	const bool clean = failEachAllocationInTurn ([&] () -> tresult { return controller->initialize (&host); },
