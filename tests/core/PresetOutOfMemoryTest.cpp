@@ -3,7 +3,6 @@
 // instance works and nothing is freed twice (the sanitizer build watches the frees).
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <new>
 #include <vector>
 
@@ -11,31 +10,9 @@
 #include "core/PresetState.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "tests/core/PresetTestProfile.h"
+#include "tests/support/ReplacedAllocator.h"
 
-namespace {
-
-// Counts down allocations; the one at zero throws. Negative: never fail.
-long allocationsUntilFailure = -1;
-
-void* allocate(std::size_t size) {
-  if (allocationsUntilFailure == 0) {
-    allocationsUntilFailure = -1;
-    throw std::bad_alloc();
-  }
-  if (allocationsUntilFailure > 0) --allocationsUntilFailure;
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  return block;
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void operator delete(void* block) noexcept { std::free(block); }
-void operator delete[](void* block) noexcept { std::free(block); }
-void operator delete(void* block, std::size_t) noexcept { std::free(block); }
-void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
+using ReplacedAllocator::allocationsBeforeFailure;
 
 namespace {
 
@@ -46,14 +23,14 @@ TEST(PresetOutOfMemory, AFailedFirstStateLeavesTheLibraryUsableForTheNext) {
   PresetTestProfile profile;
   for (long failAt = 0; failAt < kFailurePoints; ++failAt) {
     RecordingMasterController master;
-    allocationsUntilFailure = failAt;
+    allocationsBeforeFailure = failAt;
     PresetState* state = nullptr;
     try {
       state = new PresetState(&master);
     } catch (const std::bad_alloc&) {
       state = nullptr;
     }
-    allocationsUntilFailure = -1;
+    allocationsBeforeFailure = -1;
     if (state == nullptr) {
       EXPECT_EQ(presetStateCount, 0) << "failing allocation " << failAt;
     }
@@ -82,13 +59,13 @@ TEST(PresetOutOfMemory, AFailedStateSaveKeepsTheLastChunk) {
   bool failedOnce = false;
   for (long failAt = 0; failAt < 8; ++failAt) {
     void* data = nullptr;
-    allocationsUntilFailure = failAt;
+    allocationsBeforeFailure = failAt;
     try {
       controller->getStateChunk(&data);
     } catch (const std::bad_alloc&) {
       failedOnce = true;
     }
-    allocationsUntilFailure = -1;
+    allocationsBeforeFailure = -1;
   }
   EXPECT_TRUE(failedOnce);
 

@@ -29,4 +29,5 @@ zem_add_gtest(core_state_chunk_tests
 # Replaces the global allocator to fail one allocation at a time, so it has an executable of its own.
 zem_add_gtest(core_preset_out_of_memory_tests
   SOURCES ${CMAKE_CURRENT_LIST_DIR}/PresetOutOfMemoryTest.cpp ${ZEM_PRESET_TEST_SUPPORT}
+          ${ZEM_REPLACED_ALLOCATOR_SOURCE}
   LIBS zem_core)

@@ -5,60 +5,23 @@
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "platform/vst3sdk/PluginFactory.h"
 #include "core/PresetLibraryData.h"
+#include "tests/support/ReplacedAllocator.h"
 
 #include "public.sdk/source/common/memorystream.h"
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 #include <vector>
 
 namespace {
-std::atomic<long> allocationsLeft {-1};   // -1: no limit
-std::atomic<bool> ranOut {false};
-// Counting, for finding where the core's preset state starts building itself.
-std::atomic<bool> counting {false};
-std::atomic<long> counted {0};
+using ReplacedAllocator::allocationsBeforeFailure;
+using ReplacedAllocator::allocationsCounted;
+using ReplacedAllocator::counting;
+using ReplacedAllocator::ranOut;
 int32_t presetStatesBefore = 0;
-
-void* allocate (std::size_t size)
-{
-	if (counting)
-	{
-		++counted;
-	}
-	long left = allocationsLeft.load ();
-	if (left == 0)
-	{
-		ranOut = true;
-		throw std::bad_alloc ();
-	}
-	if (left > 0)
-		allocationsLeft = left - 1;
-	void* p = std::malloc (size == 0 ? 1 : size);
-	if (!p)
-		throw std::bad_alloc ();
-	return p;
-}
 } // namespace
-
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
-{
-	try { return allocate (size); } catch (...) { return nullptr; }
-}
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
-{
-	try { return allocate (size); } catch (...) { return nullptr; }
-}
-void operator delete (void* p) noexcept { std::free (p); }
-void operator delete[] (void* p) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
 
 namespace {
 
@@ -78,7 +41,7 @@ bool failEachAllocationInTurn (Call call, Check afterRunningOut, long limit = 10
 		ranOut = false;
 		tresult result = kResultOk;
 		bool escaped = false;
-		allocationsLeft = n;
+		allocationsBeforeFailure = n;
 		try
 		{
 			result = call ();
@@ -87,7 +50,7 @@ bool failEachAllocationInTurn (Call call, Check afterRunningOut, long limit = 10
 		{
 			escaped = true;
 		}
-		allocationsLeft = -1;
+		allocationsBeforeFailure = -1;
 		if (escaped)
 		{
 			ADD_FAILURE () << "an exception escaped when allocation " << n << " failed";
@@ -119,11 +82,11 @@ TEST (OutOfMemory, ControllerInitializeFailsWholeAndCanBeRetried)
 	ASSERT_EQ (controller->initialize (&host), kResultOk);   // containers keep their first storage
 	controller->terminate ();
 	presetStatesBefore = presetStateCount;
-	counted = 0;
+	allocationsCounted = 0;
 	counting = true;
 	ASSERT_EQ (controller->initialize (&host), kResultOk);
 	counting = false;
-	const long ownAllocations = counted.load ();
+	const long ownAllocations = allocationsCounted.load ();
 	ASSERT_GT (ownAllocations, 10);   // the parameters, the product controller, the preset state
 	controller->terminate ();
 
@@ -196,7 +159,7 @@ TEST (OutOfMemory, FactoryDoesNotOfferAClassItHadNoMemoryFor)
 	PluginFactory factory {PFactoryInfo ()};
 	const TUID id = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 	const PClassInfo2 info (id, PClassInfo::kManyInstances, "Test Class", "Test", 0, "", "", "1", "VST 3.7.14");
-	allocationsLeft = 0;
+	allocationsBeforeFailure = 0;
 	bool registered = true;
 	bool escaped = false;
 	try
@@ -207,7 +170,7 @@ TEST (OutOfMemory, FactoryDoesNotOfferAClassItHadNoMemoryFor)
 	{
 		escaped = true;
 	}
-	allocationsLeft = -1;
+	allocationsBeforeFailure = -1;
 	EXPECT_FALSE (escaped);
 	EXPECT_FALSE (registered);
 	EXPECT_EQ (factory.countClasses (), 0);

@@ -7,42 +7,16 @@
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 #include "pluginterfaces/vst/ivstprocesscontext.h"
 #include "pluginterfaces/vst/vstspeaker.h"
+#include "tests/support/ReplacedAllocator.h"
 
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <cstdlib>
-#include <new>
 
 namespace {
-std::atomic<bool> counting {false};
-std::atomic<long> allocations {0};
-
-void* allocate (std::size_t size)
-{
-	if (counting.load (std::memory_order_relaxed))
-		allocations.fetch_add (1, std::memory_order_relaxed);
-	void* p = std::malloc (size == 0 ? 1 : size);
-	if (!p)
-		throw std::bad_alloc ();
-	return p;
-}
+using ReplacedAllocator::counting;
+std::atomic<long>& allocations = ReplacedAllocator::allocationsCounted;
 } // namespace
-
-void* operator new (std::size_t size) { return allocate (size); }
-void* operator new[] (std::size_t size) { return allocate (size); }
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept
-{
-	try { return allocate (size); } catch (...) { return nullptr; }
-}
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept
-{
-	try { return allocate (size); } catch (...) { return nullptr; }
-}
-void operator delete (void* p) noexcept { std::free (p); }
-void operator delete[] (void* p) noexcept { std::free (p); }
-void operator delete (void* p, std::size_t) noexcept { std::free (p); }
-void operator delete[] (void* p, std::size_t) noexcept { std::free (p); }
 
 namespace {
 
