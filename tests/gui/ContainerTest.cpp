@@ -67,6 +67,24 @@ TEST_F(ContainerFixture, AddRemoveAddKeepsTheFirstPeer)
   EXPECT_TRUE(c->containsControl(button, false));
 }
 
+TEST_F(ContainerFixture, AViewStillShownElsewhereIsNotAddedTwice)
+{
+  CZEMViewContainerWrapper* a = make({0, 0, 200, 400});
+  CZEMViewContainerWrapper* b = make({200, 0, 400, 400});
+  ZEMKickButton* button = new ZEMKickButton({10, 10, 50, 30}, 40);
+  a->addControl(button);
+  b->addControl(button);  // not removed from a first: stays where it is
+  EXPECT_TRUE(a->containsControl(button, false));
+  EXPECT_FALSE(b->containsControl(button, false));
+  EXPECT_EQ(b->getKitContainer()->getNbViews(), 0u);
+
+  EXPECT_FALSE(a->addViewContainer(a));  // a container never holds itself
+  CZEMViewContainerWrapper* child = make({0, 0, 50, 50}, false);
+  EXPECT_TRUE(a->addViewContainer(child));
+  EXPECT_FALSE(b->addViewContainer(child));
+  EXPECT_FALSE(b->containsViewContainer(child, true));
+}
+
 TEST_F(ContainerFixture, KindsWithoutPeerGetNoneButAreRecorded)
 {
   CZEMViewContainerWrapper* c = make({0, 0, 400, 400});

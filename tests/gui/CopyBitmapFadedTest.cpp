@@ -78,6 +78,18 @@ TEST(CopyBitmapFaded, OnlyTheSharedPixelsAreCopied)
       EXPECT_EQ(tall.pixel(x, y).red, y < 2 ? 200 : 1) << x << "," << y;  // no row spills over
 }
 
+TEST(CopyBitmapFaded, SidesAreWholePointsOfTwoPixels)
+{
+  // 3 x 3 pixels are 1.5 points a side; one whole point is two pixels, so 2 x 2 are copied.
+  MemoryBitmap source(3, 3), destination(3, 3);
+  source.fill(ColourRecord::make(200, 200, 200, 200));
+  destination.fill(ColourRecord::make(1, 1, 1, 1));
+  copyBitmapFaded(&source, &destination, 1.0);
+  for (uint32_t y = 0; y < 3; ++y)
+    for (uint32_t x = 0; x < 3; ++x)
+      EXPECT_EQ(destination.pixel(x, y).red, (x < 2 && y < 2) ? 200 : 1) << x << "," << y;
+}
+
 TEST(CopyBitmapFaded, NullOrInaccessibleBitmapsChangeNothing)
 {
   MemoryBitmap source(2, 2), destination(2, 2);

@@ -135,9 +135,35 @@ TEST_F(TextFixture, WithTheDoubleClickStyleOnlyADoubleClickOpens)
   VSTGUI::CPoint p(20, 15);
   EXPECT_EQ(peer->onMouseDown(p, VSTGUI::kLButton), VSTGUI::kMouseEventNotHandled);
   EXPECT_FALSE(peer->isEditing());
+  EXPECT_FALSE(peer->wantsFocus());  // not by tabbing either
   EXPECT_EQ(peer->onMouseDown(p, VSTGUI::kLButton | VSTGUI::kDoubleClick),
             VSTGUI::kMouseEventHandledDontNeedMovedOrUpEvents);
   EXPECT_TRUE(peer->isEditing());
+  EXPECT_TRUE(peer->wantsFocus());
+}
+
+TEST_F(TextFixture, FieldTakesTheControlsAlignment)
+{
+  struct Case { int alignment; VSTGUI::CHoriTxtAlign kit; };
+  const Case cases[] = {{0, VSTGUI::kLeftText}, {1, VSTGUI::kCenterText}, {2, VSTGUI::kRightText},
+                        {7, VSTGUI::kCenterText}};
+  double left = 10.0;
+  for (const Case& c : cases)
+  {
+    CZEMTextEditWrapper* peer = addEdit(new CountingTextEdit({left, 10, left + 40, 22}, 31, c.alignment));
+    ASSERT_NE(peer, nullptr);
+    EXPECT_EQ(peer->getHoriAlign(), c.kit) << c.alignment;
+    left += 50.0;
+  }
+}
+
+TEST_F(TextFixture, NewTextIsShownAtTheNextUpdate)
+{
+  CZEMTextEditWrapper* peer = addEdit(new CountingTextEdit({10, 10, 60, 22}, 31, 0));
+  engine.getFrame()->render(1.0);
+  ASSERT_FALSE(peer->isDirty());
+  peer->setText("8.0k");
+  EXPECT_TRUE(peer->isDirty());
 }
 
 TEST_F(TextFixture, CommittedTextReachesTheControlBeforeTheHostOnceAndEndsTheGesture)
@@ -170,6 +196,10 @@ TEST_F(TextFixture, CommittedTextReachesTheControlBeforeTheHostOnceAndEndsTheGes
   EXPECT_EQ(edit->ends, 1);
   EXPECT_STREQ(edit->getText(), "2.5");
   EXPECT_STREQ(edit->getPreviousText(), "LPF");
+  // beginEditing opened the host's gesture; the commit redraws the whole editor.
+  ASSERT_FALSE(engine.gestures.empty());
+  EXPECT_EQ(engine.gestures.front(), "begin 34");
+  EXPECT_GE(engine.invalidateAllCount, 1);
 }
 
 TEST_F(TextFixture, LosingTheFocusCommitsOnce)
@@ -375,6 +405,7 @@ TEST_F(MenuFixture, AppendsFollowTheRunningCountNotTheEntries)
   EXPECT_EQ(menu->getAppendCount(), 4);
   menu->removeAllEntries();
   EXPECT_EQ(menu->getEntryCount(), 0);
+  EXPECT_EQ(menu->getAppendCount(), 4);  // removals leave the running count
   EXPECT_FALSE(menu->removeEntry(0));
 }
 
