@@ -23,7 +23,8 @@ public:
   // Null while the editor is closed.
   virtual ZEMViewContainer* createViewContainer(const ZEMRect& rect) = 0;
   virtual bool containsViewContainer(ZEMViewContainer* container, bool deep) = 0;
-  // A new bitmap owned by the caller; null for a variant other than 0.
+  // A new bitmap owned by the caller, who releases it with forget (a control given it as its
+  // background does so); null for a variant other than 0.
   virtual ZEMBitmap* createBitmap(int imageId, int variant) = 0;
   virtual ZEMPoint getMousePosition() = 0;
   // Button bits as controls receive them (masked with 0x7fe); 0 while the mouse is elsewhere.
