@@ -168,6 +168,23 @@ TEST_F(ContainerFixture, OverlayTintsEveryRedrawnPartOnlyWhileVisible)
   EXPECT_TRUE(c->getKitContainer()->isDirty());  // the overlay goes at the next update
 }
 
+TEST_F(ContainerFixture, OverlayCoversExactlyAContainerAwayFromTheOrigin)
+{
+  CZEMViewContainerWrapper* c = make({50, 60, 150, 140});
+  c->setOverlayColor(ColourRecord::make(0, 0, 255, 255));
+  CZEMViewContainerWrapper* inner = make({10, 10, 30, 30}, false);
+  ASSERT_TRUE(c->addViewContainer(inner));
+  inner->setOverlayColor(ColourRecord::make(255, 0, 0, 255));
+  auto image = engine.getFrame()->render(1.0);
+  image->endDraw();
+  // The inner overlay is painted first and then covered by the outer one.
+  EXPECT_EQ(zemtest::boundsOf(image->getBitmap(), zemtest::isBlue), VSTGUI::CRect(50, 60, 150, 140));
+  c->setOverlayColor(ColourRecord::make(0, 0, 255, 0));
+  auto second = engine.getFrame()->render(1.0);
+  second->endDraw();
+  EXPECT_EQ(zemtest::boundsOf(second->getBitmap(), zemtest::isRed), VSTGUI::CRect(60, 70, 80, 90));
+}
+
 TEST_F(ContainerFixture, ResizingMovesTheMouseAreaAndAsksForARedraw)
 {
   CZEMViewContainerWrapper* c = make({0, 0, 100, 100});
