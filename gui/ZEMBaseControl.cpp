@@ -2,10 +2,10 @@
 #include "gui/ZEMBaseControl.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "gui/ZEMBitmap.h"
 #include "gui/ZEMEngineView.h"
+#include "gui/ZEMTextBuffer.h"
 #include "core/FactoryPrograms.h"
 
 namespace
@@ -184,15 +184,7 @@ void ZEMBaseControl::setTooltipText(const char* text)
     tooltipText = new char[kTooltipBufferSize];
     tooltipText[0] = '\0';
   }
-  if (text)
-  {
-    std::strncpy(tooltipText, text, kTooltipBufferSize - 1);
-    tooltipText[kTooltipBufferSize - 1] = '\0';
-  }
-  else
-  {
-    tooltipText[0] = '\0';
-  }
+  copyTextBounded(tooltipText, kTooltipBufferSize, text);  // the text may be this very buffer
   if (peer)
     peer->setTooltipText(tooltipText);
 }

@@ -112,6 +112,10 @@ TEST(ControlBase, TooltipIsCutTo511CharactersAndNullClearsIt)
   EXPECT_STREQ(control->getTooltipText(), "");
   ASSERT_EQ(peer.tooltips.size(), 1u);
   EXPECT_EQ(peer.tooltips[0], "");
+
+  control->setTooltipText("Zoom");
+  control->setTooltipText(control->getTooltipText());  // its own text again: kept as it is
+  EXPECT_STREQ(control->getTooltipText(), "Zoom");
 }
 
 TEST(ControlBase, BackColourFillsBothTriplesAndReachesThePeer)
