@@ -57,8 +57,12 @@ void ZEMTextEdit::setText(const char* newText)
   inSetText = true;
   if (ZEMEngineTextEdit* p = textPeer(peer))
     p->setText(newText);
+  // The new text may be one of this control's own buffers (its previous text, say): take it
+  // before either buffer changes.
+  char taken[kTextBufferSize];
+  copyTextBounded(taken, kTextBufferSize, newText);
   copyTextBounded(previousText, kTextBufferSize, text);
-  copyTextBounded(text, kTextBufferSize, newText);
+  copyTextBounded(text, kTextBufferSize, taken);
   inSetText = false;
 }
 

@@ -142,6 +142,13 @@ TEST(TextEdit, TextIsCutTo255AndThePreviousTextIsKept)
   EXPECT_EQ(std::string(edit->getPreviousText()), longText.substr(0, 255));
   ASSERT_EQ(peer.texts.size(), 3u);
   EXPECT_EQ(peer.texts[2], "");
+
+  edit->setText("a");
+  edit->setText("b");
+  edit->setText(edit->getPreviousText());  // back to the text before: the two swap
+  EXPECT_STREQ(edit->getText(), "a");
+  EXPECT_STREQ(edit->getPreviousText(), "b");
+  EXPECT_EQ(peer.texts.back(), "a");
 }
 
 TEST(TextEdit, APeerEchoingTheTextBackDoesNothing)
