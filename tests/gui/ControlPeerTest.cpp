@@ -231,6 +231,7 @@ TEST_F(PeerFixture, OutsideItsDrawThePeerAnswersNeutralValues)
 {
   ZEMBaseControl* control = new MouseRecordingControl({10, 10, 50, 50});
   CZEMBaseControlWrapper* peer = add(control);
+  engine.getFrame()->render(1.0);  // a draw has come and gone: its kit context is not kept
   ZEMDrawContext* ctx = peer;
   EXPECT_DOUBLE_EQ(ctx->getGlobalAlpha(), 1.0);
   EXPECT_DOUBLE_EQ(ctx->getStringWidth("text"), 0.0);

@@ -311,6 +311,7 @@ TEST(WebsiteLinkButton, UnderlineIsCentredUnderTheText)
   link->setDisplayText("abcdefghij");
   RecordingDrawContext ctx;
   ctx.characterWidth = 10.0;  // the text is 100 points wide
+  ctx.lineWidth = 5.0;        // whatever was in force before
   link->draw(&ctx);
   const auto lines = ctx.lines();
   ASSERT_EQ(lines.size(), 1u);

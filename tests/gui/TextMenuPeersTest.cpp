@@ -14,6 +14,7 @@
 #include "gui/CZEMViewContainerWrapper.h"
 #include "gui/ZEMBitmap.h"
 #include "gui/ZEMBitmapPixelAcces.h"
+#include "gui/ZEMFont.h"
 #include "gui/ZEMResourceFactory.h"
 #include "gui/ZEMTextEdit.h"
 #include "tests/gui/support/FakeEngine.h"
@@ -249,6 +250,12 @@ TEST_F(TextFixture, EditPeerTellsTheListenerAndTakesValueAndMouseSwitch)
   EXPECT_FALSE(peer->getMouseEnabled());
   peer->setMouseEnabled(true);
   EXPECT_TRUE(peer->getMouseEnabled());
+  static_cast<ZEMEngineView*>(peer)->setViewSize({5, 6, 85, 26});
+  EXPECT_EQ(peer->getViewSize(), VSTGUI::CRect(5, 6, 85, 26));
+  EXPECT_EQ(peer->getMouseableArea(), VSTGUI::CRect(5, 6, 85, 26));
+  peer->setTooltipText("Cut-off");
+  peer->setTooltipText(nullptr);  // ignored
+  EXPECT_STREQ(peer->VSTGUI::CView::getTooltipText(), "Cut-off");
 }
 
 TEST_F(TextFixture, FieldShowsItsShortenedTextWhenTheKitShortensIt)
@@ -308,6 +315,17 @@ TEST_F(TextFixture, LabelPeerHasNoListenerAndNoEditing)
   EXPECT_EQ(peer->getTag(), 12);
   peer->setTextStyle(VSTGUI::CParamDisplay::kNoTextStyle);
   EXPECT_EQ(peer->getStyle(), VSTGUI::CParamDisplay::kNoTextStyle | VSTGUI::CParamDisplay::kAntialias);
+
+  peer->setBackColor(ColourRecord::make(1, 2, 3, 4));
+  EXPECT_EQ(peer->getBackColor(), VSTGUI::CColor(1, 2, 3, 4));
+  ZEMFont* font = createFont("Arial", 17.0, 0);
+  peer->setFont(font);
+  font->forget();  // the kit keeps its own reference
+  ASSERT_NE(peer->getFont(), nullptr);
+  EXPECT_DOUBLE_EQ(peer->getFont()->getSize(), 17.0);
+  static_cast<ZEMEngineView*>(peer)->setViewSize({5, 6, 85, 26});
+  EXPECT_EQ(peer->getViewSize(), VSTGUI::CRect(5, 6, 85, 26));
+  EXPECT_EQ(peer->getMouseableArea(), VSTGUI::CRect(5, 6, 85, 26));
 }
 
 namespace
@@ -334,6 +352,14 @@ TEST_F(MenuFixture, BuiltWithKitStyleAndColumns)
   menu->setTooltipText("Presets");
   menu->setTooltipText(nullptr);  // ignored
   EXPECT_STREQ(menu->VSTGUI::CView::getTooltipText(), "Presets");
+  static_cast<ZEMEngineView*>(menu)->setViewSize({5, 6, 85, 26});
+  EXPECT_EQ(menu->getViewSize(), VSTGUI::CRect(5, 6, 85, 26));
+  EXPECT_EQ(menu->getMouseableArea(), VSTGUI::CRect(5, 6, 85, 26));
+
+  EXPECT_FALSE(menu->isPopupOpen());
+  menu->addMenuEntry("Default", -1, 0);
+  ASSERT_TRUE(menu->popupMenu());
+  EXPECT_TRUE(menu->isPopupOpen());
 }
 
 TEST_F(TextFixture, MenuPeerDrawsOnlyItsBackgroundBitmap)
