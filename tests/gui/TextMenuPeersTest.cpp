@@ -360,6 +360,9 @@ TEST_F(MenuFixture, BuiltWithKitStyleAndColumns)
   menu->addMenuEntry("Default", -1, 0);
   ASSERT_TRUE(menu->popupMenu());
   EXPECT_TRUE(menu->isPopupOpen());
+  VSTGUI::VstKeyCode escape = VSTGUI::makeVirtualKey(VSTGUI::VKEY_ESCAPE);
+  engine.getFrame()->platformOnKeyDown(escape);  // closed before the editor closes
+  EXPECT_FALSE(menu->isPopupOpen());
 }
 
 TEST_F(TextFixture, MenuPeerDrawsOnlyItsBackgroundBitmap)
