@@ -107,7 +107,11 @@ struct OpenFrame
 	{
 		frame->openOffscreen ();
 	}
-	~OpenFrame () { frame->close (); }
+	~OpenFrame ()
+	{
+		if (frame)
+			frame->close ();
+	}
 	CFrame* operator-> () const { return frame; }
 	CFrame* frame;
 };

@@ -192,6 +192,15 @@ TEST_F (OptionMenu, TitlesAndSeparatorsCannotBePickedAndAClickOutsideClosesWitho
 	EXPECT_TRUE (listener.heard.empty ());
 }
 
+TEST_F (OptionMenu, ClosingTheFrameWhileThePopupIsOpenClosesItSafely)
+{
+	click (CPoint (20, 20));
+	ASSERT_TRUE (menu->isInPopup ());
+	// The frame releases the pop-up before it tells the menu it was removed.
+	frame->close ();
+	frame.frame = nullptr;
+}
+
 TEST_F (OptionMenu, EntriesAndCurrentEntry)
 {
 	EXPECT_FALSE (menu->setCurrent (2)) << "a separator cannot be the current entry";

@@ -26,7 +26,10 @@ COptionMenu::COptionMenu (const CRect& size, IControlListener* l, int32_t t, CBi
 COptionMenu::~COptionMenu () noexcept
 {
 	if (popupView)
+	{
 		popupView->menuGone ();
+		popupView->forget ();
+	}
 	for (auto item : entries)
 		item->forget ();
 }
@@ -166,6 +169,9 @@ bool COptionMenu::popup ()
 		view->forget ();
 		return false;
 	}
+	// The menu keeps its own reference: a closing frame may release the pop-up before it
+	// tells the menu it was removed.
+	view->remember ();
 	popupView = view;
 	inPopup = true;
 	remember ();
@@ -191,6 +197,7 @@ void COptionMenu::popupClosed (int32_t pickedIndex)
 			if (auto container = parent->asViewContainer ())
 				container->removeView (view, true);
 		}
+		view->forget ();
 	}
 	setDirty (true);
 	if (pickedIndex >= 0 && getEntry (pickedIndex) && getEntry (pickedIndex)->isSelectable ())
