@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 #ifdef _WIN32
 #include "platform/win32/ZEMWin32Text.h"
@@ -65,16 +66,19 @@ bool listFolder(const char* path, std::vector<FolderEntry>* entries) {
   WIN32_FIND_DATAW found;
   HANDLE find = FindFirstFileW(wide.text, &found);
   if (find == INVALID_HANDLE_VALUE) return false;
+  // Closed however the listing ends, a full memory included.
+  const std::unique_ptr<void, BOOL(WINAPI*)(HANDLE)> closer(find, FindClose);
   do {
     char name[kMaxConvertedChars + 1];
     if (!fromWide(found.cFileName, name, sizeof name)) continue;
     entries->push_back({name, (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
   } while (FindNextFileW(find, &found) != 0);
-  FindClose(find);
   return true;
 #else
   DIR* folder = opendir(path);
   if (folder == nullptr) return false;
+  // Closed however the listing ends, a full memory included.
+  const std::unique_ptr<DIR, int (*)(DIR*)> closer(folder, closedir);
   const int folderFd = dirfd(folder);
   while (const dirent* entry = readdir(folder)) {
     bool isFolder = entry->d_type == DT_DIR;
@@ -84,7 +88,6 @@ bool listFolder(const char* path, std::vector<FolderEntry>* entries) {
     }
     entries->push_back({entry->d_name, isFolder});
   }
-  closedir(folder);
   std::sort(entries->begin(), entries->end(),
             [](const FolderEntry& a, const FolderEntry& b) { return a.name < b.name; });
   return true;
