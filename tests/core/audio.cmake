@@ -30,7 +30,7 @@ zem_add_gtest(scope_registry_test
   LIBS zem_core)
 # Replaces the global operator new/delete of its own executable to count allocations.
 zem_add_gtest(audio_path_allocation_test
-  SOURCES ${CMAKE_CURRENT_LIST_DIR}/audio_path_allocation_test.cpp
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/audio_path_allocation_test.cpp ${ZEM_REPLACED_ALLOCATOR_SOURCE}
   LIBS zem_core)
 
 # The demo behind scripts/demo: six scenes of a generated signal, the last two with overs and
