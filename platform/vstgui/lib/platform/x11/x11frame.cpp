@@ -432,14 +432,20 @@ bool Frame::getGlobalPosition (CPoint& pos) const
 	return true;
 }
 
-bool Frame::getCurrentMousePosition (CPoint& mousePosition) const
+bool Frame::queryPointer (int& x, int& y, unsigned int& mask) const
 {
 	if (!display || !window)
 		return false;
 	Window root = 0, child = 0;
-	int rootX = 0, rootY = 0, x = 0, y = 0;
+	int rootX = 0, rootY = 0;
+	return XQueryPointer (display, window, &root, &child, &rootX, &rootY, &x, &y, &mask);
+}
+
+bool Frame::getCurrentMousePosition (CPoint& mousePosition) const
+{
+	int x = 0, y = 0;
 	unsigned int mask = 0;
-	if (!XQueryPointer (display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+	if (!queryPointer (x, y, mask))
 		return false;
 	mousePosition = CPoint (x, y);
 	return true;
@@ -447,12 +453,9 @@ bool Frame::getCurrentMousePosition (CPoint& mousePosition) const
 
 bool Frame::getCurrentMouseButtons (CButtonState& buttons) const
 {
-	if (!display || !window)
-		return false;
-	Window root = 0, child = 0;
-	int rootX = 0, rootY = 0, x = 0, y = 0;
+	int x = 0, y = 0;
 	unsigned int mask = 0;
-	if (!XQueryPointer (display, window, &root, &child, &rootX, &rootY, &x, &y, &mask))
+	if (!queryPointer (x, y, mask))
 		return false;
 	buttons = buttonsFromState (mask);
 	return true;

@@ -60,6 +60,8 @@ private:
 	void onTimer () override;
 	void handleEvent (XEvent& event);
 	CButtonState buttonsFromState (unsigned int state) const;
+	// The pointer in window coordinates and the button/modifier mask; false without a window.
+	bool queryPointer (int& x, int& y, unsigned int& mask) const;
 	void releaseSurface ();
 
 	CFrame* frame;
