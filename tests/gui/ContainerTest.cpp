@@ -3,12 +3,12 @@
 // editor releases (removed controls and containers included).
 #include <gtest/gtest.h>
 
-#include "gui/CZEMBaseControlWrapper.h"
-#include "gui/CZEMBitmapWrapper.h"
-#include "gui/CZEMViewContainer.h"
-#include "gui/CZEMViewContainerWrapper.h"
-#include "gui/ZEMKickButton.h"
-#include "gui/ZEMResourceFactory.h"
+#include "gui/kit/CZEMBaseControlWrapper.h"
+#include "gui/kit/CZEMBitmapWrapper.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "gui/controls/ZEMKickButton.h"
+#include "gui/interfaces/ZEMResourceFactory.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/gui/support/TestControls.h"

@@ -5,8 +5,8 @@
 #include <limits>
 #include <string>
 
-#include "gui/ZEMBaseControl.h"
-#include "gui/ZEMCustomControl.h"
+#include "gui/controls/ZEMBaseControl.h"
+#include "gui/controls/ZEMCustomControl.h"
 #include "tests/gui/support/FakePeer.h"
 #include "tests/gui/support/FakeResources.h"
 

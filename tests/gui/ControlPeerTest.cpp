@@ -4,11 +4,11 @@
 
 #include <type_traits>
 
-#include "gui/CZEMBaseControlWrapper.h"
-#include "gui/CZEMViewContainer.h"
-#include "gui/CZEMViewContainerWrapper.h"
-#include "gui/ZEMGradient.h"
-#include "gui/ZEMKickButton.h"
+#include "gui/kit/CZEMBaseControlWrapper.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "gui/interfaces/ZEMGradient.h"
+#include "gui/controls/ZEMKickButton.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/gui/support/TestControls.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "gui/copyBitmapFaded.h"
+#include "gui/controls/copyBitmapFaded.h"
 #include "tests/gui/support/FakeResources.h"
 
 using zemtest::MemoryBitmap;

@@ -10,11 +10,11 @@
 
 #include "core/GlobalSettings.h"
 #include "core/SettingsStore.h"
-#include "gui/CZEMFontDesc.h"
-#include "gui/CZEMFontWrapper.h"
-#include "gui/ZEMBitmap.h"
-#include "gui/ZEMFont.h"
-#include "gui/ZEMGuiGlobals.h"
+#include "gui/kit/CZEMFontDesc.h"
+#include "gui/kit/CZEMFontWrapper.h"
+#include "gui/interfaces/ZEMBitmap.h"
+#include "gui/interfaces/ZEMFont.h"
+#include "gui/kit/ZEMGuiGlobals.h"
 #include "platform/win32/ZEMRegistry.h"
 
 TEST(GuiGlobals, FontsAreMadeAtLoad)

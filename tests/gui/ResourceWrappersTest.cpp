@@ -4,13 +4,13 @@
 
 #include <cstdint>
 
-#include "gui/CZEMBitmap.h"
-#include "gui/ColourRecord.h"
-#include "gui/CZEMBitmapWrapper.h"
-#include "gui/CZEMFontDesc.h"
-#include "gui/CZEMFontWrapper.h"
-#include "gui/ZEMBitmapPixelAcces.h"
-#include "gui/ZEMResourceFactory.h"
+#include "gui/kit/CZEMBitmap.h"
+#include "gui/interfaces/ColourRecord.h"
+#include "gui/kit/CZEMBitmapWrapper.h"
+#include "gui/kit/CZEMFontDesc.h"
+#include "gui/kit/CZEMFontWrapper.h"
+#include "gui/interfaces/ZEMBitmapPixelAcces.h"
+#include "gui/interfaces/ZEMResourceFactory.h"
 
 using Corvelind::CZEMBitmapWrapper;
 using Corvelind::CZEMFontWrapper;

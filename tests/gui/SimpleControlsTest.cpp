@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "gui/ZEMGuiGlobals.h"
-#include "gui/ZEMHorizontalSwitch.h"
-#include "gui/ZEMKickButton.h"
-#include "gui/ZEMTextEdit.h"
-#include "gui/ZEMTextLabelKick.h"
-#include "gui/ZEMWebsiteLinkButton.h"
+#include "gui/kit/ZEMGuiGlobals.h"
+#include "gui/controls/ZEMHorizontalSwitch.h"
+#include "gui/controls/ZEMKickButton.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/ZEMTextLabelKick.h"
+#include "gui/controls/ZEMWebsiteLinkButton.h"
 #include "platform/win32/ZEMShellOpen.h"
 #include "tests/gui/support/FakePeer.h"
 #include "tests/gui/support/FakeResources.h"

@@ -6,11 +6,11 @@
 #include <memory>
 #include <string>
 
-#include "gui/cLCDvectorFader.h"
-#include "gui/cLCDvectorFaderDuoWithEditBox.h"
-#include "gui/cLCDvectorKnob.h"
-#include "gui/cLCDvectorMeter.h"
-#include "gui/cLCDvectorRoundedButton.h"
+#include "gui/controls/cLCDvectorFader.h"
+#include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
+#include "gui/controls/cLCDvectorKnob.h"
+#include "gui/controls/cLCDvectorMeter.h"
+#include "gui/controls/cLCDvectorRoundedButton.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/RecordingDrawContext.h"
 

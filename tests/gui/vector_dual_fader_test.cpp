@@ -6,8 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "gui/ZEMTextEdit.h"
-#include "gui/cLCDvectorFaderDuoWithEditBox.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/PeeringContainer.h"

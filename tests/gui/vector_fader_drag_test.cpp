@@ -2,8 +2,8 @@
 // track, handle and indicator, and the value text strip under the body.
 #include <gtest/gtest.h>
 
-#include "gui/ZEMGuiGlobals.h"
-#include "gui/cLCDvectorFader.h"
+#include "gui/kit/ZEMGuiGlobals.h"
+#include "gui/controls/cLCDvectorFader.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/RecordingDrawContext.h"

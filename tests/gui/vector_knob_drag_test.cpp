@@ -6,8 +6,8 @@
 #include <cmath>
 #include <limits>
 
-#include "gui/ZEMGuiGlobals.h"
-#include "gui/cLCDvectorKnob.h"
+#include "gui/kit/ZEMGuiGlobals.h"
+#include "gui/controls/cLCDvectorKnob.h"
 #include "tests/gui/support/MouseDriver.h"
 
 using zemtest::MouseDriver;

@@ -2,7 +2,7 @@
 // text in the middle, in the frame and accent colours (or their twins when dimmed).
 #include <gtest/gtest.h>
 
-#include "gui/cLCDvectorKnob.h"
+#include "gui/controls/cLCDvectorKnob.h"
 #include "tests/gui/support/RecordingDrawContext.h"
 
 using zemtest::RecordingDrawContext;

@@ -3,8 +3,8 @@
 // from outside, and carrying the knob's text settings; without a container nothing breaks.
 #include <gtest/gtest.h>
 
-#include "gui/ZEMTextEdit.h"
-#include "gui/cLCDvectorKnobWithEditBox.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/cLCDvectorKnobWithEditBox.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/PeeringContainer.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "gui/cLCDvectorMeter.h"
-#include "gui/cLCDvectorRoundedButton.h"
+#include "gui/controls/cLCDvectorMeter.h"
+#include "gui/controls/cLCDvectorRoundedButton.h"
 #include "tests/gui/support/FakeResources.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/ShapeRecordingContext.h"

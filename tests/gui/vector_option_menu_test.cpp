@@ -6,10 +6,10 @@
 #include <limits>
 #include <string>
 
-#include "gui/ZEMCustomizableOptionMenu.h"
-#include "gui/ZEMCustomizableOptionMenuMouseCatcher.h"
-#include "gui/ZEMCustomizableOptionMenuPackageHandler.h"
-#include "gui/ZEMGuiGlobals.h"
+#include "gui/controls/ZEMCustomizableOptionMenu.h"
+#include "gui/controls/ZEMCustomizableOptionMenuMouseCatcher.h"
+#include "gui/controls/ZEMCustomizableOptionMenuPackageHandler.h"
+#include "gui/kit/ZEMGuiGlobals.h"
 #include "tests/gui/support/FakeGraphicalEngine.h"
 #include "tests/gui/support/MouseDriver.h"
 #include "tests/gui/support/PeeringContainer.h"

@@ -3,14 +3,14 @@
 
 #include <memory>
 
-#include "gui/CZEMViewContainer.h"
-#include "gui/CZEMViewContainerWrapper.h"
-#include "gui/ZEMFont.h"
-#include "gui/ZEMGuiGlobals.h"
-#include "gui/ZEMResourceFactory.h"
-#include "gui/ZEMTextEdit.h"
-#include "gui/ZEMTextLabelKick.h"
-#include "gui/ZEMWebsiteLinkButton.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "gui/interfaces/ZEMFont.h"
+#include "gui/kit/ZEMGuiGlobals.h"
+#include "gui/interfaces/ZEMResourceFactory.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/ZEMTextLabelKick.h"
+#include "gui/controls/ZEMWebsiteLinkButton.h"
 
 namespace ZemViewer {
 namespace {

@@ -3,17 +3,17 @@
 
 #include <memory>
 
-#include "gui/CZEMViewContainer.h"
-#include "gui/CZEMViewContainerWrapper.h"
-#include "gui/ZEMCustomizableOptionMenu.h"
-#include "gui/ZEMCustomizableOptionMenuPackageHandler.h"
-#include "gui/ZEMGuiGlobals.h"
-#include "gui/cLCDvectorFader.h"
-#include "gui/cLCDvectorFaderDuoWithEditBox.h"
-#include "gui/cLCDvectorKnob.h"
-#include "gui/cLCDvectorKnobWithEditBox.h"
-#include "gui/cLCDvectorMeter.h"
-#include "gui/cLCDvectorRoundedButton.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "gui/controls/ZEMCustomizableOptionMenu.h"
+#include "gui/controls/ZEMCustomizableOptionMenuPackageHandler.h"
+#include "gui/kit/ZEMGuiGlobals.h"
+#include "gui/controls/cLCDvectorFader.h"
+#include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
+#include "gui/controls/cLCDvectorKnob.h"
+#include "gui/controls/cLCDvectorKnobWithEditBox.h"
+#include "gui/controls/cLCDvectorMeter.h"
+#include "gui/controls/cLCDvectorRoundedButton.h"
 
 namespace ZemViewer
 {

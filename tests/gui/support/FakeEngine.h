@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "gui/ZEMMasterGraphicalEngine.h"
+#include "gui/interfaces/ZEMMasterGraphicalEngine.h"
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/controls/icontrollistener.h"
 #include "vstgui/lib/vstguieditorinterface.h"

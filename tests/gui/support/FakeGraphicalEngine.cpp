@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "gui/ZEMGuiGlobals.h"
+#include "gui/kit/ZEMGuiGlobals.h"
 
 namespace zemtest
 {

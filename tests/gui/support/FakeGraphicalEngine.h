@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "gui/ZEMMasterGraphicalEngine.h"
+#include "gui/interfaces/ZEMMasterGraphicalEngine.h"
 #include "tests/gui/support/PeeringContainer.h"
 
 namespace zemtest

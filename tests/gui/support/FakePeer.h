@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "gui/ZEMBaseControl.h"
-#include "gui/ZEMEngineTextEdit.h"
+#include "gui/controls/ZEMBaseControl.h"
+#include "gui/interfaces/ZEMEngineTextEdit.h"
 
 namespace zemtest
 {

@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "gui/ColourRecord.h"
-#include "gui/ZEMBitmap.h"
-#include "gui/ZEMBitmapPixelAcces.h"
-#include "gui/ZEMFont.h"
+#include "gui/interfaces/ColourRecord.h"
+#include "gui/interfaces/ZEMBitmap.h"
+#include "gui/interfaces/ZEMBitmapPixelAcces.h"
+#include "gui/interfaces/ZEMFont.h"
 
 namespace zemtest
 {

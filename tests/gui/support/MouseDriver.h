@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gui/ZEMBaseControl.h"
+#include "gui/controls/ZEMBaseControl.h"
 #include "tests/gui/support/EditingPeer.h"
 
 namespace zemtest

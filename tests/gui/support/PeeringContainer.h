@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "gui/ZEMViewContainer.h"
+#include "gui/interfaces/ZEMViewContainer.h"
 #include "tests/gui/support/EditingPeer.h"
 
 namespace zemtest

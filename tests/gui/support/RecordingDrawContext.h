@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "gui/ZEMDrawContext.h"
-#include "gui/ZEMGradient.h"
-#include "gui/ZEMGraphicsPath.h"
+#include "gui/interfaces/ZEMDrawContext.h"
+#include "gui/interfaces/ZEMGradient.h"
+#include "gui/interfaces/ZEMGraphicsPath.h"
 
 namespace zemtest
 {

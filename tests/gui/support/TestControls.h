@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "gui/ZEMBaseControl.h"
+#include "gui/controls/ZEMBaseControl.h"
 
 namespace zemtest
 {

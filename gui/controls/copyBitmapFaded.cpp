@@ -1,0 +1,69 @@
+// Faded bitmap copy through the neutral pixel cursors.
+#include "gui/controls/copyBitmapFaded.h"
+
+#include <cstdint>
+
+#include "gui/interfaces/ColourRecord.h"
+#include "gui/interfaces/ZEMBitmap.h"
+#include "gui/interfaces/ZEMBitmapPixelAcces.h"
+
+namespace
+{
+// Pixels along one side: the bitmaps are held at two pixels a point.
+int64_t pixelCount(double points)
+{
+  if (!(points > 0.0))
+    return 0;
+  return static_cast<int64_t>(points) * 2;
+}
+}  // namespace
+
+void copyBitmapFaded(ZEMBitmap* source, ZEMBitmap* destination, double fade)
+{
+  if (!source || !destination)
+    return;
+  ZEMBitmapPixelAcces* from = source->createPixelAccess(true);
+  ZEMBitmapPixelAcces* to = destination->createPixelAccess(true);
+  if (!from || !to)
+  {
+    if (from)
+      from->forget();
+    if (to)
+      to->forget();
+    return;
+  }
+
+  int64_t width = pixelCount(source->getWidth());
+  int64_t height = pixelCount(source->getHeight());
+  const int64_t destWidth = pixelCount(destination->getWidth());
+  const int64_t destHeight = pixelCount(destination->getHeight());
+  if (destWidth < width)
+    width = destWidth;
+  if (destHeight < height)
+    height = destHeight;
+
+  const double f = !(fade > 0.0) ? 0.0 : (fade < 1.0 ? fade : 1.0);
+  uint8_t table[256];
+  for (int i = 0; i < 256; ++i)
+    table[i] = static_cast<uint8_t>(static_cast<int>(i * f));
+
+  ColourRecord c;
+  for (int64_t y = 0; y < height; ++y)
+  {
+    if (!from->setPosition(0, static_cast<uint32_t>(y)) || !to->setPosition(0, static_cast<uint32_t>(y)))
+      break;
+    for (int64_t x = 0; x < width; ++x)
+    {
+      from->getColor(c);
+      c.red = table[c.red];
+      c.green = table[c.green];
+      c.blue = table[c.blue];
+      c.alpha = table[c.alpha];
+      to->setColor(c);
+      if (x + 1 < width && (!from->nextPixel() || !to->nextPixel()))
+        break;
+    }
+  }
+  from->forget();
+  to->forget();
+}

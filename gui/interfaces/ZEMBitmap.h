@@ -1,0 +1,15 @@
+// A bitmap resource as the GUI code sees it: its size in points and access to its pixels.
+#pragma once
+
+#include "gui/interfaces/ZEMResource.h"
+
+class ZEMBitmapPixelAcces;
+
+class ZEMBitmap : public ZEMResource
+{
+public:
+  virtual double getWidth() = 0;
+  virtual double getHeight() = 0;
+  // A new pixel cursor (one reference, released with forget); null without pixels.
+  virtual ZEMBitmapPixelAcces* createPixelAccess(bool alphaPremultiplied) = 0;
+};
