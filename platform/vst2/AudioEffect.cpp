@@ -17,7 +17,16 @@ VstIntPtr dispatchEffect (AEffect* record, VstInt32 opcode, VstInt32 index, VstI
 	AudioEffect* effect = effectOf (record);
 	if (!effect)
 		return 0;
-	const VstIntPtr result = effect->dispatcher (opcode, index, value, ptr, opt);
+	// No exception may reach the host: an opcode that fails that way answers 0.
+	VstIntPtr result = 0;
+	try
+	{
+		result = effect->dispatcher (opcode, index, value, ptr, opt);
+	}
+	catch (...)
+	{
+		result = 0;
+	}
 	// The host gives up the effect with its close opcode; the record dies with it.
 	if (opcode == effClose)
 	{
