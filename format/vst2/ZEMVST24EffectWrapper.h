@@ -103,7 +103,7 @@ public:
 	PresetState* getPresetState () const { return presetState; }
 
 private:
-	// Caches and flags of one change; false when it changed nothing the processor must see.
+	// Caches and flags of one change (nothing when the value is the cached one).
 	void storeValue (int index, float value);
 	// Steps after the caches: product controller, undo record, open view.
 	void forwardToControllerSide (int index, double value);

@@ -430,6 +430,32 @@ TEST_F (EffectWrapper, GuiEditsReachTheHostAsCompletedEdits)
 	EXPECT_FALSE (effect->getMasterController ()->isHostPush ());
 }
 
+TEST_F (EffectWrapper, ControllerChangesDuringAForwardTakeTheirOwnPaths)
+{
+	ZEMVST24MasterController* master = effect->getMasterController ();
+	// While the effect hands a change to the product controller, a change the product
+	// controller reports goes to the processor and the view, not back to the host or the cache.
+	master->setEffectForwarding (true);
+	master->setParameter (3, 1.0);
+	master->setEffectForwarding (false);
+	EXPECT_EQ (effect->getParameterValue (3), 1.0);
+	EXPECT_TRUE (effect->isProcessorDirty (3));
+	EXPECT_EQ (effect->getParameter (3), 0.0f);
+	EXPECT_DOUBLE_EQ (view.last (3), 1.0);
+	EXPECT_TRUE (recordedCalls ().empty ());
+	// While the view hands over a GUI edit, the reported change is pushed to the host once.
+	master->setViewForwarding (true);
+	master->setParameter (2, 0.25);
+	EXPECT_FALSE (master->isViewForwarding ());
+	EXPECT_EQ (countCalls (audioMasterAutomate), 1u);
+	EXPECT_FLOAT_EQ (effect->getParameter (2), 0.25f);
+	// Values no host could send are dropped on every path.
+	recordedCalls ().clear ();
+	master->setParameter (2, std::nan (""));
+	EXPECT_TRUE (recordedCalls ().empty ());
+	EXPECT_FLOAT_EQ (effect->getParameter (2), 0.25f);
+}
+
 TEST_F (EffectWrapper, LatencyChangeIsToldToTheHost)
 {
 	effect->getMasterAudioEffect ()->notifyLatencyChanged ();
