@@ -1,5 +1,6 @@
 // Whole WAV files in memory, through libsndfile: read as interleaved doubles, written as 32-bit
-// float WAV (or the input's format when one is given).
+// float WAV (or the input's format when one is given) without the PEAK chunk, so equal audio
+// makes equal files.
 #pragma once
 
 #include <string>
