@@ -77,6 +77,19 @@ TEST (PluginExports, BothEntryNamesMakeAnEffect)
 	}
 }
 
+TEST (PluginExports, ModuleInitAndExitAnswerAsInTheVst3Deliverable)
+{
+	std::string error;
+	auto module = vst2host::Vst2Module::load (ZEM_VST2_PLUGIN_PATH, error);
+	ASSERT_NE (module, nullptr) << error;
+	auto initDll = reinterpret_cast<bool (*) ()> (module->symbol ("InitDll"));
+	auto exitDll = reinterpret_cast<bool (*) ()> (module->symbol ("ExitDll"));
+	ASSERT_TRUE (initDll && exitDll);
+	EXPECT_TRUE (initDll ());
+	EXPECT_TRUE (exitDll ());
+	EXPECT_FALSE (exitDll ());   // one exit more than the enters is refused
+}
+
 TEST (PluginExports, LeavesOnlyRuntimeSymbolsUndefined)
 {
 	const std::string library = quoted (ZEM_VST2_PLUGIN_PATH);
