@@ -41,6 +41,7 @@ TEST(EditorFrame, ZoomIsAScaleWithinTheLimitsAndLeavesTheWindowSize)
     EXPECT_TRUE(frame->setZoom(c.factor));
     EXPECT_EQ(frame->getTransform().m11, c.scale);
     EXPECT_EQ(frame->getTransform().m22, c.scale);
+    EXPECT_EQ(frame->getZoomFactor(), c.scale);
     EXPECT_EQ(frame->getViewSize(), VSTGUI::CRect(0, 0, 405, 612)) << "the editor host sizes the window";
     EXPECT_TRUE(frame->getAutosizingEnabled());
     frame->close();

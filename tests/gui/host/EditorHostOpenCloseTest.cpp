@@ -280,3 +280,29 @@ TEST(EditorHost, OptionMenuPopupsAreFreedOnceWhateverTheirStateAtClose)
     EXPECT_EQ(CZEMViewContainerWrapper::getLiveCount(), wrappers);
   }
 }
+
+TEST(EditorHost, WholePointsNeverCastsANonFiniteOrOutOfRangeValue)
+{
+  struct Case
+  {
+    double value;
+    int32_t whole;
+  };
+  const Case cases[] = {{405.9, 405},  {-2.5, -2}, {0.0, 0},   {NAN, 0}, {INFINITY, 0},
+                        {-INFINITY, 0}, {1e300, INT32_MAX}, {-1e300, INT32_MIN}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Corvelind::wholePoints(c.value), c.whole) << c.value;
+}
+
+TEST(EditorHost, AProductViewOfNonFiniteSizeGivesAnEmptyPanelBelowTheStrip)
+{
+  HostPtr host(new TestEditorHost(nullptr, [](ZEMMasterGraphicalEngine* engine) -> ZEMBaseEditor* {
+    auto* product = new FakeProductEditor(engine);
+    product->rect = ZEMEditorViewRect{0.0, 0.0, NAN, INFINITY};
+    return product;
+  }));
+  Steinberg::ViewRect r;
+  host->getSize(&r);
+  EXPECT_EQ(r.right, 0);
+  EXPECT_EQ(r.bottom, 52);
+}
