@@ -12,3 +12,9 @@ zem_add_gtest(gui_host_idle_handler_test
   SOURCES ${gui_host_idle_handler_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support)
+
+# The editor host on a real X11 window of a private Xvfb server.
+zem_add_gtest(gui_host_window_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostWindowTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
+  LIBS zem_gui_kit_test_support)
