@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/GlobalSettings.h"
+#include "gui/controls/ZEMBaseControl.h"
 #include "gui/host/ZEMFrame.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "vstgui/lib/platform/offscreenplatformframe.h"
@@ -265,4 +266,31 @@ TEST_F(IdleTick, AProductIdleThatClosesTheEditorEndsTheTick)
   EXPECT_EQ(host->getZEMFrame(), nullptr);
   ticks(3);
   EXPECT_EQ(host->product()->idles, 1);
+}
+
+TEST_F(IdleTick, EachTimerTickAlsoRunsTheFramesIdleAndOtherMessagesAreUnknown)
+{
+  ASSERT_FALSE(VSTGUI::CView::kDirtyCallAlwaysOnMainThread);
+  ticks(1);
+  const uint32_t flushes = platform()->getFlushCount();
+  host->product()->hinted->invalidate();  // a view marked dirty
+  ticks(1);
+  EXPECT_EQ(platform()->getFlushCount(), flushes + 1) << "redrawn at the frame's idle of the tick";
+  ticks(1);
+  EXPECT_EQ(platform()->getFlushCount(), flushes + 1) << "nothing more to draw";
+  const int idles = host->product()->idles;
+  EXPECT_EQ(host->notify(nullptr, "not the timer"), VSTGUI::kMessageUnknown);
+  EXPECT_EQ(host->product()->idles, idles);
+}
+
+TEST_F(IdleTick, FrameScreenPositionFollowsMoveFrameTo)
+{
+  double x = -1, y = -1;
+  ASSERT_TRUE(host->getFrameScreenPosition(x, y));
+  EXPECT_EQ(x, 0.0);
+  EXPECT_EQ(y, 0.0);
+  ASSERT_TRUE(host->moveFrameTo(12, 34));
+  ASSERT_TRUE(host->getFrameScreenPosition(x, y));
+  EXPECT_EQ(x, 12.0);
+  EXPECT_EQ(y, 34.0);
 }
