@@ -158,7 +158,7 @@ TEST_F(ZoomMenuFixture, WheelStepsFivePerCentOrOneWithShiftWithinTheZoomRange)
     EXPECT_TRUE(buttonMouse->wheel(30, 13, c.distance, c.buttons));
     ASSERT_EQ(reports.size(), 1u) << c.start << " " << c.distance;
     EXPECT_TRUE(reports[0].userChange);
-    EXPECT_NEAR(reports[0].zoom, c.expected, 1e-9)  // the distance is a float << c.start << " " << c.distance;
+    EXPECT_NEAR(reports[0].zoom, c.expected, 1e-9) << c.start << " " << c.distance;
   }
   // The bar writes the display back: the label shows the rounded per cent.
   button->setZoomDisplay(1.05);
