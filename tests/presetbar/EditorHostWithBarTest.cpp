@@ -196,10 +196,13 @@ protected:
 TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerIsCopiedBounded)
 {
   VSTGUI::CNewFileSelector::Request seen;
+  std::string defaultExtension;  // the request's pointer lives only while the dialog runs
   std::vector<std::string> answer{"/presets/Mids.zem"};
   VSTGUI::CNewFileSelector::setRunner([&](const VSTGUI::CNewFileSelector::Request& request,
                                           std::vector<std::string>& selected) {
     seen = request;
+    seen.defaultExtension = nullptr;
+    defaultExtension = request.defaultExtension ? request.defaultExtension->getExtension().getString() : "";
     selected = answer;
     return !answer.empty();
   });
@@ -210,8 +213,7 @@ TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerIsCo
   EXPECT_EQ(seen.title, "Save preset");
   EXPECT_EQ(seen.initialDirectory, "/presets");
   EXPECT_EQ(seen.defaultSaveName, "Mids.zem");
-  ASSERT_NE(seen.defaultExtension, nullptr);
-  EXPECT_EQ(std::string(seen.defaultExtension->getExtension().getString()), "zem");
+  EXPECT_EQ(defaultExtension, "zem");
 
   char small[8] = "keep";
   EXPECT_FALSE(host->runSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", small, sizeof small));
