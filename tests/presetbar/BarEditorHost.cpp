@@ -12,6 +12,10 @@ void BarEditorHost::click(double x, double y)
   Corvelind::ZEMFrame* f = getZEMFrame();
   if (!f)
     return;
+  // The pointer arrives first and the host's tick polls it, as between a user's move and click.
+  VSTGUI::CPoint over(x, y);
+  f->platformOnMouseMoved(over, VSTGUI::CButtonState(0));
+  onIdleTick();
   VSTGUI::CPoint down(x, y);
   f->platformOnMouseDown(down, VSTGUI::CButtonState(VSTGUI::kLButton));
   VSTGUI::CPoint up(x, y);

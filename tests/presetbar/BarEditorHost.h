@@ -31,7 +31,8 @@ public:
   FakeProductEditor* product() const { return static_cast<FakeProductEditor*>(productEditor); }
   // The window position the idle tick would have polled.
   void setWindowMouse(double x, double y) { ZEMVSTGUIEditorWrapperV1::mousePosition = ZEMPoint{x, y}; }
-  // A left click at a window point: down and up through the frame's event entry.
+  // A left click at a window point: the pointer moves there and one idle tick polls it, then
+  // down and up through the frame's event entry.
   void click(double x, double y);
 
   std::vector<std::pair<int, double>> automated;
