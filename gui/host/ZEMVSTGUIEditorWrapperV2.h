@@ -29,7 +29,9 @@ public:
   bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type = VSTGUI::kDefaultNative) override;
   void PLUGIN_API close() override;
 
-  // ---- IPlugView
+  // ---- IPlugView. Attaching keeps the host's run loop (when it offers one) until the module
+  // unloads, so the idle handler's deferred updates run while no editor is open.
+  Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
   Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
   // ---- IParameterFinder: no parameter is found under any point.
   Steinberg::tresult PLUGIN_API findParameter(Steinberg::int32 xPos, Steinberg::int32 yPos,
