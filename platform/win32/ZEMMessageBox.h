@@ -7,6 +7,8 @@ namespace ZEMPlatform {
 
 constexpr unsigned kMessageBoxOk = 0;  // MB_OK
 constexpr int kMessageBoxResultOk = 1;  // IDOK
+constexpr unsigned kMessageBoxYesNo = 4;  // MB_YESNO: a question; without a window it reads as No
+constexpr int kMessageBoxResultYes = 6;  // IDYES
 
 using MessageBoxHook = int (*)(void* context, const char* text, const char* caption, unsigned style);
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -96,6 +97,30 @@ CNewFileSelector* CNewFileSelector::create (CFrame* parent, Style style)
 }
 
 void CNewFileSelector::setRunner (Runner runner) { installedRunner () = std::move (runner); }
+
+bool CNewFileSelector::isAvailable ()
+{
+	if (installedRunner ())
+		return true;
+	const char* path = getenv ("PATH");
+	if (path == nullptr)
+		return false;
+	std::string folders (path);
+	size_t start = 0;
+	while (start <= folders.size ())
+	{
+		size_t end = folders.find (':', start);
+		if (end == std::string::npos)
+			end = folders.size ();
+		// An empty entry names the current folder, as the shell reads it.
+		std::string candidate = end > start ? folders.substr (start, end - start) : std::string (".");
+		candidate += "/zenity";
+		if (access (candidate.c_str (), X_OK) == 0)
+			return true;
+		start = end + 1;
+	}
+	return false;
+}
 
 const CFileExtension& CNewFileSelector::getAllFilesExtension ()
 {

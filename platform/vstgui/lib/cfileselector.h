@@ -42,6 +42,9 @@ public:
 	static CNewFileSelector* create (CFrame* parent = nullptr, Style style = kSelectFile);
 	// Installs a runner for every selector of the process; an empty one restores zenity.
 	static void setRunner (Runner runner);
+	// Whether a dialog can be shown at all: a runner is installed, or zenity is an executable
+	// file in one of the PATH folders.
+	static bool isAvailable ();
 	// The argument vector that the zenity runner passes (program name first). The default save
 	// name stays a name in the initial folder: its slashes become '_', and "." or ".." is dropped.
 	static std::vector<std::string> zenityArguments (const Request& request);

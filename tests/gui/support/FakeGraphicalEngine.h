@@ -22,7 +22,7 @@ public:
   bool containsViewContainer(ZEMViewContainer* container, bool deep) override;
   ZEMBitmap* createBitmap(int, int) override { return nullptr; }
   ZEMPoint getMousePosition() override { return mouse; }
-  int getMouseButtons() override { return 0; }
+  int getMouseButtons() override { return buttons; }
   void setKnobMode(int mode) override;
   void automateParameter(int, double) override {}
   void setEditorSize(int, int) override {}
@@ -37,6 +37,7 @@ public:
   void setHostDirty(bool) override {}
 
   ZEMPoint mouse{0.0, 0.0};
+  int buttons = 0;                            // what getMouseButtons answers
   bool editorOpen = true;                     // createViewContainer answers null while false
   std::vector<ZEMViewContainer*> inFrame;     // containers added and not removed
   std::vector<PeeringContainer*> made;        // every container made, in order

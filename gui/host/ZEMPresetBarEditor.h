@@ -1,0 +1,157 @@
+// The preset bar: the 52-point strip above the product's panel in which the user names, steps,
+// saves, copies and pastes presets, undoes and redoes, switches and copies the A/B setups, sets
+// the GUI zoom and opens the preset browser and the configuration page. A mixin of the editor
+// host, which implements its five pure operations and drives it (open, resize, control events,
+// parameter values, idle ticks). It owns no audio state: every preset operation works on the
+// instance's PresetState. GUI thread only.
+//
+// Declared here, beside the editor host that derives from it, and implemented in presetbar/:
+// the host only needs the declaration, so the GUI framework never includes the bar's files.
+#pragma once
+
+#include <cstddef>
+
+#include "gui/interfaces/ZEMGeometry.h"
+
+class ZEMMasterGraphicalEngine;
+class ZEMViewContainer;
+class ZEMBaseControl;
+struct PresetState;
+
+class PresetBarZoomHost;
+class PresetBarPresetMenu;
+class PresetBarConfigMenu;
+class PresetBarScaleMenuButton;
+class PresetBarScaleCornerControl;
+class PresetBarScaleOptionMenuHandler;
+class PresetBarBasicControl;
+class PresetBarLabelButton;
+class PresetBarNudgeControl;
+class PresetBarNameControl;
+class PresetBarUndoRedoControl;
+class ABCompPresetBarControl;
+class ABCopyPresetBarControl;
+class PresetBarConfigMenuButton;
+
+class ZEMPresetBarEditor
+{
+public:
+  static constexpr double kBarHeight = 52.0;
+  static constexpr size_t kDialogPathSize = 1024;  // 1,023 bytes and the terminator
+
+  explicit ZEMPresetBarEditor(ZEMMasterGraphicalEngine* engine);
+  ZEMPresetBarEditor(const ZEMPresetBarEditor&) = delete;
+  ZEMPresetBarEditor& operator=(const ZEMPresetBarEditor&) = delete;
+  // Deletes the two page objects (their controls belong to the frame).
+  virtual ~ZEMPresetBarEditor();
+
+  // ---- implemented by the editor host
+  // Stores the hints switch in the editor host; answers shown.
+  virtual bool setHintsShown(bool shown) = 0;
+  // Modal dialogs. True and a terminated path of at most outCapacity - 1 bytes in outPath when the
+  // user chose exactly one file; false (outPath untouched) otherwise.
+  virtual bool runOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
+                                 const char* extension, char* outPath, size_t outCapacity) = 0;
+  virtual bool runSaveFileDialog(const char* title, const char* initialFolder, const char* defaultFileName,
+                                 const char* filterDescription, const char* extension, char* outPath,
+                                 size_t outCapacity) = 0;
+  // Clamps the factor, keeps it as the requested zoom, snaps it to whole frame pixels as the
+  // current zoom and applies it; nothing without a frame.
+  virtual void setZoomFactor(double factor) = 0;
+  // A container that addViewContainer puts on the frame itself, above the product's view; null
+  // while the editor is closed.
+  virtual ZEMViewContainer* createFrameContainer(const ZEMRect& rect) = 0;
+
+  // Points of editor height beyond the panel and the bar strip that the deliverable's window
+  // shows (the zoom menu keeps a picked zoom on the screen with it): 0 here; an editor host whose
+  // window adds a header overrides it.
+  virtual int getExtraEditorHeight();
+
+  // ---- driven by the editor host
+  // Builds the bar for a panel of W x H points; nothing without an engine.
+  void open(int width, int height);
+  void layoutControls(int width, int height);
+  void resize(int width, int height);
+  // Every control change of the editor; the bar acts on its own tags.
+  void controlValueChanged(int tag, double value);
+  // Every value pushed to the editor; the bar acts on its own tags.
+  void setParameter(int tag, double value);
+  void idle();
+  // Forgets the state, containers, controls and page flags and deletes the page objects, as the
+  // editor host's close requires (the views went with the frame). Zoom, opened and the
+  // extension survive.
+  void releaseOpenedViews();
+
+  void savePresetFile();
+  void toggleBrowserPage();
+  void toggleConfigPage();
+  void updateNameDisplay();
+  void updateABDisplay();
+  void syncZoomFromPresetState();
+  void updateZoomDisplay();
+
+  // ---- fields the editor host and the pages use
+  PresetState* presetState = nullptr;  // not owned; set by the editor host before each open
+  ZEMMasterGraphicalEngine* engine = nullptr;
+  ZEMViewContainer* barContainer = nullptr;
+  ZEMViewContainer* browserPageContainer = nullptr;
+  ZEMViewContainer* configPageContainer = nullptr;
+  ZEMViewContainer* cornerContainer = nullptr;
+  ZEMViewContainer* extensionView = nullptr;
+  ZEMBaseControl* extensionControl = nullptr;  // name-control-like: a PresetBarNameControl
+  PresetBarPresetMenu* presetBrowser = nullptr;  // owned
+  PresetBarConfigMenu* configPage = nullptr;     // owned
+  PresetBarZoomHost* zoomHost = nullptr;          // owned: what the zoom menu sees of the bar
+
+  PresetBarScaleMenuButton* zoomButton = nullptr;
+  PresetBarScaleCornerControl* resizeCorner = nullptr;
+  PresetBarScaleOptionMenuHandler* zoomMenuHandler = nullptr;
+  PresetBarLabelButton* copyButton = nullptr;
+  PresetBarLabelButton* pasteButton = nullptr;
+  PresetBarLabelButton* saveButton = nullptr;
+  PresetBarUndoRedoControl* undoRedoControl = nullptr;
+  ABCompPresetBarControl* abSwitch = nullptr;
+  ABCopyPresetBarControl* abCopyControl = nullptr;
+  PresetBarNameControl* nameControl = nullptr;
+  PresetBarNudgeControl* nudgeControl = nullptr;
+  PresetBarConfigMenuButton* configButton = nullptr;
+
+  ZEMRect barRect{};
+  ZEMRect zoomButtonRect{};
+  ZEMRect nudgeRect{};
+  ZEMRect nameRect{};
+  ZEMRect configButtonRect{};
+  ZEMRect saveRect{};
+  ZEMRect copyRect{};
+  ZEMRect pasteRect{};
+  ZEMRect abSwitchRect{};
+  ZEMRect abCopyRect{};
+  ZEMRect undoRedoRect{};
+  ZEMRect pageRect{};  // browser page, configuration page and corner container
+  ZEMRect cornerRect{};
+  ZEMRect zoomMenuHandlerRect{};
+
+  bool opened = false;
+  bool browserPageShown = false;
+  bool configPageShown = false;
+  bool cornerContainerShown = false;
+  bool inPageCommand = false;
+  double requestedZoom = 1.0;
+  double currentZoom = 1.0;
+  ZEMPoint mousePosition{0.0, 0.0};
+  int mouseButtons = 0;
+  bool dragging = false;
+  ZEMPoint dragStart{0.0, 0.0};
+  double zoomAtDragStart = 1.0;
+
+private:
+  void closeZoomMenu();
+  void applyZoomCommand();
+  void copyToClipboard();
+  void pasteFromClipboard();
+  void refreshBrowser();
+  void deletePages();
+  void clearPressHighlight(PresetBarBasicControl* control);
+  void trackResizeCorner();
+  void showMessage(const char* text);
+};

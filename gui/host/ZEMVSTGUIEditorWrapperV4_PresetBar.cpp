@@ -1,0 +1,313 @@
+// The editor host with the preset bar: view routing, zoom, editor size, file dialogs.
+#include "gui/host/ZEMVSTGUIEditorWrapperV4_PresetBar.h"
+
+#include <cstring>
+#include <string>
+
+#include "gui/host/ZEMFrame.h"
+#include "gui/host/ZEMZoomSnapping.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "gui/kit/ZEMKitConversions.h"
+#include "platform/win32/ZEMMessageBox.h"
+#include "vstgui/lib/cfileselector.h"
+#include "vstgui/lib/controls/ccontrol.h"
+
+namespace Corvelind
+{
+namespace
+{
+CZEMViewContainerWrapper* wrapperOf(ZEMViewContainer* container)
+{
+  return dynamic_cast<CZEMViewContainerWrapper*>(container);
+}
+}  // namespace
+
+ZEMVSTGUIEditorWrapperV4_PresetBar::ZEMVSTGUIEditorWrapperV4_PresetBar(void* controller, void* reserved,
+                                                                       ZEMProductEditorFactory factory)
+  : ZEMVSTGUIEditorWrapperV2(controller, reserved, factory), ZEMPresetBarEditor(this)
+{
+}
+
+ZEMVSTGUIEditorWrapperV4_PresetBar::~ZEMVSTGUIEditorWrapperV4_PresetBar()
+{
+  // Closed here, while the bar is still whole, so its references go with the frame.
+  if (frame)
+    close();
+}
+
+int ZEMVSTGUIEditorWrapperV4_PresetBar::panelWidth() const
+{
+  if (!productEditor)
+    return 0;
+  const ZEMEditorViewRect r = productEditor->getViewRect();
+  return wholePoints(r.right - r.left);
+}
+
+int ZEMVSTGUIEditorWrapperV4_PresetBar::panelHeight() const
+{
+  if (!productEditor)
+    return 0;
+  const ZEMEditorViewRect r = productEditor->getViewRect();
+  return wholePoints(r.bottom - r.top);
+}
+
+bool PLUGIN_API ZEMVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const VSTGUI::PlatformType& type)
+{
+  if (!productEditor)
+    return false;
+  if (!ZEMVSTGUIEditorWrapperV2::open(parent, type))
+    return false;
+  if (frame)
+    ZEMPresetBarEditor::open(panelWidth(), panelHeight());
+  return true;
+}
+
+void PLUGIN_API ZEMVSTGUIEditorWrapperV4_PresetBar::close()
+{
+  ZEMVSTGUIEditorWrapperV2::close();
+  // The bar's views went with the frame; the adapters give the bar its state again at open.
+  releaseOpenedViews();
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::addViewContainer(ZEMViewContainer* container)
+{
+  CZEMViewContainerWrapper* wrapper = wrapperOf(container);
+  if (!wrapper)
+    return;
+  if (!wrapper->isFrameContainer())
+  {
+    ZEMVSTGUIEditorWrapperV2::addViewContainer(container);
+    return;
+  }
+  CZEMViewContainer* kit = wrapper->getKitContainer();
+  if (!frame || !kit || kit->getParentView())
+    return;
+  CZEMViewContainer::unparkView(kit);
+  frame->addView(kit);
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::removeViewContainer(ZEMViewContainer* container)
+{
+  CZEMViewContainerWrapper* wrapper = wrapperOf(container);
+  if (!wrapper)
+    return;
+  if (!wrapper->isFrameContainer())
+  {
+    ZEMVSTGUIEditorWrapperV2::removeViewContainer(container);
+    return;
+  }
+  CZEMViewContainer* kit = wrapper->getKitContainer();
+  if (!frame || !kit || kit->getParentView() != frame)
+    return;
+  // Kept by the container store, which releases it at close unless it is added again.
+  frame->removeView(kit, false);
+}
+
+ZEMPoint ZEMVSTGUIEditorWrapperV4_PresetBar::getMousePosition()
+{
+  const ZEMPoint window = ZEMVSTGUIEditorWrapperV1::mousePosition;
+  return ZEMPoint{window.x * mouseFactor, window.y * mouseFactor - kPresetBarHeight};
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
+{
+  if (zoomResizeInProgress)
+  {
+    if (frame)
+    {
+      Steinberg::ViewRect sdk = getRect();
+      sdk.right = sdk.left + width;
+      sdk.bottom = sdk.top + height;
+      setRect(sdk);
+      // What the host may ask for follows the size the frame now has.
+      setFixedSize(width, height);
+      frame->setSize(width, height);
+      viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
+                         static_cast<double>(sdk.bottom)}
+                     .normalised();
+    }
+    return;
+  }
+  if (resizeBatch)
+  {
+    ZEMVSTGUIEditorWrapperV2::setEditorSize(width, height);
+    return;
+  }
+  const int frameHeight = wholePoints(static_cast<double>(height) + kPresetBarHeight);
+  const int zoomedWidth = wholePoints(currentZoom * width);
+  const int zoomedHeight = wholePoints(currentZoom * frameHeight);
+  if (frame)
+  {
+    Steinberg::ViewRect sdk = getRect();
+    sdk.right = sdk.left + zoomedWidth;
+    sdk.bottom = sdk.top + zoomedHeight;
+    setRect(sdk);
+    setFixedSize(zoomedWidth, zoomedHeight);
+    frame->setSize(zoomedWidth, zoomedHeight);
+    viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
+                       static_cast<double>(sdk.bottom)}
+                   .normalised();
+  }
+  if (mainContainer)
+  {
+    const VSTGUI::CRect panel(0.0, kPresetBarHeight, width, frameHeight);
+    mainContainer->setViewSize(panel, true);
+    mainContainer->setMouseableArea(panel);
+    mainContainer->setDirty(true);
+  }
+  ZEMPresetBarEditor::resize(width, height);
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::attachPresetBarExtension(ZEMViewContainer* view, ZEMBaseControl* control)
+{
+  if (barContainer)
+  {
+    if (!extensionView && view)
+    {
+      extensionView = view;
+      barContainer->addViewContainer(view);
+    }
+  }
+  else
+  {
+    extensionView = view;
+  }
+  extensionControl = control;
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::onIdleTick()
+{
+  ZEMVSTGUIEditorWrapperV2::onIdleTick();
+  // The product's tick may have closed the editor.
+  if (frame)
+    ZEMPresetBarEditor::idle();
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::setParameter(int id, double value)
+{
+  if (productEditor)
+    productEditor->setParameter(id, value);
+  ZEMPresetBarEditor::setParameter(id, value);
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::setPresetState(PresetState* state) { presetState = state; }
+
+double ZEMVSTGUIEditorWrapperV4_PresetBar::getEditorZoom() { return currentZoom; }
+
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::setHintsShown(bool shown)
+{
+  hintsShown = shown ? 1 : 0;
+  return shown;
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::setZoomFactor(double factor)
+{
+  ZEMFrame* zemFrame = getZEMFrame();
+  if (!zemFrame)
+    return;
+  const int width = panelWidth();
+  const int frameHeight = wholePoints(static_cast<double>(panelHeight()) + kPresetBarHeight);
+  const ZEMZoomSnap snap = snapZoomToFramePixels(factor, width, frameHeight);
+  requestedZoom = snap.requested;
+  currentZoom = snap.current;
+  zemFrame->setZoom(currentZoom);
+  mouseFactor = 1.0 / currentZoom;
+  zoomResizeInProgress = true;
+  setEditorSize(snap.frameWidth, snap.frameHeight);
+  zoomResizeInProgress = false;
+  if (frame)
+  {
+    frame->setDirty(true);
+    frame->invalid();
+  }
+}
+
+ZEMViewContainer* ZEMVSTGUIEditorWrapperV4_PresetBar::createFrameContainer(const ZEMRect& rect)
+{
+  ZEMViewContainer* container = createViewContainer(rect);
+  if (CZEMViewContainerWrapper* wrapper = wrapperOf(container))
+    wrapper->setFrameContainer(true);
+  return container;
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::valueChanged(VSTGUI::CControl* control)
+{
+  if (!control)
+    return;
+  const int tag = control->getTag();
+  const double value = static_cast<double>(control->getValue());
+  ZEMPresetBarEditor::controlValueChanged(tag, value);
+  if (productEditor)
+    productEditor->controlValueChanged(tag, value);
+}
+
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::runOpenFileDialog(const char* title, const char* initialFolder,
+                                                           const char* filterDescription, const char* extension,
+                                                           char* outPath, size_t outCapacity)
+{
+  return runFileDialog(false, title, initialFolder, nullptr, filterDescription, extension, outPath, outCapacity);
+}
+
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::runSaveFileDialog(const char* title, const char* initialFolder,
+                                                           const char* defaultFileName,
+                                                           const char* filterDescription, const char* extension,
+                                                           char* outPath, size_t outCapacity)
+{
+  return runFileDialog(true, title, initialFolder, defaultFileName, filterDescription, extension, outPath,
+                       outCapacity);
+}
+
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::runFileDialog(bool save, const char* title, const char* initialFolder,
+                                                       const char* defaultFileName, const char* filterDescription,
+                                                       const char* extension, char* outPath, size_t outCapacity)
+{
+  if (!frame)
+    return false;
+  if (!VSTGUI::CNewFileSelector::isAvailable())
+  {
+    ZEMPlatform::showMessageBox("No file dialog can be shown: the program zenity is not installed.",
+                                title ? title : "", ZEMPlatform::kMessageBoxOk);
+    return false;
+  }
+  VSTGUI::CNewFileSelector* selector = VSTGUI::CNewFileSelector::create(
+      frame, save ? VSTGUI::CNewFileSelector::kSelectSaveFile : VSTGUI::CNewFileSelector::kSelectFile);
+  if (!selector)
+    return false;
+  if (title)
+    selector->setTitle(title);
+  if (initialFolder)
+    selector->setInitialDirectory(initialFolder);
+  if (save && defaultFileName)
+    selector->setDefaultSaveName(defaultFileName);
+  const VSTGUI::CFileExtension filter(filterDescription ? filterDescription : "", extension ? extension : "");
+  if (save)
+  {
+    selector->setDefaultExtension(filter);
+  }
+  else
+  {
+    selector->addFileExtension(filter);
+    selector->setAllowMultiFileSelection(false);
+  }
+  bool chosen = false;
+  if (selector->runModal() && selector->getNumSelectedFiles() == 1 && outPath)
+  {
+    const char* path = selector->getSelectedFile(0);
+    const size_t length = path ? std::strlen(path) : 0;
+    // A path that does not fit is refused whole: the buffer stays as it was.
+    if (path && length + 1 <= outCapacity)
+    {
+      std::memcpy(outPath, path, length + 1);
+      chosen = true;
+    }
+    else if (path)
+    {
+      ZEMPlatform::showMessageBox("The chosen path is too long.", title ? title : "", ZEMPlatform::kMessageBoxOk);
+    }
+  }
+  selector->forget();
+  return chosen;
+}
+
+}  // namespace Corvelind

@@ -1,0 +1,16 @@
+// The GUI zoom as the editor host applies it: the factor is brought into 70..400 % and then
+// snapped so that the frame's height is a whole number of pixels, which keeps the kit's scaled
+// drawing free of a fractional last row.
+#pragma once
+
+struct ZEMZoomSnap
+{
+  double requested = 1.0;  // the factor brought into range
+  double current = 1.0;    // frame pixels / frame points, brought into range again
+  int frameWidth = 0;      // integer part of panel width x requested
+  int frameHeight = 0;     // integer part of frame height x requested
+};
+
+// panelWidth: the product panel's width; frameHeight: the panel's height plus the bar strip,
+// both whole points.
+ZEMZoomSnap snapZoomToFramePixels(double factor, int panelWidth, int frameHeight);

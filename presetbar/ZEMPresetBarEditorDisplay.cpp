@@ -1,0 +1,170 @@
+// The preset bar's displays (name, A/B, zoom) and its idle tick: press highlights and the
+// resize corner's drag.
+#include "gui/host/ZEMPresetBarEditor.h"
+
+#include <cmath>
+
+#include "core/PresetState.h"
+#include "core/ZoomFactor.h"
+#include "gui/interfaces/ZEMEngineView.h"
+#include "gui/interfaces/ZEMMasterGraphicalEngine.h"
+#include "gui/interfaces/ZEMViewContainer.h"
+#include "presetbar/controls/ABCompPresetBarControl.h"
+#include "presetbar/controls/ABCopyPresetBarControl.h"
+#include "presetbar/controls/PresetBarConfigMenuButton.h"
+#include "presetbar/controls/PresetBarLabelButton.h"
+#include "presetbar/controls/PresetBarNameControl.h"
+#include "presetbar/controls/PresetBarNudgeControl.h"
+#include "presetbar/PresetBarPresetMenu.h"
+#include "presetbar/controls/PresetBarScaleCornerControl.h"
+#include "presetbar/controls/PresetBarScaleMenuButton.h"
+#include "presetbar/controls/PresetBarUndoRedoControl.h"
+#include "presetbar/PresetNameDisplayText.h"
+
+namespace {
+
+constexpr int kLeftButton = 2;
+
+void invalidatePeer(ZEMBaseControl* control)
+{
+  if (control != nullptr && control->getPeer() != nullptr) control->getPeer()->invalidate();
+}
+
+void showName(PresetBarNameControl* control, const char* entryLabel, const PresetRecord* record, bool modified)
+{
+  if (control == nullptr) return;
+  char name[PresetBarNameControl::kNameSize];
+  formatPresetDisplayName(record, modified, name, sizeof name);
+  control->setEntryLabel(entryLabel);
+  control->setName(name);
+  control->setModified(modified);
+  invalidatePeer(control);
+}
+
+bool inside(const ZEMRect& rect, const ZEMPoint& point)
+{
+  return point.x >= rect.left && point.x <= rect.right && point.y >= rect.top && point.y <= rect.bottom;
+}
+
+}  // namespace
+
+void ZEMPresetBarEditor::updateNameDisplay()
+{
+  if (presetState == nullptr) return;
+  char entryLabel[8];
+  formatPresetEntryLabel(presetState->entry, entryLabel, sizeof entryLabel);
+  const bool modified = presetState->activeModified != nullptr && *presetState->activeModified != 0;
+  showName(nameControl, entryLabel, presetState->activeCurrent, modified);
+  showName(dynamic_cast<PresetBarNameControl*>(extensionControl), entryLabel, presetState->activeCurrent, modified);
+}
+
+void ZEMPresetBarEditor::updateABDisplay()
+{
+  if (presetState == nullptr) return;
+  const bool setupA = isSetupAActive(presetState);
+  if (abSwitch != nullptr) {
+    abSwitch->setValue(setupA ? 0.0 : 1.0);
+    invalidatePeer(abSwitch);
+  }
+  if (abCopyControl != nullptr) {
+    abCopyControl->setAActive(setupA);
+    invalidatePeer(abCopyControl);
+  }
+}
+
+void ZEMPresetBarEditor::syncZoomFromPresetState()
+{
+  if (presetState == nullptr) return;
+  double factor = presetState->zoomPercent * 0.01;
+  if (factor <= 0.01) {
+    factor = 1.0;
+  } else if (factor < kMinZoomFactor) {
+    factor = kMinZoomFactor;
+  } else if (factor > kMaxZoomFactor) {
+    factor = kMaxZoomFactor;
+  }
+  if (factor != requestedZoom) {
+    requestedZoom = getStoredZoomFactor(presetState);
+    setZoomFactor(requestedZoom);
+    updateZoomDisplay();
+  }
+}
+
+void ZEMPresetBarEditor::updateZoomDisplay()
+{
+  if (presetState == nullptr) return;
+  if (zoomButton != nullptr) {
+    zoomButton->setZoomDisplay(requestedZoom);
+    invalidatePeer(zoomButton);
+  }
+  if (resizeCorner != nullptr) {
+    resizeCorner->setZoomDisplay(requestedZoom);
+    invalidatePeer(resizeCorner);
+  }
+}
+
+void ZEMPresetBarEditor::clearPressHighlight(PresetBarBasicControl* control)
+{
+  if (control != nullptr) control->idleTick();
+}
+
+void ZEMPresetBarEditor::idle()
+{
+  if (engine == nullptr) return;
+  mousePosition = engine->getMousePosition();
+  mouseButtons = engine->getMouseButtons();
+  syncZoomFromPresetState();
+
+  PresetBarBasicControl* highlighted[] = {nameControl, abSwitch,     abCopyControl,   copyButton,
+                                          pasteButton, saveButton,   configButton,    nudgeControl,
+                                          undoRedoControl,
+                                          dynamic_cast<PresetBarBasicControl*>(extensionControl)};
+  for (PresetBarBasicControl* control : highlighted) clearPressHighlight(control);
+
+  if (browserPageShown && presetBrowser != nullptr) presetBrowser->invalidateColumns();
+  trackResizeCorner();
+}
+
+void ZEMPresetBarEditor::trackResizeCorner()
+{
+  if (cornerContainer == nullptr || engine == nullptr) return;
+  if (dragging) {
+    if ((mouseButtons & kLeftButton) == 0) {
+      dragging = false;
+      return;
+    }
+    const double z = currentZoom;
+    const double x = z * mousePosition.x;
+    const double y = z * mousePosition.y + kBarHeight;
+    const double rx = x / dragStart.x;
+    const double ry = y / dragStart.y;
+    double r = std::fabs(rx - 1.0) > std::fabs(ry - 1.0) ? rx : ry;
+    // Growing follows the pointer a little faster than shrinking, which feels even to the hand.
+    if (r > 1.0) {
+      r = 1.0 + (r - 1.0) * 1.02;
+    } else if (r < 1.0) {
+      r = 1.0 - (1.0 - r) * 0.9;
+    }
+    if (resizeCorner != nullptr) {
+      resizeCorner->setZoom(r * zoomAtDragStart);
+      resizeCorner->clampZoom();
+      resizeCorner->valueChanged();
+      invalidatePeer(resizeCorner);
+    }
+    return;
+  }
+  if (inside(cornerRect, mousePosition) && !browserPageShown && !configPageShown) {
+    if (!cornerContainerShown) {
+      engine->addViewContainer(cornerContainer);
+      cornerContainerShown = true;
+    }
+    if ((mouseButtons & kLeftButton) != 0) {
+      zoomAtDragStart = currentZoom;
+      dragStart = ZEMPoint{currentZoom * mousePosition.x, currentZoom * mousePosition.y + kBarHeight};
+      dragging = true;
+    }
+  } else if (cornerContainerShown) {
+    engine->removeViewContainer(cornerContainer);
+    cornerContainerShown = false;
+  }
+}

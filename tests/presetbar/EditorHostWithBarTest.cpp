@@ -1,0 +1,271 @@
+// The editor host with the preset bar, opened offscreen: where containers go, the zoom and the
+// sizes it gives, the mouse factor, routing of values and control changes to panel and bar,
+// the file dialogs, bar commands clicked through the frame, and close/reopen.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "core/PresetSelection.h"
+#include "gui/host/ZEMFrame.h"
+#include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/CZEMViewContainerWrapper.h"
+#include "platform/win32/ZEMMessageBox.h"
+#include "presetbar/controls/PresetBarNameControl.h"
+#include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/presetbar/BarEditorHost.h"
+#include "vstgui/lib/cfileselector.h"
+
+using Corvelind::CZEMViewContainer;
+using Corvelind::CZEMViewContainerWrapper;
+using zemtest::BarEditorHostFixture;
+
+namespace
+{
+
+CZEMViewContainer* kitOf(ZEMViewContainer* container)
+{
+  auto* wrapper = dynamic_cast<CZEMViewContainerWrapper*>(container);
+  return wrapper ? wrapper->getKitContainer() : nullptr;
+}
+
+class EditorHostWithBar : public ::testing::Test, public BarEditorHostFixture
+{
+};
+
+TEST_F(EditorHostWithBar, OpenBuildsTheBarOnTheFrameAboveTheProductsView)
+{
+  ASSERT_NE(host->barContainer, nullptr);
+  EXPECT_EQ(kitOf(host->barContainer)->getParentView(), host->getZEMFrame());
+  EXPECT_EQ(kitOf(host->product()->main)->getParentView(), host->getMainContainer());
+  ASSERT_NE(host->nameControl, nullptr);
+  EXPECT_STREQ(host->nameControl->getName(), state->activeCurrent->name);
+  EXPECT_EQ(kitOf(host->configPageContainer)->getParentView(), nullptr) << "pages wait off the frame";
+  EXPECT_EQ(host->product()->opens, 1);
+}
+
+TEST_F(EditorHostWithBar, ZoomIsClampedSnappedToWholeFramePixelsAndSizesTheFrame)
+{
+  const struct
+  {
+    double factor;
+    double zoom;
+    int width;
+    int height;
+  } cases[] = {
+      {0.0, 1.0, 405, 612},        {0.005, 1.0, 405, 612}, {0.5, 0.7, 283, 428}, {1.0, 1.0, 405, 612},
+      {1.33, 813.0 / 612.0, 538, 813}, {2.0, 2.0, 810, 1224}, {5.0, 4.0, 1620, 2448},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.factor);
+    host->setZoomFactor(c.factor);
+    EXPECT_DOUBLE_EQ(host->getEditorZoom(), c.zoom);
+    EXPECT_DOUBLE_EQ(host->getMouseFactor(), 1.0 / c.zoom);
+    EXPECT_EQ(host->getRect().getWidth(), c.width);
+    EXPECT_EQ(host->getRect().getHeight(), c.height);
+    EXPECT_EQ(host->getZEMFrame()->getViewSize().getWidth(), c.width);
+    EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), c.height);
+    EXPECT_DOUBLE_EQ(host->getZEMFrame()->getTransform().m11, c.zoom);
+    EXPECT_FALSE(host->isZoomResizeInProgress());
+  }
+}
+
+TEST_F(EditorHostWithBar, TheMousePositionIsUnzoomedAndBelowTheBarStrip)
+{
+  host->setZoomFactor(2.0);
+  host->setWindowMouse(100.0, 152.0);
+  const ZEMPoint p = host->getMousePosition();
+  EXPECT_DOUBLE_EQ(p.x, 50.0);
+  EXPECT_DOUBLE_EQ(p.y, 24.0);
+}
+
+TEST_F(EditorHostWithBar, AFrameContainerLandsOnTheFrameAndStaysWhenThePanelIsReplaced)
+{
+  ZEMViewContainer* extra = host->createFrameContainer(ZEMRect{10.0, 10.0, 50.0, 50.0});
+  ZEMViewContainer* plain = host->createViewContainer(ZEMRect{10.0, 10.0, 50.0, 50.0});
+  host->addViewContainer(extra);
+  host->addViewContainer(plain);
+  EXPECT_EQ(kitOf(extra)->getParentView(), host->getZEMFrame());
+  EXPECT_EQ(kitOf(plain)->getParentView(), host->getMainContainer());
+
+  host->removeViewContainer(host->product()->main);  // the panel's view replaced
+  host->addViewContainer(host->product()->overlay);
+  EXPECT_EQ(kitOf(extra)->getParentView(), host->getZEMFrame());
+
+  host->removeViewContainer(extra);
+  EXPECT_EQ(kitOf(extra)->getParentView(), nullptr);
+  host->addViewContainer(nullptr);
+  host->removeViewContainer(nullptr);
+}
+
+TEST_F(EditorHostWithBar, ValuesAndControlChangesReachBothTheProductAndTheBar)
+{
+  setPresetName(state->activeCurrent, "Mids");
+  master.setParameter(0, 0.4);
+  host->setParameter(0, 0.4);
+  ASSERT_FALSE(host->product()->parameters.empty());
+  EXPECT_EQ(host->product()->parameters.back(), std::make_pair(0, 0.4));
+  EXPECT_STREQ(host->nameControl->getName(), "Mids *");
+
+  host->click(216.0, 39.0);  // the A/B switch: setup B
+  EXPECT_FALSE(isSetupAActive(state));
+  ASSERT_FALSE(host->product()->changes.empty());
+  EXPECT_EQ(host->product()->changes.back().first, 98);
+}
+
+TEST_F(EditorHostWithBar, UndoRedoCopyAndPasteClickedThroughTheFrame)
+{
+  master.setParameter(3, 0.25);
+  PresetTestProfile::advance(1000);
+  master.setParameter(3, 0.75);
+  host->click(320.0, 39.0);  // undo
+  EXPECT_EQ(state->activeCurrent->values[3], 0.25f);
+  host->click(360.0, 39.0);  // redo
+  EXPECT_EQ(state->activeCurrent->values[3], 0.75f);
+
+  host->click(92.0, 39.0);  // Copy
+  PresetTestProfile::advance(1000);
+  master.setParameter(3, 0.5);
+  host->click(154.0, 39.0);  // Paste
+  EXPECT_EQ(state->activeCurrent->values[3], 0.75f);
+  EXPECT_STREQ(host->nameControl->getEntryLabel(), "CP:");
+  EXPECT_EQ(std::strncmp(host->nameControl->getName(), "clipboard ", 10), 0);
+  EXPECT_FALSE(host->nameControl->isModified());
+}
+
+TEST_F(EditorHostWithBar, TheZoomSurvivesCloseAndIsAppliedByTheFirstTickAfterReopen)
+{
+  state->zoomPercent = 125;
+  host->onIdleTick();
+  EXPECT_DOUBLE_EQ(host->getEditorZoom(), 1.25);
+  reopen();
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 612) << "the frame opens at its own size";
+  host->onIdleTick();
+  EXPECT_DOUBLE_EQ(host->getEditorZoom(), 1.25);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getWidth(), 506);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 765);
+  EXPECT_EQ(host->getRect().getWidth(), 506);
+  EXPECT_EQ(host->getRect().getHeight(), 765);
+}
+
+TEST_F(EditorHostWithBar, CloseForgetsTheBarsViewsAndManyCyclesLeaveNoContainer)
+{
+  const int containers = CZEMViewContainer::getLiveCount();
+  host->close();
+  const int closedCount = CZEMViewContainer::getLiveCount();
+  EXPECT_EQ(host->barContainer, nullptr);
+  EXPECT_EQ(host->nameControl, nullptr);
+  EXPECT_EQ(host->presetState, nullptr);
+  EXPECT_EQ(host->configPage, nullptr);
+  for (int cycle = 0; cycle < 20; ++cycle)
+  {
+    host->setPresetState(state);
+    ASSERT_TRUE(host->open(nullptr));
+    host->controlValueChanged(79, 1.0);  // a page shown at close
+    host->onIdleTick();
+    host->close();
+    EXPECT_EQ(CZEMViewContainer::getLiveCount(), closedCount) << cycle;
+  }
+  EXPECT_LT(closedCount, containers);
+}
+
+struct MessageLog
+{
+  std::vector<std::string> texts;
+  static int take(void* context, const char* text, const char*, unsigned)
+  {
+    static_cast<MessageLog*>(context)->texts.emplace_back(text);
+    return ZEMPlatform::kMessageBoxResultOk;
+  }
+};
+
+class EditorHostDialogs : public EditorHostWithBar
+{
+protected:
+  void SetUp() override { ZEMPlatform::setMessageBoxHook(&MessageLog::take, &messages); }
+  void TearDown() override
+  {
+    VSTGUI::CNewFileSelector::setRunner(nullptr);
+    ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+  }
+  MessageLog messages;
+};
+
+TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerIsCopiedBounded)
+{
+  VSTGUI::CNewFileSelector::Request seen;
+  std::string defaultExtension;  // the request's pointer lives only while the dialog runs
+  std::vector<std::string> answer{"/presets/Mids.zem"};
+  VSTGUI::CNewFileSelector::setRunner([&](const VSTGUI::CNewFileSelector::Request& request,
+                                          std::vector<std::string>& selected) {
+    seen = request;
+    seen.defaultExtension = nullptr;
+    defaultExtension = request.defaultExtension ? request.defaultExtension->getExtension().getString() : "";
+    selected = answer;
+    return !answer.empty();
+  });
+  char path[1024];
+  ASSERT_TRUE(host->runSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", path, sizeof path));
+  EXPECT_STREQ(path, "/presets/Mids.zem");
+  EXPECT_EQ(seen.style, VSTGUI::CNewFileSelector::kSelectSaveFile);
+  EXPECT_EQ(seen.title, "Save preset");
+  EXPECT_EQ(seen.initialDirectory, "/presets");
+  EXPECT_EQ(seen.defaultSaveName, "Mids.zem");
+  EXPECT_EQ(defaultExtension, "zem");
+
+  char small[8] = "keep";
+  EXPECT_FALSE(host->runSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", small, sizeof small));
+  EXPECT_STREQ(small, "keep");
+  EXPECT_EQ(messages.texts.size(), 1u);
+
+  answer.clear();  // cancelled
+  EXPECT_FALSE(host->runOpenFileDialog("Open", "/presets", "ZEM Preset", "zem", path, sizeof path));
+  EXPECT_EQ(seen.style, VSTGUI::CNewFileSelector::kSelectFile);
+  EXPECT_FALSE(seen.allowMultiFileSelection);
+}
+
+TEST_F(EditorHostDialogs, WithoutZenityTheBarSaysSoAndNothingElseChanges)
+{
+  TemporaryFolder empty;
+  ScopedEnvironment path("PATH", empty.path().c_str());
+  setPresetName(state->activeCurrent, "Mids");
+  const PresetSetup before = state->setupA;
+  host->click(30.0, 39.0);  // Save
+  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_NE(messages.texts[0].find("zenity"), std::string::npos);
+  EXPECT_EQ(std::memcmp(&state->setupA, &before, sizeof before), 0);
+}
+
+}  // namespace
+
+namespace
+{
+
+// The panel asks for a new size (it expands or collapses): the frame takes the zoomed size, the
+// panel's container the new rectangle below the strip, the bar its pages; and what the host
+// may ask for follows. While a page is shown the change waits for the page to close.
+TEST_F(EditorHostWithBar, APanelSizeChangeSizesFramePanelAndBarAndWaitsWhileAPageIsShown)
+{
+  host->setZoomFactor(2.0);
+  host->setEditorSize(405, 411);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getWidth(), 810);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 926);  // 2 x (411 + 52)
+  EXPECT_EQ(host->getMainContainer()->getViewSize(), VSTGUI::CRect(0, 52, 405, 463));
+  EXPECT_EQ(host->configPageContainer->getViewSize().bottom, 463.0);
+  EXPECT_DOUBLE_EQ(host->getMaximumHeight(), 926.0);
+  EXPECT_DOUBLE_EQ(host->getMinimumHeight(), 926.0);
+  Steinberg::ViewRect asked(0, 0, 405, 612);
+  host->checkSizeConstraint(&asked);
+  EXPECT_EQ(asked.getHeight(), 926);
+
+  host->controlValueChanged(79, 1.0);  // the configuration page opens
+  host->setEditorSize(405, 560);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 926) << "held back while the page is shown";
+  host->controlValueChanged(79, 1.0);  // and closes
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 1224);
+  EXPECT_EQ(host->getMainContainer()->getViewSize(), VSTGUI::CRect(0, 52, 405, 612));
+}
+
+}  // namespace

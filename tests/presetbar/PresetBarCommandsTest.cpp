@@ -1,0 +1,299 @@
+// The preset bar's commands and displays: stepping presets, undo and redo, the A/B switch and
+// copy, the entry label and modified mark, the two pages, the zoom and the resize corner.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/PresetLibraryData.h"
+#include "core/PresetSelection.h"
+#include "core/PresetState.h"
+#include "presetbar/controls/ABCompPresetBarControl.h"
+#include "presetbar/controls/ABCopyPresetBarControl.h"
+#include "presetbar/PresetBarConfigMenu.h"
+#include "presetbar/controls/PresetBarConfigMenuButton.h"
+#include "presetbar/controls/PresetBarLabelButton.h"
+#include "presetbar/controls/PresetBarNameControl.h"
+#include "presetbar/controls/PresetBarScaleCornerControl.h"
+#include "presetbar/controls/PresetBarScaleMenuButton.h"
+#include "presetbar/PresetNameDisplayText.h"
+#include "tests/presetbar/PresetBarFixture.h"
+
+namespace {
+
+using zemtest::PresetBarFixture;
+
+class PresetBarCommandsTest : public PresetBarFixture
+{
+protected:
+  bool inFrame(ZEMViewContainer* container) const
+  {
+    for (ZEMViewContainer* c : engine.inFrame)
+      if (c == container)
+        return true;
+    return false;
+  }
+};
+
+TEST(PresetEntryLabel, FormatsTheEntryBoundedToItsBuffer)
+{
+  const struct
+  {
+    int entry;
+    const char* label;
+  } cases[] = {{-1, "CP:"}, {0, "00: "}, {7, "07: "}, {12, "12: "}, {511, "511: "}, {123456, "123456:"}};
+  for (const auto& c : cases) {
+    char label[8];
+    std::memset(label, 'x', sizeof label);
+    formatPresetEntryLabel(c.entry, label, sizeof label);
+    EXPECT_STREQ(label, c.label) << c.entry;
+  }
+}
+
+TEST(PresetDisplayName, MarksAModifiedSetupAndStaysInsideItsBuffer)
+{
+  PresetRecord record{};
+  setPresetName(&record, "Mids");
+  char shown[32];
+  formatPresetDisplayName(&record, true, shown, sizeof shown);
+  EXPECT_STREQ(shown, "Mids *");
+  formatPresetDisplayName(&record, false, shown, sizeof shown);
+  EXPECT_STREQ(shown, "Mids");
+  formatPresetDisplayName(nullptr, false, shown, sizeof shown);
+  EXPECT_STREQ(shown, "current");
+  // A full 23-character name without a terminator in the record, into a small buffer.
+  std::memset(record.name, 'N', sizeof record.name);
+  char small[10];
+  formatPresetDisplayName(&record, true, small, sizeof small);
+  EXPECT_STREQ(small, "NNNNNNNNN");
+  formatPresetDisplayName(&record, true, shown, sizeof shown);
+  EXPECT_EQ(std::string(shown), std::string(23, 'N') + " *");
+}
+
+TEST_F(PresetBarCommandsTest, TheNameFieldShowsEntryLabelNameAndModifiedMark)
+{
+  bar->openRouted();
+  selectPresetEntry(state, 7);
+  bar->setParameter(85, 1.0);
+  EXPECT_STREQ(nameLabel(), "07: ");
+  EXPECT_STREQ(nameShown(), state->activeCurrent->name);
+
+  setPresetName(state->activeCurrent, "Mids");
+  master.setParameter(0, 0.123);
+  bar->setParameter(0, 0.123);
+  EXPECT_STREQ(nameShown(), "Mids *");
+  EXPECT_TRUE(bar->nameControl->isModified());
+
+  bar->setParameter(70, 1.0);  // the current record becomes the reference
+  EXPECT_STREQ(nameShown(), "Mids");
+  EXPECT_EQ(*state->activeModified, 0);
+}
+
+TEST_F(PresetBarCommandsTest, PreviousAndNextStepThroughTheCategoryAndUndoRedoTakesThemBack)
+{
+  bar->openRouted();
+  selectPresetEntry(state, 0);
+  const int base = undoableSteps();
+  bar->controlValueChanged(48, 0.0);  // previous on entry 0 reloads entry 0
+  EXPECT_EQ(state->entry, 0);
+  EXPECT_EQ(undoableSteps(), base);
+
+  bar->controlValueChanged(48, 1.0);
+  bar->controlValueChanged(48, 1.0);
+  EXPECT_EQ(state->entry, 2);
+  EXPECT_STREQ(nameLabel(), "02: ");
+  bar->controlValueChanged(48, 0.5);  // exactly 0.5 goes back
+  EXPECT_EQ(state->entry, 1);
+
+  bar->controlValueChanged(97, 0.5);  // exactly 0.5 undoes
+  EXPECT_EQ(state->entry, 2);
+  bar->controlValueChanged(97, 1.0);
+  EXPECT_EQ(state->entry, 1);
+}
+
+TEST_F(PresetBarCommandsTest, PreviousAfterAPasteSelectsTheFirstEntry)
+{
+  bar->openRouted();
+  state->entry = -1;
+  bar->controlValueChanged(48, 0.0);
+  EXPECT_EQ(state->entry, 0);
+}
+
+TEST_F(PresetBarCommandsTest, TheABSwitchSelectsASetupWithoutAnUndoStepAndCopyCopiesIt)
+{
+  bar->openRouted();
+  master.setParameter(5, 0.8);
+  const float inA = state->setupA.current.values[5];
+  const int steps = undoableSteps();
+
+  bar->controlValueChanged(98, 0.5);  // exactly 0.5 selects B
+  EXPECT_FALSE(isSetupAActive(state));
+  EXPECT_EQ(undoableSteps(), steps);
+  EXPECT_FLOAT_EQ(bar->abSwitch->getValue(), 1.0);
+  EXPECT_FALSE(bar->abCopyControl->isAActive());
+  EXPECT_NE(state->activeCurrent->values[5], inA);
+
+  bar->controlValueChanged(98, 0.0);
+  EXPECT_TRUE(isSetupAActive(state));
+  EXPECT_TRUE(bar->abCopyControl->isAActive());
+  bar->controlValueChanged(99, 1.0);  // A to B
+  EXPECT_EQ(state->setupB.current.values[5], inA);
+}
+
+TEST_F(PresetBarCommandsTest, ThePagesAreExclusiveAndTellTheHost)
+{
+  bar->openRouted();
+  bar->controlValueChanged(79, 1.0);
+  EXPECT_TRUE(bar->configPageShown);
+  EXPECT_TRUE(inFrame(bar->configPageContainer));
+  EXPECT_FLOAT_EQ(bar->configButton->getValue(), 1.0);
+
+  bar->controlValueChanged(46, 1.0);  // the browser closes the configuration page first
+  EXPECT_FALSE(bar->configPageShown);
+  EXPECT_FALSE(inFrame(bar->configPageContainer));
+  EXPECT_TRUE(bar->browserPageShown);
+  EXPECT_FLOAT_EQ(bar->nameControl->getValue(), 1.0);
+
+  bar->controlValueChanged(79, 1.0);  // and the reverse
+  EXPECT_FALSE(bar->browserPageShown);
+  EXPECT_TRUE(bar->configPageShown);
+  EXPECT_FLOAT_EQ(bar->nameControl->getValue(), 0.0);
+}
+
+TEST_F(PresetBarCommandsTest, PageSwitchPseudoParametersFromThePageAndFromOutside)
+{
+  bar->openRouted();
+  bar->setParameter(109, 1.0);  // shows the page in its strip size
+  EXPECT_TRUE(bar->configPageShown);
+  EXPECT_EQ(bar->configPage->tab, 1);
+  EXPECT_DOUBLE_EQ(bar->configPageContainer->getViewSize().getHeight(), 29.0);
+
+  bar->configPage->tabClicked = true;  // the page's own tab sends 110: it stays open
+  bar->setParameter(110, 1.0);
+  EXPECT_TRUE(bar->configPageShown);
+  EXPECT_EQ(bar->configPage->tab, 0);
+  EXPECT_DOUBLE_EQ(bar->configPageContainer->getViewSize().getHeight(), 560.0);
+
+  bar->setParameter(110, 1.0);  // from elsewhere: closes it
+  EXPECT_FALSE(bar->configPageShown);
+}
+
+TEST_F(PresetBarCommandsTest, TheStoredZoomIsAppliedAndAZeroPercentCountsAsOneHundred)
+{
+  const struct
+  {
+    int percent;
+    double zoom;
+  } cases[] = {{0, 1.0}, {50, 0.7}, {125, 1.25}, {400, 4.0}, {900, 4.0}};
+  bar->openRouted();
+  for (const auto& c : cases) {
+    state->zoomPercent = c.percent;
+    bar->idle();
+    EXPECT_DOUBLE_EQ(bar->requestedZoom, c.zoom) << c.percent;
+    ASSERT_FALSE(bar->zoomRequests.empty());
+    EXPECT_DOUBLE_EQ(bar->zoomRequests.back(), c.zoom) << c.percent;
+  }
+}
+
+TEST_F(PresetBarCommandsTest, AZoomChosenOnTheButtonIsAppliedStoredAndShown)
+{
+  bar->openRouted();
+  bar->idle();
+  // A wheel step of 0 marks a user change and reports the button's zoom as it stands.
+  bar->zoomButton->setZoom(1.33);
+  ZEMPoint where{10.0, 10.0};
+  const float noDistance = 0.0f;
+  int noButtons = 0;
+  bar->zoomButton->onWheel(where, noDistance, noButtons);
+  EXPECT_DOUBLE_EQ(bar->requestedZoom, 1.33);
+  EXPECT_DOUBLE_EQ(bar->currentZoom, 813.0 / 612.0);
+  EXPECT_EQ(state->zoomPercent, 133);
+  EXPECT_STREQ(bar->zoomButton->getLabel(), "133%");
+  EXPECT_FALSE(bar->zoomButton->isUserChange());
+
+  // A report without a user change (a plain press) applies nothing.
+  const size_t requests = bar->zoomRequests.size();
+  bar->controlValueChanged(76, 1.0);
+  EXPECT_EQ(bar->zoomRequests.size(), requests);
+}
+
+TEST_F(PresetBarCommandsTest, DraggingTheResizeCornerScalesTheZoomByThePointersTravel)
+{
+  const struct
+  {
+    double travel;
+    double zoom;
+  } cases[] = {{1.1, 1.102}, {0.9, 0.91}};
+  for (const auto& c : cases) {
+    bar.reset();
+    bar = std::make_unique<zemtest::TestPresetBar>(&engine);
+    bar->presetState = state;
+    state->zoomPercent = 100;
+    bar->openRouted();
+    bar->idle();
+    // Press on the corner, at pixel (395, 602) of the frame at 100 %.
+    engine.mouse = ZEMPoint{395.0, 550.0};
+    engine.buttons = 2;
+    bar->idle();
+    ASSERT_TRUE(bar->cornerContainerShown);
+    ASSERT_TRUE(bar->dragging);
+    engine.mouse = ZEMPoint{395.0 * c.travel, (550.0 + 52.0) * c.travel - 52.0};
+    bar->idle();
+    EXPECT_NEAR(bar->requestedZoom, c.zoom, 1e-9) << c.travel;
+    engine.buttons = 0;
+    bar->idle();
+    EXPECT_FALSE(bar->dragging);
+  }
+  engine.mouse = ZEMPoint{10.0, 10.0};
+  bar->idle();
+  EXPECT_FALSE(bar->cornerContainerShown);
+}
+
+TEST_F(PresetBarCommandsTest, APressHighlightLastsThirtyIdleTicks)
+{
+  bar->openRouted();
+  ZEMPoint where{90.0, 39.0};
+  int left = 2;
+  bar->copyButton->onMouseDown(where, left);
+  ASSERT_TRUE(bar->copyButton->isPressed());
+  for (int tick = 1; tick < 30; ++tick)
+    bar->idle();
+  EXPECT_TRUE(bar->copyButton->isPressed());
+  bar->idle();
+  EXPECT_FALSE(bar->copyButton->isPressed());
+  EXPECT_EQ(bar->copyButton->getHighlightCountdown(), 0);
+}
+
+TEST_F(PresetBarCommandsTest, TheCornerCatchesTheMouseOnlyWhileNoPageIsShown)
+{
+  bar->openRouted();
+  engine.mouse = ZEMPoint{395.0, 550.0};
+  bar->idle();
+  EXPECT_TRUE(bar->cornerContainerShown);
+  EXPECT_TRUE(inFrame(bar->cornerContainer));
+
+  bar->controlValueChanged(79, 1.0);  // a page over the panel
+  bar->idle();
+  EXPECT_FALSE(bar->cornerContainerShown);
+  EXPECT_FALSE(inFrame(bar->cornerContainer));
+  engine.buttons = 2;
+  bar->idle();
+  EXPECT_FALSE(bar->dragging);
+}
+
+TEST_F(PresetBarCommandsTest, CommandOneHundredThreeClosesWhicheverPageIsShown)
+{
+  bar->openRouted();
+  bar->controlValueChanged(46, 1.0);
+  ASSERT_TRUE(bar->browserPageShown);
+  bar->controlValueChanged(103, 1.0);
+  EXPECT_FALSE(bar->browserPageShown);
+  bar->controlValueChanged(79, 1.0);
+  ASSERT_TRUE(bar->configPageShown);
+  bar->controlValueChanged(103, 1.0);
+  EXPECT_FALSE(bar->configPageShown);
+  EXPECT_FALSE(bar->browserPageShown);
+}
+
+}  // namespace

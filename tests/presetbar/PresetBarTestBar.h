@@ -1,0 +1,52 @@
+// A preset bar on an editor-less graphical engine, for behaviour tests: its editor-host
+// operations record what they are asked, the save dialog answers a scripted path, and every
+// control the bar adds reports its changes back to the bar as the editor host's listener does.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "gui/host/ZEMPresetBarEditor.h"
+#include "tests/gui/support/FakeGraphicalEngine.h"
+
+namespace zemtest
+{
+
+class TestPresetBar : public ZEMPresetBarEditor
+{
+public:
+  struct DialogCall
+  {
+    std::string title, folder, defaultName, filter, extension;
+    size_t capacity;
+  };
+
+  explicit TestPresetBar(FakeGraphicalEngine* engine) : ZEMPresetBarEditor(engine), fake(engine) {}
+  ~TestPresetBar() override;
+
+  bool setHintsShown(bool shown) override
+  {
+    hintsCalls.push_back(shown);
+    return shown;
+  }
+  bool runOpenFileDialog(const char*, const char*, const char*, const char*, char*, size_t) override { return false; }
+  bool runSaveFileDialog(const char* title, const char* folder, const char* defaultName, const char* filter,
+                         const char* extension, char* outPath, size_t capacity) override;
+  // Clamps and snaps like the editor host does for a frame 612 points high.
+  void setZoomFactor(double factor) override;
+  ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
+
+  // Opens the 405 x 560 bar and routes every bar control's reports to controlValueChanged.
+  void openRouted(int width = 405, int height = 560);
+  // The peer the bar's container made for one of its controls.
+  FakePeer* peerOf(ZEMBaseControl* control) const;
+
+  FakeGraphicalEngine* fake;
+  std::vector<bool> hintsCalls;
+  std::vector<double> zoomRequests;
+  std::vector<DialogCall> dialogCalls;
+  bool dialogConfirms = false;
+  std::string dialogAnswer;
+};
+
+}  // namespace zemtest
