@@ -1,6 +1,8 @@
-// Faded bitmap copy through the neutral pixel cursors.
+// Faded bitmap copy through the neutral pixel cursors: row by row through the pixels' memory
+// when both bitmaps offer it in the same layout, else pixel by pixel.
 #include "gui/controls/copyBitmapFaded.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "gui/interfaces/ColourRecord.h"
@@ -16,13 +18,35 @@ int64_t pixelCount(double points)
     return 0;
   return static_cast<int64_t>(points) * 2;
 }
+
+// Every byte of a pixel scales alike, so the channel order does not matter as long as source
+// and destination share it; premultiplied colours stay within their alpha.
+bool copyMemoryFaded(const ZEMPixelMemory& from, const ZEMPixelMemory& to, int64_t width, int64_t height,
+                     const uint8_t* table)
+{
+  if (!from.rows || !to.rows || !to.writable || from.order != to.order ||
+      from.alphaPremultiplied != to.alphaPremultiplied)
+    return false;
+  width = width < from.width ? width : from.width;
+  width = width < to.width ? width : to.width;
+  height = height < from.height ? height : from.height;
+  height = height < to.height ? height : to.height;
+  for (int64_t y = 0; y < height; ++y)
+  {
+    const uint8_t* in = from.rows + static_cast<size_t>(y) * from.bytesPerRow;
+    uint8_t* out = to.rows + static_cast<size_t>(y) * to.bytesPerRow;
+    for (int64_t i = 0; i < width * 4; ++i)
+      out[i] = table[in[i]];
+  }
+  return true;
+}
 }  // namespace
 
 void copyBitmapFaded(ZEMBitmap* source, ZEMBitmap* destination, double fade)
 {
   if (!source || !destination)
     return;
-  ZEMBitmapPixelAcces* from = source->createPixelAccess(true);
+  ZEMBitmapPixelAcces* from = source->createReadOnlyPixelAccess(true);
   ZEMBitmapPixelAcces* to = destination->createPixelAccess(true);
   if (!from || !to)
   {
@@ -46,6 +70,16 @@ void copyBitmapFaded(ZEMBitmap* source, ZEMBitmap* destination, double fade)
   uint8_t table[256];
   for (int i = 0; i < 256; ++i)
     table[i] = static_cast<uint8_t>(static_cast<int>(i * f));
+
+  ZEMPixelMemory fromMemory;
+  ZEMPixelMemory toMemory;
+  if (from->getPixelMemory(fromMemory) && to->getPixelMemory(toMemory) &&
+      copyMemoryFaded(fromMemory, toMemory, width, height, table))
+  {
+    from->forget();
+    to->forget();
+    return;
+  }
 
   ColourRecord c;
   for (int64_t y = 0; y < height; ++y)
