@@ -91,3 +91,20 @@ bool CZEMViewContainer::isParked(VSTGUI::CView* view) const
 }
 
 }  // namespace Corvelind
+
+namespace Corvelind
+{
+
+int CZEMViewContainer::getLiveCount() { return static_cast<int>(liveContainers().size()); }
+
+bool CZEMViewContainer::isParkedAnywhere(VSTGUI::CView* view)
+{
+  for (CZEMViewContainer* container : liveContainers())
+  {
+    if (container->isParked(view))
+      return true;
+  }
+  return false;
+}
+
+}  // namespace Corvelind

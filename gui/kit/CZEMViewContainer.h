@@ -33,6 +33,10 @@ public:
   // adds it again; false when the view is not parked anywhere.
   static bool unparkView(VSTGUI::CView* view);
   bool isParked(VSTGUI::CView* view) const;
+  // Whether any container keeps the view parked (and so holds its reference).
+  static bool isParkedAnywhere(VSTGUI::CView* view);
+  // How many such containers exist.
+  static int getLiveCount();
 
 private:
   VSTGUI::CColor overlay{0, 0, 0, 0};

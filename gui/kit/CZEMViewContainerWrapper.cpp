@@ -10,10 +10,20 @@
 #include "gui/kit/createEngineView.h"
 #include "vstgui/lib/controls/ccontrol.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace Corvelind
 {
 namespace
 {
+// Every wrapper that exists; GUI thread. Never destroyed, like the kit containers' list.
+std::vector<const CZEMViewContainerWrapper*>& liveWrappers()
+{
+  static std::vector<const CZEMViewContainerWrapper*>* list = new std::vector<const CZEMViewContainerWrapper*>;
+  return *list;
+}
+
 CZEMViewContainer* kitOf(ZEMViewContainer* child)
 {
   CZEMViewContainerWrapper* own = dynamic_cast<CZEMViewContainerWrapper*>(child);
@@ -38,9 +48,22 @@ CZEMViewContainerWrapper::CZEMViewContainerWrapper(ZEMMasterGraphicalEngine* eng
                                                    VSTGUI::IControlListener* listener)
   : engine(engine_), kitContainer(kit), controlListener(listener)
 {
+  liveWrappers().push_back(this);
 }
 
-CZEMViewContainerWrapper::~CZEMViewContainerWrapper() {}
+CZEMViewContainerWrapper::~CZEMViewContainerWrapper()
+{
+  auto& live = liveWrappers();
+  live.erase(std::remove(live.begin(), live.end(), this), live.end());
+}
+
+int CZEMViewContainerWrapper::getLiveCount() { return static_cast<int>(liveWrappers().size()); }
+
+bool CZEMViewContainerWrapper::isLive(const CZEMViewContainerWrapper* wrapper)
+{
+  const auto& live = liveWrappers();
+  return wrapper && std::find(live.begin(), live.end(), wrapper) != live.end();
+}
 
 VSTGUI::CView* CZEMViewContainerWrapper::kitViewOfPeer(ZEMBaseControl* control)
 {

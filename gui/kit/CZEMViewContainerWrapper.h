@@ -58,6 +58,10 @@ public:
 
   // The kit view of a control's peer by the control's kind; null without peer.
   static VSTGUI::CView* kitViewOfPeer(ZEMBaseControl* control);
+  // Whether the wrapper still exists (the editor host frees at close only the wrappers it made
+  // that nobody else has freed, such as an option menu handler's own).
+  static bool isLive(const CZEMViewContainerWrapper* wrapper);
+  static int getLiveCount();
 
 private:
   ZEMMasterGraphicalEngine* engine = nullptr;
