@@ -239,6 +239,10 @@ void ZEMAlgorithmsTesterEditor::applyViewSize()
   mainContainer->setViewSize(rect);
   if (aboutContainer)
     aboutContainer->setViewSize(rect);
+  // The overlay follows too: made at the size the view had at open, it would otherwise leave
+  // the lower part of an expanded panel uncovered, and clickable, behind the About box.
+  if (aboutOverlay)
+    aboutOverlay->setViewSize(rect);
   if (!mainContainer->isAttached() && engine)
     engine->addViewContainer(mainContainer);
   viewRect = ZEMEditorViewRect{0.0, 0.0, 405.0, height};

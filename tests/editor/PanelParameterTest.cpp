@@ -174,6 +174,7 @@ TEST_F(PanelValues, ExpandViewResizesPanelAboutBoxAndEditor)
     EXPECT_EQ(panel.getExpandButton()->getValue(), c.value);
     EXPECT_EQ(mainContainer()->getViewSize(), rect) << c.value;
     EXPECT_EQ(aboutContainer()->getViewSize(), rect) << c.value;
+    EXPECT_EQ(overlay()->getViewSize(), rect) << c.value << ": the About overlay covers the whole view";
     EXPECT_EQ(panel.getViewRect().bottom, double(c.height)) << c.value;
     ASSERT_EQ(engine.sizes.size(), sizesBefore + 1) << c.value;
     EXPECT_EQ(engine.sizes.back().width, 405);
