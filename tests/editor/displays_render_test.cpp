@@ -242,10 +242,11 @@ TEST_F(DisplaysRender, OldTracesFadeByTheIntervalsFactorEveryTick)
     savePNG("goniometer-fade-" + std::to_string(frame), kGoniometerRect);
     EXPECT_TRUE(near(kCentreX + 14, kCentreY, isTrace)) << "the new horizontal line, frame " << frame;
   }
-  // Each frame keeps what it showed, faded by its interval: 30 ms gives 0.825.
+  // Each frame keeps what it showed, faded by its interval: 30 ms gives 0.825 (the fade is
+  // applied in 256ths, and each byte is rounded down).
   const double fade = StereoControllerDisplay::fadeForInterval(30);
   for (size_t i = 1; i < kept.size(); ++i)
-    EXPECT_NEAR(kept[i], kept[i - 1] * fade, 1.0) << "trace after frame " << i;
+    EXPECT_NEAR(kept[i], kept[i - 1] * fade, 1.5) << "trace after frame " << i;
   // What is shown follows: each frame shows the previous frame's trace.
   EXPECT_GT(kept[0], 200);
   for (size_t i = 1; i < shown.size(); ++i)
@@ -287,16 +288,21 @@ TEST_F(DisplaysRender, IsolatedPointsShowAtFullStrengthAtOneHundredPercent)
 
 TEST_F(DisplaysRender, WhenTheEngineGoesTheTraceFadesOutAndNothingIsRead)
 {
-  feed(2048, same);
+  // A second processor, whose engine goes while the editor stays open.
+  auto* going = new ZEMAlgorithmsTesterEffect();
+  going->setParameter(kParamNonlinearity, 0.0);
+  going->resetProcessing();
+  ProcessorDriver goingDriver{*going};
+  const int slot = static_cast<int>(std::lround(goingDriver.output(kParamScopeSlot) * 512.0 - 2.0));
+  ASSERT_GE(slot, 0);
+  display->setScopeSlot(slot);
+  goingDriver.run(2048, same);
   tick();
   ASSERT_TRUE(near(kCentreX, kCentreY - 14, isTrace));
-  {
-    // Replacing the processor releases the engine's slot while the editor stays open.
-    ZEMAlgorithmsTesterEffect* other = new ZEMAlgorithmsTesterEffect();
-    delete other;
-  }
-  // The display's slot is the processor's; take it away as the processor's destruction would.
-  display->setScopeSlot(-1);
+  delete going;
+  // The display still holds the slot number, but finds the slot free and reads nothing.
+  EXPECT_EQ(display->getScopeSlot(), slot);
+  EXPECT_EQ(display->getPointCount(), 0);
   for (int i = 0; i < 40; ++i)
     tick();
   EXPECT_FALSE(near(kCentreX, kCentreY - 14, isTrace));
