@@ -147,7 +147,10 @@ void StereoControllerDisplay::drawTrace(ZEMDrawContext* context)
   const double iw = (r.right - r.left) - 2.0 * kBorder;
   const double ih = (r.bottom - r.top) - 2.0 * kBorder;
 
-  ZEMOffscreenContext* offscreen = peer ? peer->createOffscreenContext(2.0 * iw, 2.0 * ih, 2.0) : nullptr;
+  // The picture of the inner square at two pixels a point, the density of the trace bitmap, so
+  // the trace is copied pixel for pixel both ways; the points and the trace are drawn in the
+  // offscreen's own coordinates (its bitmap area is doubled) and only this square is shown.
+  ZEMOffscreenContext* offscreen = peer ? peer->createOffscreenContext(iw, ih, 2.0) : nullptr;
   if (!offscreen)
   {
     // Without a surface to draw the trace on, the trace is given up for good.

@@ -14,9 +14,10 @@ zem_add_gtest(editor_panel_test
   LIBS zem_editor_panel_test_support)
 
 # The panel in the real editor host, rendered offscreen through the kit; writes its pictures as
-# PNG into the test's working folder.
+# PNG into the renders folder.
 zem_add_gtest(editor_panel_render_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PanelRenderTest.cpp
           ${PROJECT_SOURCE_DIR}/tests/gui/host/FakeProductEditor.cpp
           ${PROJECT_SOURCE_DIR}/tests/gui/support/lsanSuppressions.cpp
   LIBS zem_editor zem_gui_kit_test_support)
+set_tests_properties(editor_panel_render_test PROPERTIES WORKING_DIRECTORY ${ZEM_EDITOR_RENDER_FOLDER})

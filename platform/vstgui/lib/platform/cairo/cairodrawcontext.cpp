@@ -391,7 +391,8 @@ void DrawContext::blendPixel (int ix, int iy, const CColor& color, double covera
 	                                           static_cast<size_t> (iy) * cairo_image_surface_get_stride (surface)) +
 	              ix;
 	auto div255 = [] (unsigned v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
-	const unsigned alpha = static_cast<unsigned> (std::lround (color.alpha * getGlobalAlpha () * coverage));
+	// Rounded to the nearest step; the product is never negative.
+	const unsigned alpha = static_cast<unsigned> (color.alpha * getGlobalAlpha () * coverage + 0.5);
 	const unsigned src[4] = {alpha, div255 (color.red * alpha), div255 (color.green * alpha), div255 (color.blue * alpha)};
 	const uint32_t dst = *pixel;
 	const unsigned keep = 255 - alpha;
