@@ -35,6 +35,9 @@ public:
   // Scales the children by the limited factor without resizing the window; false for exactly 0.
   bool setZoom(double factor) override;
 
+  // The zoom in force: the transform's scale (the base's getZoom is not moved by this setZoom).
+  double getZoomFactor() const { return getTransform().m11; }
+
   bool isMouseInside() const { return mouseInside; }
   int32_t getRecordedButtons() const { return recordedButtons; }
   // The wheel flag, cleared by the read (the idle tick reads it once per tick).

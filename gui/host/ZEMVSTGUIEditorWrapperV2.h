@@ -2,6 +2,9 @@
 // product's view (the preset bar's place), one fixed size for the host, the idle tick on the
 // editor's own 30 ms timer, the kit's begin and end of edits passed to the SDK edit controller,
 // and the host's parameter-finder query. Constructing one starts the process-wide idle handler.
+//
+// A class above that overrides close (the preset bar's editor) closes in its own destructor
+// too: this destructor closes an editor destroyed open, but reaches only this class's close.
 #pragma once
 
 #include <array>
@@ -29,7 +32,9 @@ public:
   bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type = VSTGUI::kDefaultNative) override;
   void PLUGIN_API close() override;
 
-  // ---- IPlugView
+  // ---- IPlugView. Attaching keeps the host's run loop (when it offers one) until the module
+  // unloads, so the idle handler's deferred updates run while no editor is open.
+  Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
   Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
   // ---- IParameterFinder: no parameter is found under any point.
   Steinberg::tresult PLUGIN_API findParameter(Steinberg::int32 xPos, Steinberg::int32 yPos,

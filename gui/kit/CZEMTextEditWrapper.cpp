@@ -51,10 +51,31 @@ void CZEMTextEditWrapper::looseFocus()
 {
   // The kit commits an open edit (on Return, or here) and reports it through valueChanged;
   // the value-changed step runs once per focus either way.
+  VSTGUI::SharedPointer<VSTGUI::CView> guard(this);
   CZEMTextEdit2::looseFocus();
   if (!reportedWhileFocused)
     valueChanged();
   reportedWhileFocused = false;
+  endEditGesture();
+  // Keys go back to the host (its shortcuts); a field taking the focus next takes it again.
+  VSTGUI::CFrame* frame = getFrame();
+  if (frame && frame->getPlatformFrame())
+    frame->getPlatformFrame()->returnKeyboardFocus();
+}
+
+bool CZEMTextEditWrapper::removed(VSTGUI::CView* parent)
+{
+  // Leaving the frame (the editor closing over an open edit) ends the gesture too.
+  endEditGesture();
+  return CZEMTextEdit2::removed(parent);
+}
+
+void CZEMTextEditWrapper::endEditGesture()
+{
+  if (!gestureOpen)
+    return;
+  gestureOpen = false;
+  endEdit();
 }
 
 void CZEMTextEditWrapper::valueChanged()
@@ -151,7 +172,11 @@ void CZEMTextEditWrapper::setFontColor(const ColourRecord& colour)
 
 void CZEMTextEditWrapper::beginEditing()
 {
-  beginEdit();
+  if (!gestureOpen)
+  {
+    gestureOpen = true;
+    beginEdit();
+  }
   VSTGUI::VSTGUIEditorInterface* editor = dynamic_cast<VSTGUI::VSTGUIEditorInterface*>(listener);
   VSTGUI::CFrame* frame = editor ? editor->getFrame() : nullptr;
   if (frame && frame->isOpen() && isAttached())

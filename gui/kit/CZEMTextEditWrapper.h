@@ -1,6 +1,8 @@
 // The peer of a text edit field (ZEMTextEdit): the kit's text field does the drawing and the
 // typing; a committed edit goes to the control's text before the editor host hears of it, and
-// ends the control's edit gesture.
+// ends the control's edit gesture. The kit gesture that beginEditing opens ends whenever the
+// field loses the focus (commit, cancel, a click elsewhere) or leaves the frame, and the
+// keyboard focus then goes back to the host's window.
 #pragma once
 
 #include "gui/kit/CZEMTextEdit2.h"
@@ -20,6 +22,7 @@ public:
   void takeFocus() override;
   void looseFocus() override;
   void valueChanged() override;
+  bool removed(VSTGUI::CView* parent) override;
 
   // ---- engine-view side
   void invalidate() override;
@@ -63,7 +66,11 @@ public:
   void setMouseEnabled(bool enabled) override;
 
 private:
+  // Ends the kit gesture beginEditing opened, once.
+  void endEditGesture();
+
   bool reportedWhileFocused = false;
+  bool gestureOpen = false;
 };
 
 }  // namespace Corvelind

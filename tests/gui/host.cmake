@@ -4,3 +4,17 @@ file(GLOB gui_host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ho
 zem_add_gtest(gui_host_test
   SOURCES ${gui_host_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support)
+
+# The process-wide idle handler, in a program of its own: its timer is made once per process,
+# so the test clock must be in place before the first editor is made.
+file(GLOB gui_host_idle_handler_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/host/idle-handler/*.cpp)
+zem_add_gtest(gui_host_idle_handler_test
+  SOURCES ${gui_host_idle_handler_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
+  LIBS zem_gui_kit_test_support)
+
+# The editor host on a real X11 window of a private Xvfb server.
+zem_add_gtest(gui_host_window_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostWindowTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
+  LIBS zem_gui_kit_test_support)

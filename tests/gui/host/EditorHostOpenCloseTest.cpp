@@ -3,6 +3,7 @@
 // is left after many open/close cycles (nothing: every container, peer, font and bitmap goes).
 #include <gtest/gtest.h>
 
+#include "gui/controls/ZEMCustomizableOptionMenuPackageHandler.h"
 #include "gui/host/ZEMFrame.h"
 #include "gui/kit/CZEMBitmapWrapper.h"
 #include "gui/kit/CZEMFontDesc.h"
@@ -16,6 +17,7 @@
 #include "vstgui/lib/cbitmap.h"
 
 using Corvelind::CZEMViewContainer;
+using VSTGUI::CPoint;
 using Corvelind::CZEMViewContainerWrapper;
 using zemtest::FakeProductEditor;
 using zemtest::TestEditorHost;
@@ -247,4 +249,60 @@ TEST(EditorHost, OffscreenEditorRendersTheProductsViewsBelowTheStrip)
   EXPECT_EQ(blue, VSTGUI::CRect(200, 72, 300, 122));
   EXPECT_TRUE(host->getZEMFrame()->renderToPNG(::testing::TempDir() + "editor-host.png", 1.0));
   host->close();
+}
+
+// The option menu's pop-up containers come from the engine; the menu's button frees its own
+// two wrappers when it goes with the view tree, and the host frees nothing twice, whether the
+// pop-up was never opened, opened and closed again, or is open at close.
+TEST(EditorHost, OptionMenuPopupsAreFreedOnceWhateverTheirStateAtClose)
+{
+  const int containers = CZEMViewContainer::getLiveCount();
+  const int wrappers = CZEMViewContainerWrapper::getLiveCount();
+  HostPtr host = makeHost();
+  for (int clicks = 0; clicks < 3; ++clicks)
+  {
+    SCOPED_TRACE(clicks);
+    ASSERT_TRUE(host->open(nullptr));
+    ZEMCustomizableOptionMenuPackageHandler* button = host->product()->menuButton;
+    CPoint onButton(340, 464);  // the button's centre in window points
+    for (int i = 0; i < clicks; ++i)
+    {
+      host->getZEMFrame()->platformOnMouseDown(onButton, VSTGUI::kLButton);
+      host->getZEMFrame()->platformOnMouseUp(onButton, 0);
+    }
+    EXPECT_EQ(button->isOpen(), clicks % 2 == 1);
+    if (clicks > 0)
+      EXPECT_EQ(host->containsViewContainer(button->getPopupContainer(), false), clicks % 2 == 1);
+    auto image = host->getZEMFrame()->render(1.0);
+    ASSERT_TRUE(image);
+    host->close();
+    EXPECT_EQ(CZEMViewContainer::getLiveCount(), containers);
+    EXPECT_EQ(CZEMViewContainerWrapper::getLiveCount(), wrappers);
+  }
+}
+
+TEST(EditorHost, WholePointsNeverCastsANonFiniteOrOutOfRangeValue)
+{
+  struct Case
+  {
+    double value;
+    int32_t whole;
+  };
+  const Case cases[] = {{405.9, 405},  {-2.5, -2}, {0.0, 0},   {NAN, 0}, {INFINITY, 0},
+                        {-INFINITY, 0}, {1e300, INT32_MAX}, {-1e300, INT32_MIN}};
+  for (const Case& c : cases)
+    EXPECT_EQ(Corvelind::wholePoints(c.value), c.whole) << c.value;
+}
+
+TEST(EditorHost, AProductViewOfNonFiniteSizeGivesAnEmptyPanelBelowTheStrip)
+{
+  HostPtr host(new TestEditorHost(nullptr, [](ZEMMasterGraphicalEngine* engine) -> ZEMBaseEditor* {
+    auto* product = new FakeProductEditor(engine);
+    product->rect = ZEMEditorViewRect{0.0, 0.0, NAN, INFINITY};
+    return product;
+  }));
+  Steinberg::ViewRect r;
+  host->getSize(&r);
+  EXPECT_EQ(r.right, 0);
+  EXPECT_EQ(r.bottom, 52);
 }

@@ -1,6 +1,8 @@
 // The fake product editor's panel.
 #include "tests/gui/host/FakeProductEditor.h"
 
+#include "gui/controls/ZEMCustomizableOptionMenu.h"
+#include "gui/controls/ZEMCustomizableOptionMenuPackageHandler.h"
 #include "gui/controls/ZEMKickButton.h"
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/interfaces/ZEMFont.h"
@@ -50,6 +52,11 @@ void FakeProductEditor::open()
   blue->setBackgroundColor(ColourRecord::make(0, 0, 255, 255));
   main->addViewContainer(blue);
 
+  menuButton = new ZEMCustomizableOptionMenuPackageHandler(kMenuButton);
+  for (int i = 0; i < 4; ++i)
+    menuButton->getOptionMenu()->addItem(i % 2 ? "Odd" : "Even", 0, 100 + i);
+  main->addControl(menuButton);
+
   // Made and filled like the About overlay, but never shown.
   overlay = engine->createViewContainer(panel);
   overlay->setBackgroundColor(ColourRecord::make(25, 25, 25, 230));
@@ -64,6 +71,7 @@ void FakeProductEditor::close()
   main = overlay = blue = nullptr;
   hinted = plain = nullptr;
   editBox = nullptr;
+  menuButton = nullptr;
 }
 
 void FakeProductEditor::idle()

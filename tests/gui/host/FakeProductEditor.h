@@ -11,6 +11,7 @@
 #include "gui/interfaces/ZEMGeometry.h"
 
 class ZEMBaseControl;
+class ZEMCustomizableOptionMenuPackageHandler;
 class ZEMFont;
 class ZEMMasterGraphicalEngine;
 class ZEMTextEdit;
@@ -27,6 +28,7 @@ public:
   static constexpr ZEMRect kPlainButton{20.0, 80.0, 120.0, 120.0};  // tag 4, no hint
   static constexpr ZEMRect kEditBox{20.0, 140.0, 120.0, 160.0};     // tag 31
   static constexpr ZEMRect kBlueBox{200.0, 20.0, 300.0, 70.0};      // a blue container
+  static constexpr ZEMRect kMenuButton{300.0, 400.0, 380.0, 424.0}; // an option menu's button
 
   explicit FakeProductEditor(ZEMMasterGraphicalEngine* engine) : engine(engine) {}
 
@@ -61,6 +63,7 @@ public:
   ZEMBaseControl* hinted = nullptr;
   ZEMBaseControl* plain = nullptr;
   ZEMTextEdit* editBox = nullptr;
+  ZEMCustomizableOptionMenuPackageHandler* menuButton = nullptr;
 };
 
 }  // namespace zemtest

@@ -32,6 +32,13 @@ public:
     ZEMVSTGUIEditorWrapperV2::invalidateAll();
   }
 
+  // The editor's own hints switch (the preset bar's configuration page sets it).
+  void setHints(int32_t shown) { hintsShown = shown; }
+  // Starts the editor's timer as the SDK base does when the host attaches the view.
+  void startEditorTimer() { timer->start(); }
+  void stopEditorTimer() { timer->stop(); }
+  uint32_t timerPeriod() const { return timer->getFireTime(); }
+
   FakeProductEditor* product() const { return static_cast<FakeProductEditor*>(productEditor); }
 
   std::vector<std::pair<int, int>> sizes;

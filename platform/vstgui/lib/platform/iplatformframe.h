@@ -51,6 +51,9 @@ public:
 	virtual void* getPlatformRepresentation () const = 0;
 	// Keyboard focus of the window system, so keys reach the frame.
 	virtual void takeKeyboardFocus () = 0;
+	// Gives the keyboard focus back to the parent (the host's) window, so the host's shortcuts
+	// work again once the frame needs no keys.
+	virtual void returnKeyboardFocus () = 0;
 	// The frame is closing: the window goes, callbacks stop.
 	virtual void close () = 0;
 };

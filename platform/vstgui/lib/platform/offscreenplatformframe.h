@@ -25,7 +25,8 @@ public:
 	void showTooltip (const CRect& rect, const char* utf8Text) override;
 	void hideTooltip () override;
 	void* getPlatformRepresentation () const override { return nullptr; }
-	void takeKeyboardFocus () override {}
+	void takeKeyboardFocus () override { keyboardFocus = true; }
+	void returnKeyboardFocus () override { keyboardFocus = false; ++keyboardFocusReturns; }
 	void close () override;
 
 	// Areas asked for since the last flush (frame window coordinates).
@@ -35,6 +36,9 @@ public:
 	bool isTooltipShown () const { return tooltipShown; }
 	const std::string& getTooltipText () const { return tooltipText; }
 	const CRect& getTooltipRect () const { return tooltipRect; }
+	// Whether the frame holds the keyboard focus, and how often it gave it back to the parent.
+	bool hasKeyboardFocus () const { return keyboardFocus; }
+	uint32_t getKeyboardFocusReturns () const { return keyboardFocusReturns; }
 
 private:
 	CRect size;
@@ -43,6 +47,8 @@ private:
 	std::string tooltipText;
 	CRect tooltipRect;
 	bool tooltipShown {false};
+	bool keyboardFocus {false};
+	uint32_t keyboardFocusReturns {0};
 };
 
 } // namespace VSTGUI

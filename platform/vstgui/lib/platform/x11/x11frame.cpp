@@ -491,5 +491,20 @@ void Frame::takeKeyboardFocus ()
 		XSetInputFocus (display, window, RevertToParent, CurrentTime);
 }
 
+void Frame::returnKeyboardFocus ()
+{
+	if (!display || !window || !parent)
+		return;
+	// Only a frame that holds the focus gives it away; the parent must be viewable to take it.
+	Window focused = 0;
+	int revert = 0;
+	XGetInputFocus (display, &focused, &revert);
+	if (focused != window)
+		return;
+	XWindowAttributes attributes;
+	if (XGetWindowAttributes (display, parent, &attributes) && attributes.map_state == IsViewable)
+		XSetInputFocus (display, parent, RevertToParent, CurrentTime);
+}
+
 } // namespace X11
 } // namespace VSTGUI

@@ -48,6 +48,7 @@ public:
 	void hideTooltip () override;
 	void* getPlatformRepresentation () const override;
 	void takeKeyboardFocus () override;
+	void returnKeyboardFocus () override;
 	void close () override;
 
 	// Handles every event waiting on the connection, then paints.
