@@ -218,3 +218,33 @@ TEST(PanelInHost, RepeatedOpenAndCloseLeavesNoContainerBehind)
 }
 
 }  // namespace
+
+namespace
+{
+
+// Expanding and collapsing inside the host's resize batch: the panel's sizes are collected, and
+// the last one reaches the host once, when the batch ends.
+TEST(PanelInHost, ExpandInsideAResizeBatchResizesOnceAtItsEnd)
+{
+  std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
+    new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
+  ASSERT_TRUE(host->open(nullptr));
+  host->setResizeBatch(true);
+  host->setParameter(7, 1.0);
+  host->setParameter(7, 0.0);
+  host->setParameter(7, 1.0);
+  const size_t duringBatch = host->sizes.size();
+  host->setResizeBatch(false);
+  ASSERT_EQ(host->sizes.size(), duringBatch + 1);
+  EXPECT_EQ(host->sizes.back(), std::make_pair(405, 560));
+  EXPECT_EQ(host->getProductEditor()->getViewRect().bottom, 560.0);
+
+  host->setResizeBatch(true);
+  host->setParameter(7, 0.0);
+  host->setResizeBatch(false);
+  EXPECT_EQ(host->sizes.back(), std::make_pair(405, 411));
+  EXPECT_EQ(host->getProductEditor()->getViewRect().bottom, 411.0);
+  host->close();
+}
+
+}  // namespace
