@@ -12,7 +12,10 @@
 
 #include "editor/ProductEditorFactory.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/kit/CZEMTextEditWrapper.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "tests/gui/host/TestEditorHost.h"
@@ -244,6 +247,42 @@ TEST(PanelInHost, ExpandInsideAResizeBatchResizesOnceAtItsEnd)
   host->setResizeBatch(false);
   EXPECT_EQ(host->sizes.back(), std::make_pair(405, 411));
   EXPECT_EQ(host->getProductEditor()->getViewRect().bottom, 411.0);
+  host->close();
+}
+
+}  // namespace
+
+namespace
+{
+
+// A frequency typed into the kit's own text field and committed travels through the host to the
+// panel, which reads the field, applies the frequency and writes its canonical text back.
+TEST(PanelInHost, FrequencyTypedIntoTheKitFieldIsAppliedOnCommit)
+{
+  std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
+    new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
+  ASSERT_TRUE(host->open(nullptr));
+  auto* panel = dynamic_cast<ZEMAlgorithmsTesterEditor*>(host->getProductEditor());
+  ASSERT_NE(panel, nullptr);
+  host->setParameter(7, 1.0);
+  host->setParameter(6, 1.0);
+  host->setParameter(5, 0.0);
+  const struct
+  {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"2.5", "2500"}, {"0,5", "2500"}, {"x120", "120"}, {"99999", "120"}};
+  for (const auto& c : cases)
+  {
+    ZEMTextEdit* box = panel->getBandFader()->getFirstEditBox();
+    auto* field = dynamic_cast<Corvelind::CZEMTextEditWrapper*>(box->getPeer());
+    ASSERT_NE(field, nullptr);
+    field->VSTGUI::CTextEdit::setText(c.typed);
+    field->valueChanged();  // the kit's commit
+    EXPECT_STREQ(box->getText(), c.shown) << c.typed;
+    EXPECT_STREQ(panel->getBandFader()->getFirstText(), c.shown) << c.typed;
+    EXPECT_STREQ(field->getText(), c.shown) << c.typed;
+  }
   host->close();
 }
 
