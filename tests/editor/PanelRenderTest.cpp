@@ -15,11 +15,16 @@
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/kit/CZEMBitmapWrapper.h"
+#include "gui/kit/CZEMFontDesc.h"
+#include "gui/kit/CZEMFontWrapper.h"
 #include "gui/kit/CZEMTextEditWrapper.h"
+#include "gui/kit/ZEMGuiGlobals.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/gui/support/KitProbe.h"
+#include "vstgui/lib/cbitmap.h"
 
 using VSTGUI::CColor;
 
@@ -193,12 +198,22 @@ TEST_F(PanelRender, AboutBoxCoversThePanelWithItsOverlayAndTexts)
   EXPECT_TRUE(isMeterBar(at(340, 200))) << "the panel shows again";
 }
 
+int kitFontCount(ZEMFont* font)
+{
+  return static_cast<Corvelind::CZEMFontWrapper*>(font)->getKitFont()->getNbReference();
+}
+
 // Opening and closing the panel many times, with the About box left open, shown and hidden or
-// never shown, leaves no container or wrapper behind.
+// never shown, leaves no container or wrapper behind, and the shared fonts and the panel
+// background with the references they had.
 TEST(PanelInHost, RepeatedOpenAndCloseLeavesNoContainerBehind)
 {
   const int containers = Corvelind::CZEMViewContainer::getLiveCount();
   const int wrappers = Corvelind::CZEMViewContainerWrapper::getLiveCount();
+  const int verdana12 = kitFontCount(globalFontVerdana12);
+  const int arial10 = kitFontCount(globalFontArial10);
+  const int background =
+    static_cast<Corvelind::CZEMBitmapWrapper*>(globalPanelBackground())->getKitBitmap()->getNbReference();
   std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
     new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
   for (int cycle = 0; cycle < 12; ++cycle)
@@ -218,6 +233,10 @@ TEST(PanelInHost, RepeatedOpenAndCloseLeavesNoContainerBehind)
     EXPECT_EQ(Corvelind::CZEMViewContainer::getLiveCount(), containers) << cycle;
     EXPECT_EQ(Corvelind::CZEMViewContainerWrapper::getLiveCount(), wrappers) << cycle;
   }
+  EXPECT_EQ(kitFontCount(globalFontVerdana12), verdana12);
+  EXPECT_EQ(kitFontCount(globalFontArial10), arial10);
+  EXPECT_EQ(static_cast<Corvelind::CZEMBitmapWrapper*>(globalPanelBackground())->getKitBitmap()->getNbReference(),
+            background);
 }
 
 }  // namespace
