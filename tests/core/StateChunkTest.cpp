@@ -164,6 +164,8 @@ TEST_F(StateChunkTest, NegativeChunkCountRestoresNoSetupsButTheRestoreGoesOn) {
   for (uint32_t count : {0xFFFFFFFFu, 0x80000000u}) {
     std::vector<uint8_t> noChunks = chunk;
     setWord(noChunks, 8 + 13, count);
+    delete target;  // a fresh instance: the id 0 push of an earlier restore shows in its next chunk
+    target = new Instance;
     target->state->bypass = 0;
     target->state->zoomPercent = 130;
     const std::vector<uint8_t> before = target->setups();
