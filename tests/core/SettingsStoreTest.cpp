@@ -194,9 +194,28 @@ TEST(UrlOpener, OpensTheAddressOrTheMakersSite) {
 }
 
 TEST(DebugText, WritesLineBreakTextAndTab) {
+  ScopedEnvironment debug("ZEM_DEBUG", "1");
   DebugOutputCapture capture;
   printDebugText("Looking");
   EXPECT_EQ(capture.finish(), "\nLooking\t");
+}
+
+TEST(DebugText, AnInstanceWritesItsReportsOnlyWhenAskedFor) {
+  for (const char* setting : {static_cast<const char*>(nullptr), "1"}) {
+    PresetTestProfile profile;
+    ScopedEnvironment debug("ZEM_DEBUG", setting);
+    DebugOutputCapture capture;
+    releasePresetState(new PresetState(nullptr));  // the first state builds and scans the library
+    const std::string written = capture.finish();
+#ifndef _WIN32
+    if (setting == nullptr) {
+      EXPECT_EQ(written, "");
+      continue;
+    }
+#endif
+    EXPECT_NE(written.find("Plugin's Main Preset Folder:"), std::string::npos);
+    EXPECT_NE(written.find("Validation of preset names"), std::string::npos);
+  }
 }
 
 }  // namespace
