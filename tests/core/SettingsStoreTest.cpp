@@ -55,13 +55,14 @@ TEST_F(SettingsTest, OnlyA4ByteFloatWithin0To1CountsWhateverTheValueType) {
   const double wide = 0.5;
   const float good = 0.25f;
   const uint16_t narrow = 0x3e80;  // the upper half of 0.25f
+  constexpr uint32_t kNoType = 0;     // REG_NONE
   constexpr uint32_t kDwordType = 4;  // REG_DWORD
   storeRaw(10, &outOfRange, 4);
   storeRaw(11, &negative, 4);
   storeRaw(12, &nan, 4);
   storeRaw(13, &wide, 8);
   storeRaw(16, &narrow, 2);
-  storeRaw(14, &good, 4, ZEMPlatform::kRegistryString);
+  storeRaw(14, &good, 4, kNoType);
   storeRaw(15, &good, 4);
   storeRaw(17, &good, 4, kDwordType);
   for (int index : {10, 11, 12, 13, 16}) EXPECT_EQ(read(index, 0.7), 0.7) << index;
@@ -200,6 +201,9 @@ TEST(DebugText, WritesLineBreakTextAndTab) {
   EXPECT_EQ(capture.finish(), "\nLooking\t");
 }
 
+#ifndef _WIN32
+// A host's terminal shows the standard error stream; on Windows the debugger output, which no
+// user sees, always gets the reports (the platform layer's tests cover that).
 TEST(DebugText, AnInstanceWritesItsReportsOnlyWhenAskedFor) {
   for (const char* setting : {static_cast<const char*>(nullptr), "1"}) {
     PresetTestProfile profile;
@@ -207,15 +211,14 @@ TEST(DebugText, AnInstanceWritesItsReportsOnlyWhenAskedFor) {
     DebugOutputCapture capture;
     releasePresetState(new PresetState(nullptr));  // the first state builds and scans the library
     const std::string written = capture.finish();
-#ifndef _WIN32
     if (setting == nullptr) {
       EXPECT_EQ(written, "");
       continue;
     }
-#endif
     EXPECT_NE(written.find("Plugin's Main Preset Folder:"), std::string::npos);
     EXPECT_NE(written.find("Validation of preset names"), std::string::npos);
   }
 }
+#endif
 
 }  // namespace
