@@ -7,6 +7,7 @@
 
 #include "core/ParameterIds.h"
 #include "core/formatValueDecimals.h"
+#include "core/parseDecimalNumber.h"
 
 namespace {
 
@@ -45,6 +46,26 @@ void writeNumber(double number, int decimals, char* text) {
     }
 }
 
+bool sameLetters(const char* a, const char* b) {
+    for (;; ++a, ++b) {
+        const char x = (*a >= 'A' && *a <= 'Z') ? static_cast<char>(*a - 'A' + 'a') : *a;
+        const char y = (*b >= 'A' && *b <= 'Z') ? static_cast<char>(*b - 'A' + 'a') : *b;
+        if (x != y) return false;
+        if (x == '\0') return true;
+    }
+}
+
+double unitRange(double normalised) {
+    return normalised < 0.0 ? 0.0 : normalised > 1.0 ? 1.0 : normalised;
+}
+
+// The normalised value whose display base * ratio^v equals shown; a shown value at or below the
+// lowest display gives 0.
+double logarithmicValue(double shown, double base, double ratio) {
+    if (!(shown > base)) return 0.0;
+    return unitRange(std::log(shown / base) / std::log(ratio));
+}
+
 }  // namespace
 
 void getParameterName(int id, char* text) {
@@ -71,6 +92,44 @@ void getParameterDisplay(int id, double value, char* text) {
     default:
         break;
     }
+}
+
+bool parseParameterDisplay(int id, const char* text, double* value) {
+    if (value == nullptr || getParameterFlags(id) == 0) return false;   // unused and unknown ids
+    double number = 0.0;
+    char unit[kParsedUnitSize] = {};
+    if (!parseDecimalNumber(text, &number, unit, kParsedUnitSize)) return false;
+    const bool noUnit = unit[0] == '\0';
+    double result = 0.0;
+    switch (id) {
+    case kParamOnOff:
+    case kParamNonlinearity:
+        if (!noUnit && !sameLetters(unit, "%")) return false;
+        result = unitRange(number / 100.0);
+        break;
+    case kParamZoom:
+        if (!noUnit && !sameLetters(unit, "x")) return false;
+        result = logarithmicValue(number * 4.0, 1.0, 16.0);
+        break;
+    case kParamHighPassFreq:
+    case kParamLowPassFreq: {
+        double hertz = number;
+        if (sameLetters(unit, "khz")) {
+            hertz *= 1000.0;
+        } else if (!noUnit && !sameLetters(unit, "hz")) {
+            return false;
+        }
+        result = id == kParamHighPassFreq ? logarithmicValue(hertz, 10.0, 2000.0) : logarithmicValue(hertz, 20.0, 2000.0);
+        break;
+    }
+    default:
+        if (!noUnit) return false;
+        result = unitRange(number);
+        break;
+    }
+    if (!std::isfinite(result)) return false;
+    *value = result;
+    return true;
 }
 
 int getParameterFlags(int id) {

@@ -9,11 +9,16 @@ bool collectPresetChunks(const uint8_t* chunks, size_t available, const uint8_t*
   if (header == nullptr) return false;
   const int32_t count = static_cast<int32_t>(readImageWord(header + kHeaderChunkCount, false));
   const int32_t payload = static_cast<int32_t>(readImageWord(header + kHeaderPayloadSize, false));
-  if (count < 0 || count > kMaxPresetImageChunks) return false;
   if (payload < 0 || payload > kMaxPresetImagePayload || static_cast<size_t>(payload) > available) return false;
-  if (payload > 0 && chunks == nullptr) return false;
+  return listPresetChunks(chunks, static_cast<size_t>(payload), count, swapped, list);
+}
+
+bool listPresetChunks(const uint8_t* chunks, size_t bytes, int32_t count, bool swapped, std::vector<PresetChunk>* list) {
+  list->clear();
+  if (count < 0 || count > kMaxPresetImageChunks) return false;
+  if (bytes > 0 && chunks == nullptr) return false;
   size_t position = 0;
-  const size_t end = static_cast<size_t>(payload);
+  const size_t end = bytes;
   for (int32_t i = 0; i < count; ++i) {
     if (end - position < static_cast<size_t>(kPresetChunkHeadSize)) break;
     const uint8_t* head = chunks + position;

@@ -79,16 +79,18 @@ void freePresetLibrary() {
 
 void freePresetTree(PresetTree* tree) {
   if (tree == nullptr) return;
-  for (PresetCategory* category : tree->categories) {
-    if (category == nullptr) continue;
-    for (PresetTreeEntry* entry : category->entries) {
-      if (entry == nullptr) continue;
-      delete[] entry->fileName;
-      delete entry;
-    }
-    delete category;
-  }
+  for (PresetCategory* category : tree->categories) freePresetCategory(category);
   delete tree;
+}
+
+void freePresetCategory(PresetCategory* category) {
+  if (category == nullptr) return;
+  for (PresetTreeEntry* entry : category->entries) {
+    if (entry == nullptr) continue;
+    delete[] entry->fileName;
+    delete entry;
+  }
+  delete category;
 }
 
 void getCategoryName(int group, int category, char* out) {

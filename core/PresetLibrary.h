@@ -20,6 +20,9 @@ void freePresetLibrary();
 // Frees every entry (with its file name), every category and the tree.
 void freePresetTree(PresetTree* tree);
 
+// Frees every entry of the category (with its file name) and the category; null does nothing.
+void freePresetCategory(PresetCategory* category);
+
 // Writes the category's name (out holds kPresetCategoryNameSize bytes), an empty text for an
 // empty slot; a group outside 0..2 or a category outside 0..127 leaves out untouched.
 void getCategoryName(int group, int category, char* out);

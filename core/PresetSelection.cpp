@@ -43,11 +43,16 @@ void applyPresetRecord(PresetState* state, const PresetRecord* record) {
   if (state == nullptr || state->controller == nullptr || record == nullptr) return;
   const PresetRecord values = *record;  // the pushes may change the record they came from
   state->applying = 1;
-  state->controller->setParameter(kPseudoGestureBegin, 1.0);
-  for (int p = 0; p < kPresetParameterCount; ++p) {
-    if (isPresetParameter(p)) state->controller->setParameter(p, values.values[p]);
+  try {
+    state->controller->setParameter(kPseudoGestureBegin, 1.0);
+    for (int p = 0; p < kPresetParameterCount; ++p) {
+      if (isPresetParameter(p)) state->controller->setParameter(p, values.values[p]);
+    }
+    state->controller->setParameter(kPseudoGestureEnd, 1.0);
+  } catch (...) {
+    state->applying = 0;  // a push that failed must not stop the edits that follow from counting
+    throw;
   }
-  state->controller->setParameter(kPseudoGestureEnd, 1.0);
   state->applying = 0;
 }
 

@@ -1,7 +1,6 @@
 // Construction and release of a PresetState.
 #include "core/PresetState.h"
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -12,6 +11,7 @@
 #include "core/PresetSelection.h"
 #include "core/SettingsStore.h"
 #include "core/ZoomFactor.h"
+#include "platform/win32/ZEMDebugOutput.h"
 
 PresetState::PresetState(ZEMMasterController* masterController) {
   zoomPercent = globalZoomPercent;
@@ -33,7 +33,7 @@ PresetState::PresetState(ZEMMasterController* masterController) {
   setupB = setupA;
   activatePresetSetup(this, true);
 
-  std::fputs("\n\n#############   Validation of preset names   #############\n", stderr);
+  ZEMPlatform::writeDiagnosticToStandardError("\n\n#############   Validation of preset names   #############\n");
   for (int program = 0; program < kFactoryRecordCount; ++program) {
     char name[kFactoryProgramNameSize] = "Init";
     double values[kPresetParameterCount] = {};

@@ -36,12 +36,33 @@ void setActiveRecord(PresetState* state, const PresetRecord& record) {
 
 void moveToPosition(PresetState* state, const PresetPosition& position) {
   if (state->group != position.group) {
+    if (position.group == kPresetGroupUser) scanUserPresetFolder();
     state->group = position.group;
-    if (state->group == kPresetGroupUser) scanUserPresetFolder();
   }
   state->category = position.category;
   selectPresetEntry(state, position.entry);
 }
+
+// What an undo or redo may change before it fails (out of memory while it rescans the user
+// preset folder or loads a preset): kept so that a failed step leaves the state as it was and
+// still recording undo steps.
+struct UndoSnapshot {
+  explicit UndoSnapshot(const PresetState* state)
+      : position(positionOf(state)), current(state->current), setupA(state->setupA), setupB(state->setupB) {}
+  void restore(PresetState* state) const {
+    state->group = position.group;
+    state->category = position.category;
+    state->entry = position.entry;
+    state->current = current;
+    state->setupA = setupA;
+    state->setupB = setupB;
+    state->undoRunning = 0;
+    state->applying = 0;
+  }
+  PresetPosition position;
+  int32_t current;
+  PresetSetup setupA, setupB;
+};
 
 }  // namespace
 
@@ -101,27 +122,39 @@ void recordParameterChange(PresetState* state, int index, double value) {
 
 void undoChange(PresetState* state) {
   if (state == nullptr) return;
+  const UndoSnapshot before(state);
   state->undoRunning = 1;
-  if (state->current != state->oldest) {
-    const UndoStep step = state->undoRing[state->current];
-    if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
-    setActiveRecord(state, step.before);
-    state->current = (state->current - 1) & kUndoRingMask;
+  try {
+    if (state->current != state->oldest) {
+      const UndoStep step = state->undoRing[state->current];
+      if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
+      setActiveRecord(state, step.before);
+      state->current = (state->current - 1) & kUndoRingMask;
+    }
+  } catch (...) {
+    before.restore(state);
+    throw;
   }
   state->undoRunning = 0;
 }
 
 void redoChange(PresetState* state) {
   if (state == nullptr) return;
+  const UndoSnapshot before(state);
   state->undoRunning = 1;
-  if (state->current != state->newest) {
-    state->current = (state->current + 1) & kUndoRingMask;
-    const UndoStep step = state->undoRing[state->current];
-    if (step.kind == kUndoPresetChange) {
-      moveToPosition(state, step.afterPosition);
-    } else {
-      setActiveRecord(state, step.after);
+  try {
+    if (state->current != state->newest) {
+      state->current = (state->current + 1) & kUndoRingMask;
+      const UndoStep step = state->undoRing[state->current];
+      if (step.kind == kUndoPresetChange) {
+        moveToPosition(state, step.afterPosition);
+      } else {
+        setActiveRecord(state, step.after);
+      }
     }
+  } catch (...) {
+    before.restore(state);
+    throw;
   }
   state->undoRunning = 0;
 }

@@ -25,7 +25,9 @@ int readGlobalSetting(int index, double* value) {
   uint32_t type = 0;
   uint32_t size = sizeof stored;
   const int status = ZEMPlatform::registryGetValue(kSettingsKey, name, &type, &stored, &size);
-  if (status != ZEMPlatform::kRegistryOk || type != ZEMPlatform::kRegistryBinary || size != sizeof stored) return status;
+  // Only the size decides, not the value's type: a longer value does not fit (kRegistryMoreData),
+  // and a shorter one could only fill the low bytes of -1.0, which stays negative.
+  if (status != ZEMPlatform::kRegistryOk || size != sizeof stored) return status;
   if (value != nullptr && stored >= 0.0f && stored <= 1.0f) *value = stored;
   return status;
 }

@@ -14,6 +14,7 @@ enum GlobalSettingIndex : int {
 // Stores value, narrowed to a float; returns the store's status (0 on success).
 int writeGlobalSetting(int index, double value);
 
-// Sets *value only when the stored value exists as a 4-byte binary float within 0..1; otherwise
-// *value keeps what the caller put there (its default). Returns the store's status.
+// Sets *value only when the stored value exists as 4 bytes (of any value type) holding a float
+// within 0..1; otherwise *value keeps what the caller put there (its default). Returns the
+// store's status.
 int readGlobalSetting(int index, double* value);

@@ -9,15 +9,25 @@
 #include "core/PresetImageFormat.h"
 #include "core/PresetState.h"
 
-bool isValidStateImage(const uint8_t* chunks, size_t available, const uint8_t* header) {
+namespace {
+
+int32_t chunkCountOf(const uint8_t* header) {
+  return static_cast<int32_t>(readImageWord(header + kHeaderChunkCount, false));
+}
+
+}  // namespace
+
+bool isReadableStateImage(const uint8_t* chunks, size_t available, const uint8_t* header) {
+  if (header == nullptr) return false;
+  if (chunkCountOf(header) < 0) return true;
   std::vector<PresetChunk> list;
-  return collectPresetChunks(chunks, available, header, false, &list);
+  return listPresetChunks(chunks, available, chunkCountOf(header), false, &list);
 }
 
 bool readStateImage(PresetState* state, const uint8_t* chunks, size_t available, const uint8_t* header) {
   if (state == nullptr || state->stateImageRecords == nullptr || header == nullptr) return false;
   std::vector<PresetChunk> list;
-  if (!collectPresetChunks(chunks, available, header, false, &list)) return false;
+  if (!listPresetChunks(chunks, available, chunkCountOf(header), false, &list)) return false;
 
   PresetRecord records[kFactoryRecordCount];
   std::memcpy(records, state->stateImageRecords, sizeof records);

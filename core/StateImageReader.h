@@ -7,12 +7,14 @@
 
 struct PresetState;
 
-// header: the 41 header bytes; chunks: available bytes. Checks the whole image first: a malformed
-// image (or a negative chunk count) changes nothing and gives false. Otherwise restores the bypass
-// word, the zoom percent (when above 0) and stateImageRecords, makes setup A active with the
-// record of the header's active setup (0 when outside 0..8), copies it to setup B, clears both
-// modified flags and selects entry -1.
+// header: the 41 header bytes; chunks: available bytes. The chunks are read by their own sizes,
+// within the available bytes; the header's payload size is not used. A negative chunk count
+// changes nothing and gives false, and so does an image whose chunks run past the bytes (checked
+// before anything is taken). Otherwise restores the bypass word, the zoom percent (when above 0)
+// and stateImageRecords, makes setup A active with the record of the header's active setup (0
+// when outside 0..8), copies it to setup B, clears both modified flags and selects entry -1.
 bool readStateImage(PresetState* state, const uint8_t* chunks, size_t available, const uint8_t* header);
 
-// Whether readStateImage would accept the image.
-bool isValidStateImage(const uint8_t* chunks, size_t available, const uint8_t* header);
+// Whether the image can be read within the available bytes: true for a negative chunk count
+// (there is nothing to read), false when a chunk would run past the bytes.
+bool isReadableStateImage(const uint8_t* chunks, size_t available, const uint8_t* header);

@@ -1,12 +1,19 @@
 // Scanning the user preset folder into the My presets tree.
+//
+// A scan first lists every folder and makes every category and entry it will need, touching
+// nothing the tree lists; only then, with nothing left that can fail, does it rewrite the tree.
+// So a scan that runs out of memory leaves the tree as it was, with "All" (which lends the
+// entries of the folder categories) still in the slot where the release expects it.
 #include "core/UserPresetScan.h"
 
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/DebugText.h"
+#include "core/PresetLibrary.h"
 #include "core/PresetLibraryData.h"
 #include "core/PresetPaths.h"
 #include "core/PresetTreeSort.h"
@@ -16,10 +23,27 @@ namespace {
 
 constexpr int kAllSlot = kPresetTreeCategorySlots - 1;
 
-PresetCategory* categoryAt(PresetTree* tree, int slot) {
-  if (tree->categories[slot] == nullptr) tree->categories[slot] = new PresetCategory{};
-  return tree->categories[slot];
-}
+// One category of the coming scan: its folder's name (empty for the main folder) and the base
+// names of the preset files listed in it.
+struct ScannedFolder {
+  std::string name;
+  std::vector<std::string> files;
+};
+
+// A category made for the scan before the tree has a slot for it; freed unless installed.
+class PendingCategory {
+ public:
+  PendingCategory() = default;
+  PendingCategory(const PendingCategory&) = delete;
+  PendingCategory& operator=(const PendingCategory&) = delete;
+  ~PendingCategory() { freePresetCategory(category_); }
+  void make() { category_ = new PresetCategory{}; }
+  PresetCategory* get() const { return category_; }
+  PresetCategory* release() { return std::exchange(category_, nullptr); }
+
+ private:
+  PresetCategory* category_ = nullptr;
+};
 
 void setCategoryName(PresetCategory* category, const char* name) {
   std::memset(category->name, 0, sizeof category->name);
@@ -31,21 +55,63 @@ bool isPresetFileName(const std::string& name) {
          name.compare(name.size() - kPresetExtensionLength, kPresetExtensionLength, kPresetExtension) == 0;
 }
 
-// Lists the preset files of one category's folder into its entries.
-void scanCategoryFolder(PresetCategory* category, int position, const char* folder) {
-  category->entryCount = 0;
+// The sub-folders of the main folder that become categories, after the main folder itself.
+std::vector<ScannedFolder> listCategoryFolders() {
+  std::vector<ScannedFolder> folders(1);
   std::vector<ZEMPlatform::FolderEntry> listing;
-  ZEMPlatform::listFolder(folder, &listing);
+  ZEMPlatform::listFolder(userPresetFolder, &listing);
+  const size_t positions = listing.size() < static_cast<size_t>(kScannedMainFolderPositions)
+                               ? listing.size()
+                               : static_cast<size_t>(kScannedMainFolderPositions);
+  for (size_t i = 0; i < positions; ++i) {
+    const ZEMPlatform::FolderEntry& item = listing[i];
+    if (!item.isFolder || item.name.empty() || item.name[0] == '.') continue;
+    if (item.name.size() >= static_cast<size_t>(kPresetCategoryNameSize)) continue;  // does not fit its field
+    if (folders.size() >= static_cast<size_t>(kAllSlot)) break;  // the last slot is kept for "All"
+    folders.push_back({item.name, {}});
+  }
+  return folders;
+}
+
+// Lists the preset files of one category's folder; a path that does not fit lists none.
+void listPresetFiles(ScannedFolder& folder, bool isMainFolder) {
+  char path[kUserPresetFolderSize + kPresetCategoryNameSize + 2];
+  const int written = isMainFolder ? std::snprintf(path, sizeof path, "%s", userPresetFolder)
+                                   : std::snprintf(path, sizeof path, "%s%c%s", userPresetFolder,
+                                                   ZEMPlatform::kPathSeparator, folder.name.c_str());
+  if (written < 0 || static_cast<size_t>(written) >= sizeof path) return;
+  printDebugText("\nPlugin's Main Preset Folder:");
+  printDebugText(userPresetFolder);
+  printDebugText("\nLooking for *.zem files in:");
+  printDebugText(path);
+  std::vector<ZEMPlatform::FolderEntry> listing;
+  ZEMPlatform::listFolder(path, &listing);
   for (const ZEMPlatform::FolderEntry& item : listing) {
     if (item.isFolder || !isPresetFileName(item.name)) continue;
     const size_t baseLength = item.name.size() - kPresetExtensionLength;
     if (baseLength >= static_cast<size_t>(kPresetFileNameSize)) continue;  // does not fit its field
-    if (category->entryCount >= kPresetCategoryEntrySlots) break;
-    PresetTreeEntry*& entry = category->entries[category->entryCount];
+    if (folder.files.size() >= static_cast<size_t>(kPresetCategoryEntrySlots)) break;
+    folder.files.push_back(item.name.substr(0, baseLength));
+  }
+}
+
+// Gives category an entry with a file-name buffer in each of its first count slots. Slots at
+// and past its entry count are listed nowhere, so filling them changes nothing visible.
+void makeEntries(PresetCategory* category, size_t count) {
+  for (size_t e = 0; e < count; ++e) {
+    PresetTreeEntry*& entry = category->entries[e];
     if (entry == nullptr) entry = new PresetTreeEntry{-1, nullptr, 0};
-    if (entry->fileName == nullptr) entry->fileName = new char[kPresetFileNameSize];
+    if (entry->fileName == nullptr) entry->fileName = new char[kPresetFileNameSize]();
+  }
+}
+
+// Writes the listed files into the category's entries, which makeEntries has made.
+void fillCategory(PresetCategory* category, const ScannedFolder& folder, int position) {
+  category->entryCount = 0;
+  for (const std::string& file : folder.files) {
+    PresetTreeEntry* entry = category->entries[category->entryCount];
     std::memset(entry->fileName, 0, kPresetFileNameSize);
-    std::memcpy(entry->fileName, item.name.data(), baseLength);
+    std::memcpy(entry->fileName, file.data(), file.size());
     entry->factoryIndex = -1;
     entry->folderIndex = position;
     ++category->entryCount;
@@ -58,42 +124,40 @@ void scanUserPresetFolder() {
   PresetTree* tree = userPresetTree;
   if (tree == nullptr) return;
   PresetCategory** slots = tree->categories;
-  if (slots[0] != nullptr && slots[kAllSlot] != nullptr) std::swap(slots[0], slots[kAllSlot]);
 
-  setCategoryName(categoryAt(tree, 0), "#MAIN FOLDER");
-  tree->categoryCount = 1;
-  std::vector<ZEMPlatform::FolderEntry> listing;
-  ZEMPlatform::listFolder(userPresetFolder, &listing);
-  const size_t positions = listing.size() < static_cast<size_t>(kScannedMainFolderPositions)
-                               ? listing.size()
-                               : static_cast<size_t>(kScannedMainFolderPositions);
-  for (size_t i = 0; i < positions; ++i) {
-    const ZEMPlatform::FolderEntry& item = listing[i];
-    if (!item.isFolder || item.name.empty() || item.name[0] == '.') continue;
-    if (item.name.size() >= static_cast<size_t>(kPresetCategoryNameSize)) continue;  // does not fit its field
-    if (tree->categoryCount >= kAllSlot) break;  // the last slot is kept for "All"
-    setCategoryName(categoryAt(tree, tree->categoryCount), item.name.c_str());
-    ++tree->categoryCount;
+  // Between scans "All" sits in slot 0 and the main folder's category in the last slot.
+  const bool exchanged = slots[0] != nullptr && slots[kAllSlot] != nullptr;
+  PendingCategory newMain;
+  PendingCategory newAll;
+  PresetCategory* main = exchanged ? slots[kAllSlot] : slots[0];
+  if (main == nullptr) {
+    newMain.make();
+    main = newMain.get();
+  }
+  if ((exchanged ? slots[0] : slots[kAllSlot]) == nullptr) newAll.make();
+
+  // Everything that can fail: the listings, and every category and entry the scan will fill.
+  std::vector<ScannedFolder> folders = listCategoryFolders();
+  for (size_t c = 0; c < folders.size(); ++c) {
+    listPresetFiles(folders[c], c == 0);
+    if (c > 0 && slots[c] == nullptr) slots[c] = new PresetCategory{};  // a slot past the listed range
+    makeEntries(c == 0 ? main : slots[c], folders[c].files.size());
   }
 
+  // From here on nothing allocates.
+  if (exchanged) std::swap(slots[0], slots[kAllSlot]);
+  if (newMain.get() != nullptr) slots[0] = newMain.release();
+  if (newAll.get() != nullptr) slots[kAllSlot] = newAll.release();
+
+  setCategoryName(slots[0], "#MAIN FOLDER");
+  tree->categoryCount = static_cast<int32_t>(folders.size());
   for (int c = 0; c < tree->categoryCount; ++c) {
-    PresetCategory* category = slots[c];
-    char folder[kUserPresetFolderSize + kPresetCategoryNameSize + 2];
-    const int written = c == 0 ? std::snprintf(folder, sizeof folder, "%s", userPresetFolder)
-                               : std::snprintf(folder, sizeof folder, "%s%c%s", userPresetFolder,
-                                               ZEMPlatform::kPathSeparator, category->name);
-    if (written < 0 || static_cast<size_t>(written) >= sizeof folder) {
-      category->entryCount = 0;
-      continue;
-    }
-    printDebugText("\nPlugin's Main Preset Folder:");
-    printDebugText(userPresetFolder);
-    printDebugText("\nLooking for *.zem files in:");
-    printDebugText(folder);
-    scanCategoryFolder(category, c, folder);
+    if (c > 0) setCategoryName(slots[c], folders[c].name.c_str());
+    fillCategory(slots[c], folders[c], c);
   }
 
-  PresetCategory* all = categoryAt(tree, kAllSlot);
+  // "All" lists every entry of this scan, the same entries, not copies.
+  PresetCategory* all = slots[kAllSlot];
   setCategoryName(all, "All");
   all->entryCount = 0;
   for (int c = 0; c < tree->categoryCount; ++c) {

@@ -56,12 +56,14 @@ bool ZEMAlgorithmsTesterController::setStateChunk(const void* data, int size) {
   const auto* bytes = static_cast<const uint8_t*>(data);
   if (bytes == nullptr && usable > 0) return false;
 
-  // The image is checked before anything is applied, so a damaged one leaves the instance as
-  // it was.
+  // The image is checked before anything is applied, so one whose chunks run past the bytes
+  // leaves the instance as it was. One with a negative chunk count restores no setups, and the
+  // restore goes on with the remaining steps.
   const bool hasImage = state->controller != nullptr && stateChunkHasMagic(bytes, static_cast<size_t>(usable));
   if (hasImage && (usable < kStateChunkChunksOffset ||
-                   !isValidStateImage(bytes + kStateChunkChunksOffset, static_cast<size_t>(usable - kStateChunkChunksOffset),
-                                      bytes + kStateChunkImageOffset))) {
+                   !isReadableStateImage(bytes + kStateChunkChunksOffset,
+                                         static_cast<size_t>(usable - kStateChunkChunksOffset),
+                                         bytes + kStateChunkImageOffset))) {
     return false;
   }
   // The rebuilt image has the same size whatever it holds, so where the double block must

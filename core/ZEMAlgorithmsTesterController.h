@@ -21,9 +21,10 @@ class ZEMAlgorithmsTesterController : public ZEMBaseParametersController {
   void setParameter(int id, double value) override;
   // *data receives a buffer kept until the next call; 0 (and null) without a PresetState.
   int getStateChunk(void** data) override;
-  // True when the chunk's image restored the setups. A chunk whose image does not fit its bytes
-  // changes nothing; a NaN among the doubles stops the restore after ids 0..7, so id 0 keeps the
-  // value of the restored record.
+  // True when the chunk carried an image of this product (one with a negative chunk count
+  // restores no setups, but counts). A chunk whose image runs past its bytes changes nothing;
+  // a NaN among the doubles stops the restore after ids 0..7, so id 0 keeps the value of the
+  // restored record.
   bool setStateChunk(const void* data, int size) override;
   bool receiveMessageFromProcessor(const void* data, int size) override;
   void idle() override;

@@ -27,6 +27,9 @@ constexpr double kLowPassStepOffset = -1e-12; // a low-pass section is redesigne
 constexpr double kRmsScale = 1.41254;         // a sine's RMS reads its peak level
 constexpr double kScopeKnee = 1e-5;
 constexpr double kQuotientGuard = 1e-7;       // keeps the balance and correlation quotients finite
+// Far beyond any audio (600 dB over full scale), yet small enough that squares, filter gains
+// and zoomed goniometer points all stay finite and within float range.
+constexpr double kLargestAnalysedSample = 1e30;
 
 // Flush constants: adding and subtracting them sends values too small to matter to zero
 // before they become denormal.
@@ -41,6 +44,13 @@ inline double flushed(double value, double epsilon) {
     value += epsilon;
     value -= epsilon;
     return value;
+}
+
+// A sample no converter produces (NaN, an infinity, or beyond kLargestAnalysedSample) is
+// analysed as silence: one such sample must not poison the filters and meters for good.
+// The comparison is false for NaN, so one test covers all three.
+inline double analysable(double sample) {
+    return std::fabs(sample) <= kLargestAnalysedSample ? sample : 0.0;
 }
 
 inline double onePole(double state, double input, double coefficient, double epsilon) {
@@ -281,8 +291,10 @@ void ZEMvornaScope::processFrames(Sample** inputs, Sample** outputs, int frames)
                 lp = coefficientsOf(lowPass[0]);
             }
 
-            const double L = static_cast<double>(inL[i]);
-            const double R = static_cast<double>(inR[i]);
+            const double inputL = static_cast<double>(inL[i]);
+            const double inputR = static_cast<double>(inR[i]);
+            const double L = analysable(inputL);
+            const double R = analysable(inputR);
             const double M = L + R;
             const double S = L - R;
 
@@ -296,8 +308,9 @@ void ZEMvornaScope::processFrames(Sample** inputs, Sample** outputs, int frames)
 
             const double Ma = indicateBand ? Mb : M;
             const double Sa = indicateBand ? Sb : S;
-            const double leftOut = monitorBand ? (Mb + Sb) * 0.5 : L;
-            const double rightOut = monitorBand ? (Mb - Sb) * 0.5 : R;
+            // Unmonitored audio is the input itself, untouched.
+            const double leftOut = monitorBand ? (Mb + Sb) * 0.5 : inputL;
+            const double rightOut = monitorBand ? (Mb - Sb) * 0.5 : inputR;
             const double La = (Ma + Sa) * 0.5;
             const double Ra = (Ma - Sa) * 0.5;
 

@@ -128,6 +128,11 @@ void ZEMVST3ControllerWrapper::registerParameters ()
 	                                           ParameterInfo::kIsReadOnly));
 }
 
+ZEMAlgorithmsTesterController* ZEMVST3ControllerWrapper::createProductController ()
+{
+	return new ZEMAlgorithmsTesterController (this);
+}
+
 tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 {
 	if (initialized)
@@ -146,8 +151,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 		registerParameters ();
 		// The product controller pushes its defaults while it is being built; with no product
 		// objects attached yet they reach only the host parameters.
-		ZEMAlgorithmsTesterController* controller = new ZEMAlgorithmsTesterController (this);
-		productController = controller;
+		productController = createProductController ();
 		presetState = new PresetState (this);
 		productController->initialize ();
 	}

@@ -67,6 +67,11 @@ public:
 	OBJ_METHODS (ZEMVST3ControllerWrapper, EditControllerEx1)
 	REFCOUNT_METHODS (EditControllerEx1)
 
+protected:
+	// The product controller initialize creates, with this object as its master (a test may
+	// supply one that watches what reaches it).
+	virtual ZEMAlgorithmsTesterController* createProductController ();
+
 private:
 	void registerParameters ();
 	void releaseProductObjects ();

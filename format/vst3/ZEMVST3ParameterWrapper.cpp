@@ -40,4 +40,24 @@ void ZEMVST3ParameterWrapper::toString (ParamValue valueNormalized, String128 st
 	widenAscii (text, string, kMaxDisplayCharacters + 1);
 }
 
+bool ZEMVST3ParameterWrapper::fromString (const TChar* string, ParamValue& valueNormalized) const
+{
+	if (!string)
+		return false;
+	// Every text the display writes is ASCII; anything beyond it is no value of ours.
+	char text[kMaxDisplayCharacters + 1] = {};
+	int length = 0;
+	for (; string[length] != 0; ++length)
+	{
+		if (length >= kMaxDisplayCharacters || string[length] > 0x7e)
+			return false;
+		text[length] = static_cast<char> (string[length]);
+	}
+	double value = 0.0;
+	if (!parseParameterDisplay (static_cast<int> (info.id), text, &value))
+		return false;
+	valueNormalized = value;
+	return true;
+}
+
 } // namespace Corvelind

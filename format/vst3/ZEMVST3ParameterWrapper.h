@@ -1,5 +1,5 @@
 // A host parameter of the product (ids 0..20): the SDK parameter whose display text comes from
-// the product's parameter model.
+// the product's parameter model, and whose typed text is read back through that model.
 #pragma once
 
 #include "public.sdk/source/vst/vstparameters.h"
@@ -16,6 +16,9 @@ public:
 	                         double defaultValue, Steinberg::int32 stepCount);
 
 	void toString (Steinberg::Vst::ParamValue valueNormalized, Steinberg::Vst::String128 string) const SMTG_OVERRIDE;
+	// A value typed as the display shows it, its unit optional; text that is no value of this
+	// parameter (non-ASCII text included) gives false and leaves valueNormalized as it was.
+	bool fromString (const Steinberg::Vst::TChar* string, Steinberg::Vst::ParamValue& valueNormalized) const SMTG_OVERRIDE;
 };
 
 // ASCII widened into a UTF-16 field of capacity characters (terminating zero included).

@@ -1,7 +1,9 @@
-// Debug output: OutputDebugStringW on Windows, the standard error stream elsewhere.
+// Debug output: OutputDebugStringW on Windows, the standard error stream elsewhere when asked for.
 #include "platform/win32/ZEMDebugOutput.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 #ifdef _WIN32
 #include "platform/win32/ZEMWin32Text.h"
@@ -9,14 +11,28 @@
 
 namespace ZEMPlatform {
 
+bool isDebugOutputWanted() {
+#ifdef _WIN32
+  return true;
+#else
+  const char* setting = std::getenv("ZEM_DEBUG");
+  return setting != nullptr && std::strcmp(setting, "1") == 0;
+#endif
+}
+
 void writeDebugOutput(const char* text) {
-  if (text == nullptr) return;
+  if (text == nullptr || !isDebugOutputWanted()) return;
 #ifdef _WIN32
   const WideText wide = toWide(text);
   if (wide.ok) OutputDebugStringW(wide.text);
 #else
   std::fputs(text, stderr);
 #endif
+}
+
+void writeDiagnosticToStandardError(const char* text) {
+  if (text == nullptr || !isDebugOutputWanted()) return;
+  std::fputs(text, stderr);
 }
 
 }  // namespace ZEMPlatform

@@ -1,9 +1,18 @@
-// Diagnostic text for a developer: the debugger output on Windows, the standard error stream here.
+// Diagnostic text for a developer: the debugger output on Windows, which no user sees; here the
+// standard error stream, which a host's terminal shows, so only when ZEM_DEBUG is "1".
 #pragma once
 
 namespace ZEMPlatform {
 
-// Writes the text as it stands (no line break added); null writes nothing.
+// Whether diagnostics go out: always on Windows, elsewhere only while the environment variable
+// ZEM_DEBUG is exactly "1".
+bool isDebugOutputWanted();
+
+// Writes the text as it stands (no line break added) to the debug output when it is wanted;
+// null writes nothing.
 void writeDebugOutput(const char* text);
+
+// Writes the text to the standard error stream when debug output is wanted; null writes nothing.
+void writeDiagnosticToStandardError(const char* text);
 
 }  // namespace ZEMPlatform

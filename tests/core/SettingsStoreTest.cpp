@@ -6,6 +6,7 @@
 #endif
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -47,20 +48,27 @@ TEST_F(SettingsTest, WrittenSettingReadsBackAsFloat) {
   EXPECT_EQ(read(74, 0.3), 0.3) << "a missing setting keeps the caller's default";
 }
 
-TEST_F(SettingsTest, OnlyA4ByteBinaryFloatWithin0To1Counts) {
+TEST_F(SettingsTest, OnlyA4ByteFloatWithin0To1CountsWhateverTheValueType) {
   const float outOfRange = 4.5f;
   const float negative = -0.5f;
   const float nan = std::nanf("");
   const double wide = 0.5;
   const float good = 0.25f;
+  const uint16_t narrow = 0x3e80;  // the upper half of 0.25f
+  constexpr uint32_t kNoType = 0;     // REG_NONE
+  constexpr uint32_t kDwordType = 4;  // REG_DWORD
   storeRaw(10, &outOfRange, 4);
   storeRaw(11, &negative, 4);
   storeRaw(12, &nan, 4);
   storeRaw(13, &wide, 8);
-  storeRaw(14, &good, 4, ZEMPlatform::kRegistryString);
+  storeRaw(16, &narrow, 2);
+  storeRaw(14, &good, 4, kNoType);
   storeRaw(15, &good, 4);
-  for (int index = 10; index <= 14; ++index) EXPECT_EQ(read(index, 0.7), 0.7) << index;
-  EXPECT_EQ(read(15, 0.7), 0.25);
+  storeRaw(17, &good, 4, kDwordType);
+  for (int index : {10, 11, 12, 13, 16}) EXPECT_EQ(read(index, 0.7), 0.7) << index;
+  // Only the size counts: four bytes of a float within 0..1 are the setting, whatever type
+  // the value was stored with.
+  for (int index : {14, 15, 17}) EXPECT_EQ(read(index, 0.7), 0.25) << index;
 }
 
 TEST_F(SettingsTest, LoadTimeValuesFollowTheStoredSettings) {
@@ -187,9 +195,30 @@ TEST(UrlOpener, OpensTheAddressOrTheMakersSite) {
 }
 
 TEST(DebugText, WritesLineBreakTextAndTab) {
+  ScopedEnvironment debug("ZEM_DEBUG", "1");
   DebugOutputCapture capture;
   printDebugText("Looking");
   EXPECT_EQ(capture.finish(), "\nLooking\t");
 }
+
+#ifndef _WIN32
+// A host's terminal shows the standard error stream; on Windows the debugger output, which no
+// user sees, always gets the reports (the platform layer's tests cover that).
+TEST(DebugText, AnInstanceWritesItsReportsOnlyWhenAskedFor) {
+  for (const char* setting : {static_cast<const char*>(nullptr), "1"}) {
+    PresetTestProfile profile;
+    ScopedEnvironment debug("ZEM_DEBUG", setting);
+    DebugOutputCapture capture;
+    releasePresetState(new PresetState(nullptr));  // the first state builds and scans the library
+    const std::string written = capture.finish();
+    if (setting == nullptr) {
+      EXPECT_EQ(written, "");
+      continue;
+    }
+    EXPECT_NE(written.find("Plugin's Main Preset Folder:"), std::string::npos);
+    EXPECT_NE(written.find("Validation of preset names"), std::string::npos);
+  }
+}
+#endif
 
 }  // namespace

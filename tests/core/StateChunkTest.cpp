@@ -159,6 +159,62 @@ TEST_F(StateChunkTest, ANaNAmongTheDoublesStopsTheRestoreAfterIds0To7) {
   }
 }
 
+TEST_F(StateChunkTest, NegativeChunkCountRestoresNoSetupsButTheRestoreGoesOn) {
+  // Offsets within the chunk: the image header starts at 8.
+  for (uint32_t count : {0xFFFFFFFFu, 0x80000000u}) {
+    std::vector<uint8_t> noChunks = chunk;
+    setWord(noChunks, 8 + 13, count);
+    delete target;  // a fresh instance: the id 0 push of an earlier restore shows in its next chunk
+    target = new Instance;
+    target->state->bypass = 0;
+    target->state->zoomPercent = 130;
+    const std::vector<uint8_t> before = target->setups();
+    const PresetRecord current = target->state->setupA.current;
+    EXPECT_TRUE(target->restore(noChunks, noChunks.size())) << count;
+    EXPECT_EQ(target->setups(), before) << "the image changes nothing: " << count;
+    const Pushes& pushes = target->master.pushes;
+    ASSERT_EQ(pushes.size(), 11u) << "45, 75, ids 0..7 and id 0 from the doubles: " << count;
+    EXPECT_EQ(pushes[0], std::make_pair(45, 0.0));
+    EXPECT_EQ(pushes[1], std::make_pair(75, 1.3));
+    for (int p = 0; p < 8; ++p) {
+      EXPECT_EQ(pushes[static_cast<size_t>(p) + 2], std::make_pair(p, static_cast<double>(current.values[p])));
+    }
+    EXPECT_EQ(pushes[10], std::make_pair(0, 0.6)) << "the double block still decides id 0";
+    EXPECT_EQ(target->controller->parameterZeroValue(), 0.6);
+  }
+}
+
+TEST_F(StateChunkTest, PayloadSizeFieldThatDisagreesWithIntactChunksDoesNotRejectTheImage) {
+  std::vector<uint8_t> restoredSetups;
+  {
+    Instance reference;
+    reference.restore(chunk, chunk.size());
+    restoredSetups = reference.setups();
+  }
+  for (uint32_t payload : {0u, 424u, 1271u, 1273u, 1784u, 100000u, 0xFFFFFFFFu}) {
+    std::vector<uint8_t> odd = chunk;
+    setWord(odd, 8 + 21, payload);
+    delete target;
+    target = new Instance;
+    EXPECT_TRUE(target->restore(odd, odd.size())) << payload;
+    EXPECT_EQ(target->setups(), restoredSetups) << payload;
+    EXPECT_EQ(target->master.pushes.size(), 11u) << payload;
+    EXPECT_EQ(target->master.pushes.back(), std::make_pair(0, 0.6)) << payload;
+  }
+}
+
+TEST_F(StateChunkTest, AChunkThatRunsPastTheBytesStillRejectsTheImage) {
+  // The last chunk of setup 2 claims more data than the chunk holds, double block included.
+  const std::vector<uint8_t> before = target->setups();
+  for (uint32_t size : {20u + 512u + 1u, 0x7FFFFFFFu}) {
+    std::vector<uint8_t> overrun = chunk;
+    setWord(overrun, 8 + 41 + 2 * 424 + 168 + 7 * 32 + 4, size);
+    EXPECT_FALSE(target->restore(overrun, overrun.size())) << size;
+    EXPECT_EQ(target->setups(), before) << size;
+    EXPECT_TRUE(target->master.pushes.empty()) << size;
+  }
+}
+
 TEST_F(StateChunkTest, ChunkWithoutImageRestoresNoSetupsAndTakesTheRulesForParameterZero) {
   const std::vector<uint8_t> before = target->setups();
   std::vector<uint8_t> doublesOnly(512, 0);

@@ -102,11 +102,22 @@ TEST_F(StateImageTest, ActiveSetupWordSelectsTheRestoredRecord) {
   EXPECT_STREQ(target->setupB.current.name, "Saved 2");
 }
 
+TEST_F(StateImageTest, PayloadSizeFieldIsNotWhatTheChunksAreReadBy) {
+  // The chunks are read by their own sizes; only the bytes at hand bound them.
+  for (uint32_t payload : {0u, 1000u, 1273u, 0x7FFFFFFFu}) {
+    std::vector<uint8_t> bytes = image;
+    setWord(bytes, 21, payload);
+    target->stateImageRecords[1] = sampleRecord("Before", 0.9f);
+    ASSERT_TRUE(restore(bytes)) << payload;
+    EXPECT_EQ(std::memcmp(target->stateImageRecords, source->stateImageRecords, 3 * sizeof(PresetRecord)), 0) << payload;
+    EXPECT_STREQ(target->setupA.current.name, "Saved A");
+  }
+}
+
 TEST_F(StateImageTest, MalformedImagesChangeNothing) {
   const std::function<void(std::vector<uint8_t>&)> faults[] = {
       [](auto& b) { setWord(b, 13, 0xFFFFFFFFu); },
       [](auto& b) { setWord(b, 13, 28); },
-      [](auto& b) { setWord(b, 21, 1273); },
       [](auto& b) { setWord(b, chunkAt(2, 8) + 4, 100); },
       [](auto& b) { setWord(b, chunkAt(1, 0) + 4, 4); },
   };

@@ -42,3 +42,6 @@ if(TARGET zem-demo)
   add_test(NAME zem_demo_unreadable_file COMMAND zem-demo ${CMAKE_CURRENT_LIST_DIR}/no-such-file.wav)
   set_tests_properties(zem_demo_unreadable_file PROPERTIES WILL_FAIL TRUE)
 endif()
+zem_add_gtest(engine_bad_input_test
+  SOURCES ${CMAKE_CURRENT_LIST_DIR}/engine_bad_input_test.cpp
+  LIBS zem_core)

@@ -10,6 +10,7 @@
 #include "core/ParameterIds.h"
 #include "core/ScopeBufferRegistry.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
+#include "tests/core/EngineReadings.h"
 #include "tests/core/ProcessorDriver.h"
 #include "tests/core/StereoSignal.h"
 
@@ -103,8 +104,9 @@ TEST_P(EngineBandEdges, NoParameterValueMakesTheFilterUnstable) {
         }
     }
     EXPECT_LT(largest, 4.0);
-    for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id) {
-        EXPECT_TRUE(std::isfinite(driver.output(id))) << id;
+    // The engine's own values, not the output conversion, which floors a NaN to 1e-8 or 1e-7.
+    for (const NamedReading& reading : engineReadings(processor.getEngine())) {
+        EXPECT_TRUE(std::isfinite(reading.value)) << reading.name;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
+#include "tests/core/EngineReadings.h"
 #include "tests/core/ProcessorDriver.h"
 #include "tests/core/StereoSignal.h"
 
@@ -89,6 +90,19 @@ TEST(EngineMeters, SilenceReadsCentreAndTheSmallestLevels) {
     EXPECT_NEAR(driver.output(kParamBalance), 0.5, 1e-9);
     for (int id = kParamLevelL; id <= kParamOverR; ++id) {
         EXPECT_EQ(driver.output(id), 1e-8) << id;
+    }
+    // 1e-8 is also what the output conversion makes of a NaN: the engine itself must read
+    // nothing at all, and its correlation and balance the centre.
+    const ZEMvornaScope& engine = processor.getEngine();
+    const double silentLevels[] = {engine.peakL, engine.peakR, engine.rmsL, engine.rmsR,
+                                   engine.holdL, engine.holdR, engine.overL, engine.overR};
+    for (double level : silentLevels) {
+        EXPECT_EQ(level, 0.0);
+    }
+    EXPECT_NEAR(engine.correlationReading, 0.0, 1e-9);
+    EXPECT_NEAR(engine.balanceReading, 0.0, 1e-9);
+    for (const NamedReading& reading : engineReadings(engine)) {
+        EXPECT_TRUE(std::isfinite(reading.value)) << reading.name;
     }
 }
 

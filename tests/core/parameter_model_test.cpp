@@ -59,6 +59,74 @@ TEST(ParameterModel, DisplayTexts) {
     }
 }
 
+// A value typed the way the display shows it, with or without its unit, means that value.
+TEST(ParameterModel, TypedDisplayTextsGiveTheirValues) {
+    const double hertz200High = std::log(20.0) / std::log(2000.0);    // 10 * 2000^v = 200
+    const double hertz2500Low = std::log(125.0) / std::log(2000.0);   // 20 * 2000^v = 2500
+    const struct {
+        int id;
+        const char* text;
+        double value;
+    } cases[] = {
+        {0, "50", 0.5}, {0, "50 %", 0.5}, {1, "25%", 0.25}, {1, " +7.5e1 ", 0.75}, {1, "100", 1.0},
+        {2, "1.00", 0.5}, {2, "1", 0.5}, {2, "4.00 x", 1.0}, {2, "0.25X", 0.0}, {2, "2", 0.75},
+        {5, "200", hertz200High}, {5, "200 Hz", hertz200High}, {5, "0.2kHz", hertz200High},
+        {5, "10", 0.0}, {5, "20000 HZ", 1.0},
+        {6, "2500", hertz2500Low}, {6, "2.5 kHz", hertz2500Low}, {6, "40000", 1.0}, {6, "20", 0.0},
+        // Beyond the range: the nearest end.
+        {1, "150", 1.0}, {1, "-5", 0.0}, {2, "0", 0.0}, {2, "-1", 0.0}, {2, "100", 1.0},
+        {5, "3", 0.0}, {5, "1e9", 1.0}, {6, "0", 0.0}, {6, "-200 Hz", 0.0},
+        // No display text: the number is the normalised value.
+        {3, "1", 1.0}, {4, "0", 0.0}, {7, "0.5", 0.5}, {7, "2", 1.0},
+    };
+    for (const auto& c : cases) {
+        double value = -7.0;
+        EXPECT_TRUE(parseParameterDisplay(c.id, c.text, &value)) << "id " << c.id << " \"" << c.text << "\"";
+        EXPECT_NEAR(value, c.value, 1e-12) << "id " << c.id << " \"" << c.text << "\"";
+    }
+}
+
+TEST(ParameterModel, TextThatIsNoValueIsRefusedAndLeavesTheValue) {
+    const struct {
+        int id;
+        const char* text;
+    } cases[] = {
+        {1, ""}, {1, "   "}, {1, "abc"}, {1, "fifty"}, {1, "%"}, {1, "50 Hz"}, {1, "5O"}, {1, "1,5"},
+        {1, "nan"}, {1, "inf"}, {1, "-"}, {1, "."}, {1, "0x10"}, {1, "1e999"},
+        {2, "1.00 Hz"}, {5, "200 %"}, {5, "200 kHzz"}, {6, "Hz 200"}, {3, "1 %"},
+        {8, "1"}, {21, "1"}, {-1, "1"}, {45, "1"},
+    };
+    for (const auto& c : cases) {
+        double value = 0.125;
+        EXPECT_FALSE(parseParameterDisplay(c.id, c.text, &value)) << "id " << c.id << " \"" << c.text << "\"";
+        EXPECT_EQ(value, 0.125) << "id " << c.id << " \"" << c.text << "\"";
+    }
+    EXPECT_FALSE(parseParameterDisplay(1, nullptr, nullptr));
+}
+
+// What a display text shows, read back, shows the same within one step of its last digit.
+TEST(ParameterModel, DisplayTextsReadBackWithinOneDisplayStep) {
+    const struct {
+        int id;
+        double base, ratio, step;   // shown = base * ratio^v, or v * base with ratio 0
+    } displays[] = {
+        {0, 100.0, 0.0, 1.0}, {1, 100.0, 0.0, 1.0}, {2, 0.25, 16.0, 0.01},
+        {5, 10.0, 2000.0, 1.0}, {6, 20.0, 2000.0, 1.0},
+    };
+    for (const auto& d : displays) {
+        for (int k = 0; k <= 1000; ++k) {
+            const double v = k / 1000.0;
+            const std::string text = displayOf(d.id, v);
+            double back = -1.0;
+            ASSERT_TRUE(parseParameterDisplay(d.id, text.c_str(), &back)) << "id " << d.id << " \"" << text << "\"";
+            const double shown = d.ratio == 0.0 ? v * d.base : d.base * std::pow(d.ratio, v);
+            const double shownBack = d.ratio == 0.0 ? back * d.base : d.base * std::pow(d.ratio, back);
+            EXPECT_LE(std::fabs(shownBack - shown), d.step) << "id " << d.id << " at " << v << ": \"" << text << "\"";
+            EXPECT_EQ(displayOf(d.id, back), text) << "id " << d.id << " at " << v;
+        }
+    }
+}
+
 TEST(ParameterModel, Flags) {
     EXPECT_EQ(getParameterFlags(0), kParamFlagPresetAndUndo | kParamFlagHidden);
     for (int id = 1; id <= 7; ++id) {

@@ -5,6 +5,7 @@
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 #include "pluginterfaces/vst/ivstunits.h"
 
+#include <cmath>
 #include <string>
 
 namespace {
@@ -96,6 +97,82 @@ TEST_F (BundleParameters, DisplayTextsFollowTheProductModel)
 		ASSERT_EQ (instance->controller ()->getParamStringByValue (c.id, c.value, display), kResultOk);
 		EXPECT_EQ (text (display), c.display) << "id " << c.id << " at " << c.value;
 	}
+}
+
+// A value typed into the host's own field: what the display shows, with or without its unit.
+TEST_F (BundleParameters, TypedTextsAreReadAsTheDisplayShowsThem)
+{
+	const double hertz200High = std::log (20.0) / std::log (2000.0);   // 10 * 2000^v = 200
+	struct Case { ParamID id; const char16_t* typed; double value; };
+	const Case cases[] = {
+		{5, u"200", hertz200High}, {5, u"200 Hz", hertz200High}, {5, u"0.2 kHz", hertz200High},
+		{6, u"40000", 1.0}, {6, u"20 Hz", 0.0}, {2, u"1.00", 0.5}, {2, u"4.00x", 1.0},
+		{0, u"50", 0.5}, {0, u"50 %", 0.5}, {1, u" 25% ", 0.25}, {3, u"1", 1.0}, {7, u"0", 0.0},
+	};
+	IEditController* controller = instance->controller ();
+	for (const Case& c : cases)
+	{
+		String128 typed {};
+		std::char_traits<char16_t>::copy (reinterpret_cast<char16_t*> (typed), c.typed, std::char_traits<char16_t>::length (c.typed));
+		ParamValue value = -1.0;
+		ASSERT_EQ (controller->getParamValueByString (c.id, typed, value), kResultOk) << "id " << c.id;
+		EXPECT_NEAR (value, c.value, 1e-12) << "id " << c.id;
+	}
+}
+
+TEST_F (BundleParameters, TextThatIsNoValueIsRefusedAndChangesNothing)
+{
+	IEditController* controller = instance->controller ();
+	const char16_t* const texts[] = {u"", u"abc", u"50 dB", u"1,5", u"nan", u"inf", u"20 \u00b0", u"\u0661\u0662"};
+	for (ParamID id : {0u, 1u, 2u, 5u, 6u})
+	{
+		const ParamValue before = controller->getParamNormalized (id);
+		for (const char16_t* text : texts)
+		{
+			String128 typed {};
+			std::char_traits<char16_t>::copy (reinterpret_cast<char16_t*> (typed), text, std::char_traits<char16_t>::length (text));
+			ParamValue value = 0.125;
+			EXPECT_NE (controller->getParamValueByString (id, typed, value), kResultOk) << "id " << id;
+			EXPECT_EQ (value, 0.125) << "id " << id;
+			EXPECT_EQ (controller->getParamNormalized (id), before) << "id " << id;
+		}
+	}
+}
+
+// Every product parameter: its text read back shows the same, within one step of its last digit.
+TEST_F (BundleParameters, EveryDisplayTextReadsBackToItsValue)
+{
+	IEditController* controller = instance->controller ();
+	int withText = 0;
+	for (int32 index = 0; index < controller->getParameterCount (); ++index)
+	{
+		ParameterInfo info {};
+		ASSERT_EQ (controller->getParameterInfo (index, info), kResultOk);
+		if (info.id > 20)
+			continue;   // bypass and the heartbeat are the SDK's own parameters
+		for (int k = 0; k <= 200; ++k)
+		{
+			const double v = k / 200.0;
+			String128 display {};
+			ASSERT_EQ (controller->getParamStringByValue (info.id, v, display), kResultOk);
+			ParamValue back = -1.0;
+			const tresult read = controller->getParamValueByString (info.id, display, back);
+			if (display[0] == 0)
+			{
+				// No display text: nothing to read back.
+				EXPECT_NE (read, kResultOk) << "id " << info.id;
+				continue;
+			}
+			++withText;
+			ASSERT_EQ (read, kResultOk) << "id " << info.id << " text " << ::testing::PrintToString (text (display));
+			String128 again {};
+			ASSERT_EQ (controller->getParamStringByValue (info.id, back, again), kResultOk);
+			EXPECT_EQ (text (again), text (display)) << "id " << info.id << " at " << v;
+			EXPECT_GE (back, 0.0);
+			EXPECT_LE (back, 1.0);
+		}
+	}
+	EXPECT_EQ (withText, 5 * 201);   // ids 0, 1, 2, 5 and 6 show a number at every value
 }
 
 TEST_F (BundleParameters, UnregisteredIdsHaveNoParameter)

@@ -175,12 +175,22 @@ TEST_F (BundleState, DamagedControllerStateIsRefusedAndChangesNothing)
 
 TEST_F (BundleState, ControllerStateIsReadFromWhereTheStreamStands)
 {
+	// A state that differs from what the instance holds when it is loaded, behind 16 bytes of
+	// another writer's data, so the load shows in the values.
+	instance->controller ()->setParamNormalized (2, 0.75);
+	instance->controller ()->setParamNormalized (1, 0.5);
 	const std::vector<char> saved = controllerState ();
+	instance->controller ()->setParamNormalized (2, 0.25);
+	instance->controller ()->setParamNormalized (1, 0.0);
+	ASSERT_NE (controllerState (), saved);
+
 	std::vector<char> withPrefix (16 + saved.size (), '\x7f');
 	std::copy (saved.begin (), saved.end (), withPrefix.begin () + 16);
 	MemoryStream stream (withPrefix.data (), static_cast<TSize> (withPrefix.size ()));
 	stream.seek (16, IBStream::kIBSeekSet, nullptr);
 	EXPECT_EQ (instance->controller ()->setState (&stream), kResultOk);
+	EXPECT_EQ (instance->controller ()->getParamNormalized (2), 0.75);
+	EXPECT_EQ (instance->controller ()->getParamNormalized (1), 0.5);
 	EXPECT_EQ (controllerState (), saved);
 }
 

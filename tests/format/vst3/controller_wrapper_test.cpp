@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -22,7 +23,20 @@ using namespace Steinberg;
 using namespace Steinberg::Vst;
 using vst3host::ComponentHandler;
 
-// Records every value the controller hands itself.
+// The product controller, keeping every value that reaches it.
+class WatchedProduct : public ZEMAlgorithmsTesterController
+{
+public:
+	using ZEMAlgorithmsTesterController::ZEMAlgorithmsTesterController;
+	void setParameter (int id, double value) override
+	{
+		received.emplace_back (id, value);
+		ZEMAlgorithmsTesterController::setParameter (id, value);
+	}
+	std::vector<std::pair<int, double>> received;
+};
+
+// Records every value the controller hands itself, and works with a watched product controller.
 class RecordingController : public Corvelind::ZEMVST3ControllerWrapper
 {
 public:
@@ -31,7 +45,11 @@ public:
 		seen.push_back (id);
 		return ZEMVST3ControllerWrapper::setParamNormalized (id, value);
 	}
+	WatchedProduct* product () const { return static_cast<WatchedProduct*> (getProductController ()); }
 	std::vector<ParamID> seen;
+
+protected:
+	ZEMAlgorithmsTesterController* createProductController () override { return new WatchedProduct (this); }
 };
 
 // A peer that keeps the messages it is sent.
@@ -156,9 +174,13 @@ TEST_F (ControllerWrapper, ValuesOutsideTheUnitRangeAreClampedOrDropped)
 
 TEST_F (ControllerWrapper, IdsWithoutParameterObjectsStillReachTheProduct)
 {
-	EXPECT_EQ (controller->setParamNormalized (86, 1.0), kResultOk);   // pseudo id
-	EXPECT_EQ (controller->setParamNormalized (12, 0.5), kResultOk);   // output id
-	EXPECT_EQ (controller->getParamNormalized (12), 0.0);              // output values are not kept
+	controller->product ()->received.clear ();
+	EXPECT_EQ (controller->setParamNormalized (86, 1.0), kResultOk);    // pseudo id: no parameter object
+	EXPECT_EQ (controller->setParamNormalized (12, 0.5), kResultOk);    // output id: its object keeps nothing
+	EXPECT_EQ (controller->setParamNormalized (105, 0.25), kResultOk);  // pseudo id
+	EXPECT_EQ (controller->getParamNormalized (12), 0.0);               // output values are not kept
+	const std::vector<std::pair<int, double>> reached = {{86, 1.0}, {12, 0.5}, {105, 0.25}};
+	EXPECT_EQ (controller->product ()->received, reached);
 	EXPECT_EQ (controller->setParamNormalized (0, 0.0), kResultOk);
 	EXPECT_EQ (controller->getProductController ()->parameterZeroValue (), 0.0);
 }
