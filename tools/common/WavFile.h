@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vst3host {
+namespace zemtools {
 
 struct WavFile
 {
@@ -19,4 +19,4 @@ struct WavFile
 	bool write (const std::string& path, std::string& error) const;
 };
 
-} // namespace vst3host
+} // namespace zemtools

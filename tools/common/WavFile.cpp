@@ -1,9 +1,9 @@
 // Whole WAV files in memory, through libsndfile.
-#include "tools/vst3host/WavFile.h"
+#include "tools/common/WavFile.h"
 
 #include <sndfile.h>
 
-namespace vst3host {
+namespace zemtools {
 
 bool WavFile::read (const std::string& path, std::string& error)
 {
@@ -48,4 +48,4 @@ bool WavFile::write (const std::string& path, std::string& error) const
 	return true;
 }
 
-} // namespace vst3host
+} // namespace zemtools
