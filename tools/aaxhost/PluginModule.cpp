@@ -74,6 +74,20 @@ std::unique_ptr<PluginModule> PluginModule::load (const std::string& bundlePath,
 	return module;
 }
 
+std::unique_ptr<PluginModule> PluginModule::describeInProcess (AAX_Result (*describe) (AAX_ICollection*),
+                                                              std::string& error)
+{
+	std::unique_ptr<PluginModule> module (new PluginModule ());
+	module->path = "(in process)";
+	module->registered = describe ? describe (&module->recorded) : AAX_ERROR_NULL_OBJECT;
+	if (module->registered != AAX_SUCCESS || !module->effect () || !module->component ())
+	{
+		error = "the description failed (" + std::to_string (module->registered) + ") or described no effect";
+		return nullptr;
+	}
+	return module;
+}
+
 PluginModule::~PluginModule ()
 {
 	if (shutdown)

@@ -16,6 +16,9 @@ class PluginModule
 public:
 	// path: the bundle folder ("… .aaxplugin") or the shared object itself.
 	static std::unique_ptr<PluginModule> load (const std::string& path, std::string& error);
+	// A plug-in linked into this program: its description entry is called directly, and the
+	// module entry points are not there (tests that need to see inside the plug-in's objects).
+	static std::unique_ptr<PluginModule> describeInProcess (AAX_Result (*describe) (AAX_ICollection*), std::string& error);
 	~PluginModule ();
 
 	const RecordedDescription& description () const { return recorded; }
