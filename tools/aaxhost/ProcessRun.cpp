@@ -11,6 +11,7 @@
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 
 namespace aaxhost {
 
@@ -59,14 +60,21 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 	const long long totalFrames = fromFile ? input.frames () : static_cast<long long> (options.seconds * rate);
 	const int block = options.blockSize > 0 ? options.blockSize : 512;
 
-	auto instance = HostInstance::create (module, rate, block, error);
-	if (!instance)
+	std::vector<std::unique_ptr<HostInstance>> instances;
+	std::vector<HostInstance*> running;
+	for (int i = 0; i < std::max (1, options.instances); ++i)
 	{
-		std::fprintf (err, "%s\n", error.c_str ());
-		return 1;
+		instances.push_back (HostInstance::create (module, rate, block, error));
+		if (!instances.back ())
+		{
+			std::fprintf (err, "instance %d: %s\n", i + 1, error.c_str ());
+			return 1;
+		}
+		instances.back ()->transport ().setTempo (options.tempo);
+		instances.back ()->transport ().setPlaying (options.playing);
+		running.push_back (instances.back ().get ());
 	}
-	instance->transport ().setTempo (options.tempo);
-	instance->transport ().setPlaying (options.playing);
+	HostInstance* const instance = running.front ();
 	if (!options.loadChunk.empty ())
 	{
 		std::vector<char> chunk;
@@ -81,8 +89,9 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 		if (result != AAX_SUCCESS)
 			return 1;
 	}
-	std::fprintf (out, "processing %.2f s at %.0f Hz in blocks of %d, %s\n", static_cast<double> (totalFrames) / rate,
-	              rate, block, fromFile ? options.inputFile.c_str () : ("signal " + options.signal).c_str ());
+	std::fprintf (out, "processing %.2f s at %.0f Hz in blocks of %d, %s, %zu instance(s)\n",
+	              static_cast<double> (totalFrames) / rate, rate, block,
+	              fromFile ? options.inputFile.c_str () : ("signal " + options.signal).c_str (), running.size ());
 
 	zemtools::MeterValues meters;
 	WavFile output;
@@ -108,8 +117,11 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 			}
 			else
 				generator.next (left, right);
-			instance->input (0)[frame] = static_cast<float> (left);
-			instance->input (1)[frame] = static_cast<float> (right);
+			for (HostInstance* each : running)
+			{
+				each->input (0)[frame] = static_cast<float> (left);
+				each->input (1)[frame] = static_cast<float> (right);
+			}
 		}
 		for (size_t i = 0; i < options.changes.size (); ++i)
 		{
@@ -124,10 +136,11 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 		}
 		if (start >= nextTimer)
 		{
-			instance->timerWakeup ();
+			for (HostInstance* each : running)
+				each->timerWakeup ();
 			nextTimer += static_cast<long long> (kTimerSeconds * rate);
 		}
-		instance->process (frames);
+		HostInstance::processTogether (running, frames);
 		pollMeters (*instance, meters);
 		for (int frame = 0; frame < frames; ++frame)
 		{
@@ -141,9 +154,14 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 				nextReport += static_cast<long long> (rate);
 		}
 	}
-	double slot = 0.0;
-	if (pollOutputValue (*instance, 20, slot))
-		std::fprintf (out, "goniometer slot %d\n", static_cast<int> (slot * 512.0 + 0.5) - 2);
+	for (size_t i = 0; i < running.size (); ++i)
+	{
+		double slot = 0.0;
+		if (!pollOutputValue (*running[i], 20, slot))
+			continue;
+		const std::string who = running.size () > 1 ? "instance " + std::to_string (i + 1) + ": " : "";
+		std::fprintf (out, "%sgoniometer slot %d\n", who.c_str (), static_cast<int> (slot * 512.0 + 0.5) - 2);
+	}
 
 	if (!options.outputFile.empty ())
 	{

@@ -28,6 +28,7 @@ void usage (std::FILE* to)
 	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
 	              "  --block N                block size (512)\n"
 	              "  --tempo BPM --stopped    the fake transport (120, playing)\n"
+	              "  --instances N            N instances run the audio in one callback (1)\n"
 	              "  --set ID=VALUE[@SECONDS] a control surface sets a host parameter (its id text)\n"
 	              "  --out FILE.wav           write the output\n"
 	              "  --load-chunk FILE        restore the 'All ' chunk from FILE first\n"
@@ -80,6 +81,8 @@ int process (const PluginModule& module, int argc, char** argv)
 			options.sampleRate = std::atof (argv[++i]);
 		else if (option == "--block")
 			options.blockSize = std::atoi (argv[++i]);
+		else if (option == "--instances")
+			options.instances = std::atoi (argv[++i]);
 		else if (option == "--tempo")
 			options.tempo = std::atof (argv[++i]);
 		else if (option == "--load-chunk")
@@ -102,9 +105,9 @@ int process (const PluginModule& module, int argc, char** argv)
 			return 2;
 		}
 	}
-	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0)
+	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0 || options.instances < 1)
 	{
-		std::fprintf (stderr, "rate, seconds and block must be positive\n");
+		std::fprintf (stderr, "rate, seconds, block and instances must be positive\n");
 		return 2;
 	}
 	return runProcess (module, options, stdout, stderr);

@@ -50,10 +50,17 @@ if(NOT saved_hash STREQUAL again_hash)
   message(FATAL_ERROR "the chunk changed on its way through a restore")
 endif()
 
+# 65 instances in one callback: 64 goniometer slots, the 65th holds none and still runs.
+run_host(TRUE process "${BUNDLE}" --signal noise --seconds 0.2 --instances 65)
+if(NOT host_output MATCHES "instance 64: goniometer slot 63" OR NOT host_output MATCHES "instance 65: goniometer slot -1")
+  message(FATAL_ERROR "65 instances did not share the slots as expected:\n${host_output}")
+endif()
+
 file(WRITE "${WORK}/short.chunk" "0123456789")
 run_host(FALSE process "${BUNDLE}" --seconds 0.1 --load-chunk "${WORK}/short.chunk")
 run_host(FALSE process "${BUNDLE}" --signal whistle)
 run_host(FALSE process "${BUNDLE}" --in "${WORK}/missing.wav")
 run_host(FALSE process "${BUNDLE}" --set nonsense)
+run_host(FALSE process "${BUNDLE}" --instances 0)
 run_host(FALSE process "${BUNDLE}" --load-chunk "${WORK}/missing")
 run_host(FALSE describe "${WORK}/missing.aaxplugin")
