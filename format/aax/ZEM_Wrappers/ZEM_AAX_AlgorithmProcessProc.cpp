@@ -191,9 +191,7 @@ int32_t AlgorithmInstanceInitProc (const void* inInstanceContext, AAX_EComponent
 		return AAX_SUCCESS;
 	const auto& context = *static_cast<const ZEM_AAX_AlgorithmContext*> (inInstanceContext);
 	destroyProcessorBlock (context.processorBlock);
-	// The services object holds nothing; its (non-virtual) destruction ends its life with the
-	// instance's.
-	if (context.parameterBlock)
-		context.parameterBlock->wrapper ()->ZEM_AAX_MasterAudioEffectWrapper::~ZEM_AAX_MasterAudioEffectWrapper ();
+	// The services object in block 17 owns nothing: its life ends with the host's block, and a
+	// second removal finds nothing left to destroy.
 	return AAX_SUCCESS;
 }
