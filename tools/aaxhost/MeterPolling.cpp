@@ -4,6 +4,8 @@
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/PluginModule.h"
 
+#include <cmath>
+
 namespace aaxhost {
 
 bool pollOutputValue (const HostInstance& instance, int id, double& value)
@@ -23,6 +25,14 @@ bool pollOutputValue (const HostInstance& instance, int id, double& value)
 		return false;
 	value = static_cast<double> (reading - kCustomMeterOffset);
 	return true;
+}
+
+int pollScopeSlot (const HostInstance& instance)
+{
+	double value = 0.0;
+	if (!pollOutputValue (instance, 20, value))
+		return -2;
+	return static_cast<int> (std::lround (value * 512.0)) - 2;
 }
 
 void pollMeters (const HostInstance& instance, zemtools::MeterValues& values)

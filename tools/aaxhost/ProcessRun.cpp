@@ -156,11 +156,11 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 	}
 	for (size_t i = 0; i < running.size (); ++i)
 	{
-		double slot = 0.0;
-		if (!pollOutputValue (*running[i], 20, slot))
+		const int slot = pollScopeSlot (*running[i]);
+		if (slot < -1)
 			continue;
 		const std::string who = running.size () > 1 ? "instance " + std::to_string (i + 1) + ": " : "";
-		std::fprintf (out, "%sgoniometer slot %d\n", who.c_str (), static_cast<int> (slot * 512.0 + 0.5) - 2);
+		std::fprintf (out, "%sgoniometer slot %d\n", who.c_str (), slot);
 	}
 
 	if (!options.outputFile.empty ())

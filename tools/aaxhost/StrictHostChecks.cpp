@@ -93,15 +93,6 @@ std::vector<std::string> parameterIDs (AAX_IEffectParameters& parameters)
 	return ids;
 }
 
-// The scope slot an instance reports through output 20 ((s + 2) / 512), or -2 when it reports none.
-int scopeSlot (const HostInstance& instance)
-{
-	double value = 0.0;
-	if (!pollOutputValue (instance, 20, value))
-		return -2;
-	return static_cast<int> (std::lround (value * 512.0)) - 2;
-}
-
 std::vector<AAX_CTypeID> chunkIDs (AAX_IEffectParameters& parameters)
 {
 	std::vector<AAX_CTypeID> ids;
@@ -459,7 +450,7 @@ bool sixtyFourAtOnce (const PluginModule& module, std::string& detail)
 	{
 		if (!outputsEqualInputs (*running[static_cast<size_t> (i)], detail))
 			return false;
-		const int slot = scopeSlot (*running[static_cast<size_t> (i)]);
+		const int slot = pollScopeSlot (*running[static_cast<size_t> (i)]);
 		if (slot < 0 || slot >= kScopeSlots || !slots.insert (slot).second)
 		{
 			detail = text ("instance %lld reports scope slot %lld", i, slot);
@@ -469,9 +460,9 @@ bool sixtyFourAtOnce (const PluginModule& module, std::string& detail)
 	HostInstance& last = *running.back ();
 	if (!outputsEqualInputs (last, detail))
 		return false;
-	if (scopeSlot (last) != -1)
+	if (pollScopeSlot (last) != -1)
 	{
-		detail = text ("the 65th instance reports scope slot %lld instead of none", scopeSlot (last));
+		detail = text ("the 65th instance reports scope slot %lld instead of none", pollScopeSlot (last));
 		return false;
 	}
 	return true;
@@ -495,7 +486,7 @@ bool removedInstancesFreeSlots (const PluginModule& module, std::string& detail)
 		if (!instances.back ())
 			return false;
 		instances.back ()->process (kBlock);
-		if (scopeSlot (*instances.back ()) < 0)
+		if (pollScopeSlot (*instances.back ()) < 0)
 		{
 			detail = text ("after 200 removed instances, instance %lld of 64 gets no scope slot", i);
 			return false;

@@ -150,14 +150,6 @@ TEST (AAXAlgorithm, LatencyReachesTheHostOnlyOnceABlockReportedIt)
 	EXPECT_EQ (instance->latencyChanges (), sets + 1);   // unchanged latency is not sent again
 }
 
-int scopeSlot (const aaxhost::HostInstance& instance)
-{
-	double value = 0;
-	if (!aaxhost::pollOutputValue (instance, 20, value))
-		return -100;
-	return static_cast<int> (std::lround (value * 512.0)) - 2;
-}
-
 TEST (AAXAlgorithm, SixtyFourInstancesProcessInOneCallbackAndTheSixtyFifthHoldsNoScopeSlot)
 {
 	std::vector<std::unique_ptr<aaxhost::HostInstance>> instances;
@@ -176,7 +168,7 @@ TEST (AAXAlgorithm, SixtyFourInstancesProcessInOneCallbackAndTheSixtyFifthHoldsN
 	{
 		aaxhost::HostInstance& instance = *running[static_cast<size_t> (i)];
 		EXPECT_EQ (std::memcmp (instance.input (0), instance.output (0), 128 * sizeof (float)), 0) << i;
-		const int slot = scopeSlot (instance);
+		const int slot = aaxhost::pollScopeSlot (instance);
 		if (i < 64)
 		{
 			EXPECT_TRUE (slot >= 0 && slot < 64) << i << ": " << slot;
@@ -195,7 +187,7 @@ TEST (AAXAlgorithm, RemovedInstancesGiveTheirScopeSlotsBack)
 		auto instance = aaxtest::newInstance (48000.0, 64);
 		ASSERT_TRUE (instance);
 		instance->process (64);
-		ASSERT_GE (scopeSlot (*instance), 0) << "instance " << i;
+		ASSERT_GE (aaxhost::pollScopeSlot (*instance), 0) << "instance " << i;
 	}
 	std::vector<std::unique_ptr<aaxhost::HostInstance>> instances;
 	for (int i = 0; i < 64; ++i)
@@ -203,7 +195,7 @@ TEST (AAXAlgorithm, RemovedInstancesGiveTheirScopeSlotsBack)
 		instances.push_back (aaxtest::newInstance (48000.0, 64));
 		ASSERT_TRUE (instances.back ());
 		instances.back ()->process (64);
-		EXPECT_GE (scopeSlot (*instances.back ()), 0) << i;
+		EXPECT_GE (aaxhost::pollScopeSlot (*instances.back ()), 0) << i;
 	}
 }
 
@@ -212,14 +204,14 @@ TEST (AAXAlgorithm, ResettingTheProcessorBlockAgainReplacesTheProcessorWithoutLo
 	auto instance = aaxtest::newInstance (48000.0, 64);
 	ASSERT_TRUE (instance);
 	instance->process (64);
-	const int first = scopeSlot (*instance);
+	const int first = aaxhost::pollScopeSlot (*instance);
 	ASSERT_GE (first, 0);
 	for (int i = 0; i < 70; ++i)
 		ASSERT_EQ (instance->parameters ()->ResetFieldData (kFieldProcessor, instance->fieldData (kFieldProcessor),
 		                                                    instance->fieldSize (kFieldProcessor)),
 		           AAX_SUCCESS);
 	instance->process (64);
-	EXPECT_EQ (scopeSlot (*instance), first);   // the old processor gave its slot back each time
+	EXPECT_EQ (aaxhost::pollScopeSlot (*instance), first);   // the old processor gave its slot back each time
 }
 
 } // namespace
