@@ -15,7 +15,7 @@ namespace aaxhost {
 namespace {
 constexpr size_t kBlockAlignment = 64;
 constexpr unsigned char kGuardPattern = 0xCD;
-constexpr size_t kGuardBytes = 64;
+constexpr size_t kGuardBytes = 4096;   // room to catch a whole state written beyond the allocation
 
 using CreateParameters = AAX_IEffectParameters* (*) ();
 using CreateDirectData = AAX_IEffectDirectData* (*) ();
