@@ -1,30 +1,16 @@
-// The meter values a plug-in of this product reports as output parameters, read the way a
-// person reads meters: levels in dBFS, correlation and balance in -1..+1.
+// The meter values a plug-in of this product reports as output parameters, taken from a
+// block's output parameter changes.
 #pragma once
 
+#include "tools/common/MeterValues.h"
 #include "tools/vst3host/ParameterChanges.h"
-
-#include <string>
 
 namespace vst3host {
 
-struct MeterReadings
+struct MeterReadings : zemtools::MeterValues
 {
-	double levelL = 0, levelR = 0;      // decaying peak, linear
-	double rmsL = 0, rmsR = 0;
-	double holdL = 0, holdR = 0;
-	double overL = 0, overR = 0;
-	double correlation = 0.5;           // as reported: 0..1, 0.5 the centre
-	double balance = 0.5;
-	bool any = false;
-
 	// Takes the newest point of every meter id in a block's output changes.
 	void update (ParameterChanges& outputChanges);
-	static double toDecibels (double linear);
-	// -1 (opposite) .. +1 (identical); negative balance means left louder.
-	double correlationReading () const { return 2.0 * correlation - 1.0; }
-	double balanceReading () const { return 2.0 * balance - 1.0; }
-	std::string format (double seconds) const;
 };
 
 } // namespace vst3host

@@ -1,12 +1,12 @@
 // Runs audio through one plug-in instance as a host would.
 #include "tools/vst3host/ProcessRun.h"
 
+#include "tools/common/SignalGenerator.h"
+#include "tools/common/WavFile.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/MeterReadings.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "tools/vst3host/PluginInstance.h"
-#include "tools/common/SignalGenerator.h"
-#include "tools/common/WavFile.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
 
@@ -18,6 +18,8 @@
 namespace vst3host {
 
 using namespace Steinberg;
+using zemtools::SignalGenerator;
+using zemtools::WavFile;
 
 namespace {
 bool readBytes (const std::string& path, std::vector<char>& bytes)

@@ -1,0 +1,147 @@
+// The AAX deliverable's ZEMMasterController.
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
+
+#include "core/FactoryPrograms.h"
+#include "core/ParameterModel.h"
+#include "core/ParameterTables.h"
+#include "core/PresetState.h"
+#include "core/PresetUndo.h"
+#include "core/SettingsStore.h"
+#include "core/ZEMAlgorithmsTesterController.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorLink.h"
+#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
+
+#include <cstring>
+#include <memory>
+
+ZEM_AAX_ControllerWrapper::ZEM_AAX_ControllerWrapper () : outgoingMessage {}
+{
+	double defaults[kPresetParameterCount];
+	getFactoryProgram (0, defaults, nullptr, nullptr);
+	for (int i = 0; i < kProductParameterCount; ++i)
+	{
+		parameterCache[i] = i < kPresetParameterCount ? defaults[i] : 0.0;
+		pendingValues[i] = kNothingPending;
+	}
+	auto block = std::make_unique<AlgorithmMessageBlock> ();
+	std::memset (block.get (), 0, sizeof (AlgorithmMessageBlock));
+	// The product controller pushes its defaults while it is built: they reach only the caches.
+	auto controller = std::make_unique<ZEMAlgorithmsTesterController> (this);
+	productController = controller.get ();
+	try
+	{
+		presetState = new PresetState (this);
+	}
+	catch (...)
+	{
+		productController = nullptr;
+		throw;
+	}
+	controller.release ();
+	messageBlock = block.release ();
+	productController->initialize ();
+}
+
+ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
+{
+	delete productController;
+	productController = nullptr;
+	if (presetState)
+		releasePresetState (presetState);
+	presetState = nullptr;
+	editor = nullptr;
+	delete messageBlock;
+	messageBlock = nullptr;
+}
+
+void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)
+{
+	if (index < 0 || index >= kPresetParameterCount)
+		return;
+	if (parametersObject)
+	{
+		const char* id = parameterIdStrings[index];
+		const double clamped = value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
+		parametersObject->TouchParameter (id);
+		parametersObject->SetParameterNormalizedValue (id, clamped);
+		parametersObject->ReleaseParameter (id);
+	}
+	if (presetState && !echoGestureActive && (getParameterFlags (index) & kParamFlagPresetAndUndo) != 0)
+		recordParameterChange (presetState, index, value);
+}
+
+void ZEM_AAX_ControllerWrapper::setParameterFromHost (int index, double value)
+{
+	const bool wasFromHost = fromHost;
+	fromHost = true;
+	setParameter (index, value);
+	fromHost = wasFromHost;
+}
+
+void ZEM_AAX_ControllerWrapper::setParameter (int index, double value)
+{
+	if (productController && !forwarding)
+	{
+		forwarding = true;
+		productController->setParameter (index, value);
+		forwarding = false;
+	}
+	if (index >= 0 && index < kPresetParameterCount)
+	{
+		if (fromHost)
+		{
+			if (presetState && !echoGestureActive && (getParameterFlags (index) & kParamFlagPresetAndUndo) != 0)
+				recordParameterChange (presetState, index, value);
+		}
+		else
+			pushToHost (index, value);
+	}
+	else if (index >= kPresetParameterCount)
+	{
+		if (editor)
+		{
+			if (index == kPseudoGuiZoom)
+				return;   // the AAX editor keeps its zoom to itself
+			editor->setParameter (index, value);
+		}
+		if (index < kProductParameterCount)
+		{
+			pendingValues[index] = value;
+			pendingDirty = true;
+		}
+	}
+	if (index >= 0 && index < kProductParameterCount)
+		parameterCache[index] = value;
+}
+
+int ZEM_AAX_ControllerWrapper::writeGlobalSetting (int index, double value)
+{
+	return ::writeGlobalSetting (index, value);
+}
+
+int ZEM_AAX_ControllerWrapper::readGlobalSetting (int index, double* value)
+{
+	return ::readGlobalSetting (index, value);
+}
+
+bool ZEM_AAX_ControllerWrapper::sendMessageToProcessor (const void* data, int size)
+{
+	if (size < 0 || size > kMaxServiceMessageSize || !messageBlock || (size > 0 && !data))
+		return false;
+	std::memset (outgoingMessage, 0, sizeof (outgoingMessage));
+	if (size > 0)
+		std::memcpy (outgoingMessage, data, static_cast<size_t> (size));
+	outgoingLength = size;
+	return true;
+}
+
+ZEMBaseParametersController* ZEM_AAX_ControllerWrapper::getParametersController ()
+{
+	return productController;
+}
+
+ZEMBaseEditor* ZEM_AAX_ControllerWrapper::getEditor ()
+{
+	return editor ? editor->getCurrentEditor () : nullptr;
+}

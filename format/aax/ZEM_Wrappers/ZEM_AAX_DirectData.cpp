@@ -1,0 +1,131 @@
+// The AAX direct-data object.
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_DirectData.h"
+
+#include "core/ZEMAlgorithmsTesterController.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
+#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
+#include "platform/aax/AAX_IController.h"
+#include "platform/aax/AAX_IPrivateDataAccess.h"
+
+#include <cstddef>
+#include <cstring>
+
+ZEM_AAX_DirectData::ZEM_AAX_DirectData ()
+{
+	for (double& value : ownPending)
+		value = ZEM_AAX_ControllerWrapper::kNothingPending;
+}
+
+AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
+{
+	try
+	{
+		return new ZEM_AAX_DirectData ();
+	}
+	catch (...)
+	{
+		return nullptr;   // no exception reaches the host
+	}
+}
+
+ZEM_AAX_ControllerWrapper* ZEM_AAX_DirectData::controllerWrapper () const
+{
+	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (GetEffectParameters ());
+	return parameters ? &parameters->controllerWrapper () : nullptr;
+}
+
+AAX_Result ZEM_AAX_DirectData::TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess)
+{
+	AAX_Result result = AAX_SUCCESS;
+	if (AAX_IController* controller = Controller ())
+	{
+		int32_t current = 0;
+		AAX_Result step = controller->GetSignalLatency (&current);
+		if (step != AAX_SUCCESS)
+			result = step;
+		step = inDataAccess->ReadPortDirect (kFieldLatency, 0, sizeof (latency), &latency);
+		if (step != AAX_SUCCESS)
+			result = step;
+		else if (latency >= 0 && latency != current)
+		{
+			step = controller->SetSignalLatency (latency);
+			if (step != AAX_SUCCESS)
+				result = step;
+		}
+	}
+	ZEM_AAX_ControllerWrapper* wrapper = controllerWrapper ();
+	if (!wrapper)
+		return result;
+	AAX_Result step = carryParameters (*wrapper, *inDataAccess);
+	if (step != AAX_SUCCESS)
+		result = step;
+	if (wrapper->messageBlock)
+	{
+		step = carryMessages (*wrapper, *inDataAccess);
+		if (step != AAX_SUCCESS)
+			result = step;
+	}
+	return result;
+}
+
+AAX_Result ZEM_AAX_DirectData::carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access)
+{
+	newValues = wrapper.pendingDirty;
+	if (newValues)
+	{
+		std::memcpy (ownPending, wrapper.pendingValues, sizeof (ownPending));
+		for (int i = kPresetParameterCount; i < kProductParameterCount; ++i)
+			wrapper.pendingValues[i] = ZEM_AAX_ControllerWrapper::kNothingPending;
+		wrapper.pendingDirty = false;
+	}
+	if (!newValues)
+		return AAX_SUCCESS;
+	// Only the slots that carry a value are written, one by one: the rest of block 17 (slots the
+	// algorithm has just marked, its time information and its message) belongs to the audio
+	// thread, and writing back an older copy of it would undo what the algorithm did meanwhile.
+	AAX_Result result = AAX_SUCCESS;
+	for (int i = kPresetParameterCount; i < kProductParameterCount; ++i)
+	{
+		if (ownPending[i] == ZEM_AAX_ControllerWrapper::kNothingPending)
+			continue;
+		const float value = static_cast<float> (ownPending[i]);
+		const AAX_Result step = access.WritePortDirect (kFieldParameterBlock,
+		                                                static_cast<uint32_t> (offsetof (AlgorithmParameterBlock, slots) +
+		                                                                       sizeof (float) * static_cast<size_t> (i)),
+		                                                sizeof (float), &value);
+		if (step != AAX_SUCCESS)
+			result = step;
+		ownPending[i] = ZEM_AAX_ControllerWrapper::kNothingPending;
+	}
+	newValues = false;
+	return result;
+}
+
+AAX_Result ZEM_AAX_DirectData::carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access)
+{
+	AlgorithmMessageBlock& copy = *wrapper.messageBlock;
+	const AAX_Result read = access.ReadPortDirect (kFieldMessages, 0, sizeof (AlgorithmMessageBlock), &copy);
+	if (read != AAX_SUCCESS)
+		return read;
+	if (copy.toControllerLength != 0)
+	{
+		// The length comes from shared memory: only a length the buffer can hold is believed.
+		const int64_t length = copy.toControllerLength;
+		if (length > 0 && length <= kMaxServiceMessageSize && wrapper.productController)
+			wrapper.productController->receiveMessageFromProcessor (copy.toController, static_cast<int> (length));
+		copy.toControllerLength = 0;
+		std::memset (copy.toController, 0, sizeof (copy.toController));
+	}
+	std::memcpy (copy.toProcessor, wrapper.outgoingMessage, sizeof (copy.toProcessor));
+	copy.toProcessorLength = wrapper.outgoingLength;
+	std::memset (wrapper.outgoingMessage, 0, sizeof (wrapper.outgoingMessage));
+	wrapper.outgoingLength = 0;
+	const AAX_Result written = access.WritePortDirect (kFieldMessages, 0, sizeof (AlgorithmMessageBlock), &copy);
+	if (copy.toProcessorLength != 0)
+	{
+		std::memset (copy.toProcessor, 0, sizeof (copy.toProcessor));
+		copy.toProcessorLength = 0;
+	}
+	return written;
+}

@@ -1,0 +1,35 @@
+// The AAX direct-data object of one plug-in instance. On each of the host's timer wake-ups it
+// carries, between the controller side and the algorithm's private blocks, the latency the
+// algorithm reported (to the host), the pending values of parameters 8..44 (into block 17) and
+// the messages of both directions (through block 21). Main thread only.
+#pragma once
+
+#include "core/ParameterIds.h"
+#include "platform/aax/AAX_CEffectDirectData.h"
+
+#include <cstdint>
+
+class ZEM_AAX_ControllerWrapper;
+
+class ZEM_AAX_DirectData : public AAX_CEffectDirectData
+{
+public:
+	ZEM_AAX_DirectData ();
+
+	// The create function the description registers; null when memory runs out.
+	static AAX_IEffectDirectData* Create ();
+
+	int32_t lastLatency () const { return latency; }
+
+protected:
+	AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess) override;
+
+private:
+	ZEM_AAX_ControllerWrapper* controllerWrapper () const;
+	AAX_Result carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
+	AAX_Result carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
+
+	bool newValues = false;
+	double ownPending[kProductParameterCount];
+	int32_t latency = -1;
+};

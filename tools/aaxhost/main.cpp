@@ -1,0 +1,154 @@
+// zem-aaxhost: a small command-line AAX host of ours (no AAX host runs on Linux). Prints the
+// description a plug-in gives when it registers, runs audio (a WAV file or a generated signal)
+// through an instance in host memory and prints its meters, saves and restores its chunk, and
+// checks it the way strict hosts do.
+#include "tools/aaxhost/PluginModule.h"
+#include "tools/aaxhost/ProcessRun.h"
+#include "tools/aaxhost/StrictHostChecks.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+using namespace aaxhost;
+
+namespace {
+
+void usage (std::FILE* to)
+{
+	std::fprintf (to,
+	              "usage: zem-aaxhost describe BUNDLE\n"
+	              "       zem-aaxhost check BUNDLE [NAME-FILTER]\n"
+	              "       zem-aaxhost process BUNDLE [options]\n"
+	              "options of process:\n"
+	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
+	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
+	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
+	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
+	              "  --block N                block size (512)\n"
+	              "  --tempo BPM --stopped    the fake transport (120, playing)\n"
+	              "  --instances N            N instances run the audio in one callback (1)\n"
+	              "  --set ID=VALUE[@SECONDS] a control surface sets a host parameter (its id text)\n"
+	              "  --out FILE.wav           write the output\n"
+	              "  --load-chunk FILE        restore the 'All ' chunk from FILE first\n"
+	              "  --save-chunk FILE        save the 'All ' chunk to FILE afterwards\n");
+}
+
+bool parseChange (const std::string& text, ProcessOptions::Change& change)
+{
+	const size_t equals = text.rfind ('=');
+	if (equals == std::string::npos || equals == 0)
+		return false;
+	change.parameterID = text.substr (0, equals);
+	const std::string rest = text.substr (equals + 1);
+	double value = 0, at = 0;
+	const int fields = std::sscanf (rest.c_str (), "%lf@%lf", &value, &at);
+	if (fields < 1)
+		return false;
+	change.value = value;
+	change.atSeconds = fields == 2 ? at : 0.0;
+	return true;
+}
+
+int process (const PluginModule& module, int argc, char** argv)
+{
+	ProcessOptions options;
+	for (int i = 0; i < argc; ++i)
+	{
+		const std::string option = argv[i];
+		const bool hasValue = i + 1 < argc;
+		if (option == "--stopped")
+			options.playing = false;
+		else if (!hasValue)
+		{
+			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
+			return 2;
+		}
+		else if (option == "--in")
+			options.inputFile = argv[++i];
+		else if (option == "--out")
+			options.outputFile = argv[++i];
+		else if (option == "--signal")
+			options.signal = argv[++i];
+		else if (option == "--freq")
+			options.frequency = std::atof (argv[++i]);
+		else if (option == "--level")
+			options.levelDb = std::atof (argv[++i]);
+		else if (option == "--seconds")
+			options.seconds = std::atof (argv[++i]);
+		else if (option == "--rate")
+			options.sampleRate = std::atof (argv[++i]);
+		else if (option == "--block")
+			options.blockSize = std::atoi (argv[++i]);
+		else if (option == "--instances")
+			options.instances = std::atoi (argv[++i]);
+		else if (option == "--tempo")
+			options.tempo = std::atof (argv[++i]);
+		else if (option == "--load-chunk")
+			options.loadChunk = argv[++i];
+		else if (option == "--save-chunk")
+			options.saveChunk = argv[++i];
+		else if (option == "--set")
+		{
+			ProcessOptions::Change change {};
+			if (!parseChange (argv[++i], change))
+			{
+				std::fprintf (stderr, "bad change \"%s\" (ID=VALUE[@SECONDS])\n", argv[i]);
+				return 2;
+			}
+			options.changes.push_back (change);
+		}
+		else
+		{
+			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
+			return 2;
+		}
+	}
+	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0 || options.instances < 1)
+	{
+		std::fprintf (stderr, "rate, seconds, block and instances must be positive\n");
+		return 2;
+	}
+	return runProcess (module, options, stdout, stderr);
+}
+
+} // namespace
+
+int main (int argc, char** argv)
+{
+	if (argc < 3)
+	{
+		usage (stderr);
+		return 2;
+	}
+	const std::string command = argv[1];
+	std::string error;
+	auto module = PluginModule::load (argv[2], error);
+	if (!module)
+	{
+		std::fprintf (stderr, "%s\n", error.c_str ());
+		return 1;
+	}
+	int result = 2;
+	if (command == "describe")
+	{
+		module->description ().print (stdout);
+		result = 0;
+	}
+	else if (command == "process")
+		result = process (*module, argc - 3, argv + 3);
+	else if (command == "check")
+	{
+		StrictHostChecks checks (*module);
+		const auto results = checks.run (stdout, argc > 3 ? argv[3] : "");
+		int failed = 0;
+		for (const auto& r : results)
+			failed += r.passed ? 0 : 1;
+		std::printf ("%zu checks, %d failed\n", results.size (), failed);
+		result = StrictHostChecks::allPassed (results) ? 0 : 1;
+	}
+	else
+		usage (stderr);
+	return result;
+}
