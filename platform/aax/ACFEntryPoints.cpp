@@ -3,6 +3,7 @@
 #include "platform/aax/ACFEntryPoints.h"
 
 #include "platform/aax/AAX_CEffectDirectData.h"
+#include "platform/aax/AAX_CEffectGUI.h"
 #include "platform/aax/AAX_CEffectParameters.h"
 #include "platform/aax/AAX_ICollection.h"
 
@@ -41,11 +42,13 @@ ACF_EXPORT ACFRESULT ACFGetClassFactory (void* /*inHost*/, const void* /*inClass
 	return AAX_ERROR_UNIMPLEMENTED;
 }
 
-// The module may go once no parameters or direct-data object of it is alive.
+// The module may go once no parameters, direct-data or GUI object of it is alive.
 ACF_EXPORT ACFRESULT ACFCanUnloadNow (void* /*inHost*/)
 {
-	return AAX_CEffectParameters::LiveObjectCount () == 0 && AAX_CEffectDirectData::LiveObjectCount () == 0 ? ACF_OK
-	                                                                                                      : ACF_FALSE;
+	return AAX_CEffectParameters::LiveObjectCount () == 0 && AAX_CEffectDirectData::LiveObjectCount () == 0 &&
+	               AAX_CEffectGUI::LiveObjectCount () == 0
+	           ? ACF_OK
+	           : ACF_FALSE;
 }
 
 ACF_EXPORT ACFRESULT ACFStartup (void* /*inHost*/)

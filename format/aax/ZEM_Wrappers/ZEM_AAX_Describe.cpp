@@ -99,11 +99,8 @@ AAX_Result DescribeEffect (AAX_IEffectDescriptor* inDescriptor)
 	effect.AddResourceInfo (AAX_eResourceType_PageTable, kZEMAAXPageTableName);
 	err = effect.AddProcPtr (procPointer (&ZEM_AAX_DirectData::Create), kAAX_ProcPtrID_Create_EffectDirectData);
 	AAX_ASSERT (err == AAX_SUCCESS);
-	if (void* createGUI = ZEM_AAX_GUICreateFunction ())
-	{
-		err = effect.AddProcPtr (createGUI, kAAX_ProcPtrID_Create_EffectGUI);
-		AAX_ASSERT (err == AAX_SUCCESS);
-	}
+	err = effect.AddProcPtr (ZEM_AAX_GUICreateFunction (), kAAX_ProcPtrID_Create_EffectGUI);
+	AAX_ASSERT (err == AAX_SUCCESS);
 
 	for (int i = 0; i < kZEMAAXMeterCount; ++i)
 	{

@@ -1,5 +1,4 @@
-// The GUI object's create function for the description, or null while the deliverable has no
-// GUI object; the description registers the GUI object only when there is one.
+// The GUI object's create function for the description (proc-pointer id 1).
 #pragma once
 
 void* ZEM_AAX_GUICreateFunction ();

@@ -15,14 +15,15 @@ std::string bundlePath ()
 
 aaxhost::PluginModule* loadedBundle ()
 {
-	static std::unique_ptr<aaxhost::PluginModule> module;
+	// Made in its initialiser, after the module's own static objects: so it goes, and leaves
+	// the module (ExitDll, dlclose), before they are destroyed at exit.
 	static std::string error;
-	if (!module && error.empty ())
-	{
-		module = aaxhost::PluginModule::load (bundlePath (), error);
-		if (!module && error.empty ())
+	static std::unique_ptr<aaxhost::PluginModule> module = [] {
+		auto loaded = aaxhost::PluginModule::load (bundlePath (), error);
+		if (!loaded && error.empty ())
 			error = "unknown failure";
-	}
+		return loaded;
+	}();
 	if (!module)
 		ADD_FAILURE () << "cannot load " << bundlePath () << ": " << error;
 	return module.get ();
