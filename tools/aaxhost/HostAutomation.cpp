@@ -38,7 +38,7 @@ AAX_Result HostAutomation::PostSetValueRequest (AAX_CParamID inParameterID, doub
 	const AAX_Result result =
 		effectParameters->UpdateParameterNormalizedValue (inParameterID, inNormalizedValue, AAX_eUpdateSource_Unspecified);
 	--echoDepth;
-	return result;
+	return applied (inParameterID, result);
 }
 
 AAX_Result HostAutomation::PostCurrentValue (AAX_CParamID inParameterID, double /*inNormalizedValue*/)
@@ -93,14 +93,22 @@ AAX_Result HostAutomation::surfaceSet (const std::string& id, double value)
 	const AAX_Result result = effectParameters->UpdateParameterNormalizedValue (id.c_str (), value, AAX_eUpdateSource_Unspecified);
 	if (--touches[id] <= 0)
 		touches.erase (id);
-	return result;
+	return applied (id.c_str (), result);
 }
 
 AAX_Result HostAutomation::playback (const std::string& id, double value)
 {
 	if (!effectParameters)
 		return AAX_ERROR_NULL_OBJECT;
-	return effectParameters->UpdateParameterNormalizedValue (id.c_str (), value, AAX_eUpdateSource_Unspecified);
+	return applied (id.c_str (), effectParameters->UpdateParameterNormalizedValue (id.c_str (), value,
+	                                                                             AAX_eUpdateSource_Unspecified));
+}
+
+AAX_Result HostAutomation::applied (AAX_CParamID id, AAX_Result result)
+{
+	if (result == AAX_SUCCESS && updated)
+		updated (id);
+	return result;
 }
 
 } // namespace aaxhost

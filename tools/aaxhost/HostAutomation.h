@@ -7,6 +7,7 @@
 
 #include "platform/aax/AAX_IAutomationDelegate.h"
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -23,6 +24,8 @@ public:
 	void setParameters (AAX_IEffectParameters* parameters) { effectParameters = parameters; }
 	// Off: values the plug-in posts are recorded but not echoed.
 	void setEcho (bool on) { echo = on; }
+	// Told of every update the host applied to a parameter (the GUI object's ParameterUpdated).
+	void setUpdateListener (std::function<void (AAX_CParamID)> listener) { updated = std::move (listener); }
 
 	AAX_Result RegisterParameter (AAX_CParamID inParameterID) override;
 	AAX_Result UnregisterParameter (AAX_CParamID inParameterID) override;
@@ -47,7 +50,10 @@ public:
 	int unbalancedReleases = 0;
 
 private:
+	AAX_Result applied (AAX_CParamID id, AAX_Result result);
+
 	AAX_IEffectParameters* effectParameters = nullptr;
+	std::function<void (AAX_CParamID)> updated;
 	bool echo = true;
 	int echoDepth = 0;
 	std::set<std::string> registered;

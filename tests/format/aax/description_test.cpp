@@ -56,18 +56,18 @@ TEST (AAXDescription, EffectIsNamedCategorisedAndRegistersItsObjectsThenThePageT
 	EXPECT_EQ (e.names, std::vector<std::string> ({"ZEM vornaScope2"}));
 	EXPECT_EQ (e.categories, std::vector<uint32_t> ({512}));
 	ASSERT_EQ (e.components.size (), 1u);
-	// The calls up to the meters, in order; the GUI object's create function follows the
-	// direct-data object's once the deliverable has a GUI object.
-	std::vector<std::string> head (e.calls.begin (), e.calls.begin () + 7);
+	// The calls up to the meters, in order: the GUI object's create function follows the
+	// direct-data object's.
+	std::vector<std::string> head (e.calls.begin (), e.calls.begin () + 8);
 	const std::vector<std::string> expected = {"NewComponentDescriptor", "AddName",         "AddCategory",
 	                                           "AddComponent",           "AddProcPtr",      "AddResourceInfo",
-	                                           "AddProcPtr"};
+	                                           "AddProcPtr",             "AddProcPtr"};
 	EXPECT_EQ (head, expected);
-	ASSERT_GE (e.procPtrs.size (), 2u);
+	ASSERT_EQ (e.procPtrs.size (), 3u);
 	EXPECT_EQ (e.procPtrs[0].first, kAAX_ProcPtrID_Create_EffectParameters);
 	EXPECT_EQ (e.procPtrs[1].first, kAAX_ProcPtrID_Create_EffectDirectData);
-	for (size_t i = 2; i < e.procPtrs.size (); ++i)
-		EXPECT_EQ (e.procPtrs[i].first, kAAX_ProcPtrID_Create_EffectGUI);
+	EXPECT_EQ (e.procPtrs[2].first, kAAX_ProcPtrID_Create_EffectGUI);
+	EXPECT_NE (e.procPtrs[2].second, nullptr);
 	ASSERT_EQ (e.resources.size (), 1u);
 	EXPECT_EQ (e.resources[0].first, AAX_eResourceType_PageTable);
 	EXPECT_EQ (e.resources[0].second, "ZEMvornaScope2PageTables.xml");

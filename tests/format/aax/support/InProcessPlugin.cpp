@@ -49,6 +49,18 @@ RecordingController& InProcessPlugin::recordProduct ()
 	return *recording;
 }
 
+aaxhost::HostGUI& InProcessPlugin::gui ()
+{
+	if (!hostGui)
+	{
+		std::string error;
+		hostGui = aaxhost::HostGUI::create (*instance, error);
+		if (!hostGui)
+			throw std::runtime_error ("cannot make the GUI object: " + error);
+	}
+	return *hostGui;
+}
+
 RecordingEditor& InProcessPlugin::attachEditor ()
 {
 	wrapper ().editor = &editor;

@@ -7,6 +7,7 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorLink.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
+#include "tools/aaxhost/HostGUI.h"
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/PluginModule.h"
 
@@ -49,10 +50,14 @@ public:
 	// Puts a recording product controller in place of the real one (built the same way).
 	RecordingController& recordProduct ();
 	RecordingEditor& attachEditor ();
+	// The instance's GUI object as the host keeps it, made on first use.
+	aaxhost::HostGUI& gui ();
+	const aaxhost::PluginModule& plugin () const { return *module; }
 
 private:
 	std::unique_ptr<aaxhost::PluginModule> module;
 	std::unique_ptr<aaxhost::HostInstance> instance;
+	std::unique_ptr<aaxhost::HostGUI> hostGui;   // goes before the instance it belongs to
 	RecordingEditor editor;
 };
 
