@@ -98,6 +98,9 @@ bool startPrivateXServer (std::string& error)
 	}
 	server.pid = pid;
 	setenv ("DISPLAY", (":" + number).c_str (), 1);
+	if (connection)
+		XCloseDisplay (connection);
+	connection = nullptr;
 	connectionTried = false;
 	return true;
 }

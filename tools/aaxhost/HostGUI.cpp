@@ -74,8 +74,12 @@ bool HostGUI::open (WindowKind kind, std::string& error)
 			error = "no X display";
 			return false;
 		}
+		// Side by side: a window is read back from the screen, where another must not cover it.
+		static int placed = 0;
+		const int x = (placed % 3) * 420, y = ((placed / 3) % 2) * 480;
+		++placed;
 		const AAX_Point size = viewSize ();
-		window = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0,
+		window = XCreateSimpleWindow (display, DefaultRootWindow (display), x, y,
 		                              static_cast<unsigned> (wholeSize (size.horz)),
 		                              static_cast<unsigned> (wholeSize (size.vert)), 0, 0, 0x404040);
 		XMapWindow (display, window);

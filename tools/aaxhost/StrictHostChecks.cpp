@@ -4,6 +4,7 @@
 #include "platform/aax/AAX_IEffectDirectData.h"
 #include "platform/aax/AAX_IEffectParameters.h"
 #include "platform/aax/AAX_IString.h"
+#include "tools/aaxhost/EditorChecks.h"
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/MeterPolling.h"
 #include "tools/aaxhost/PluginModule.h"
@@ -556,6 +557,12 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 		{"200 removed instances leave every scope slot free", [&m] (std::string& d) { return removedInstancesFreeSlots (m, d); }},
 		{"latency through the timer", [&m] (std::string& d) { return latencyThroughTimer (m, d); }},
 		{"no unload while an instance lives", [&m] (std::string& d) { return unloadWaitsForInstances (m, d); }},
+		{"editor opened and closed 20 times while processing",
+		 [&m] (std::string& d) { return editorOpensAndClosesWhileProcessing (m, d); }},
+		{"two instances' editors at once", [&m] (std::string& d) { return twoEditorsAtOnce (m, d); }},
+		{"each goniometer shows its own engine", [&m] (std::string& d) { return goniometerShowsItsOwnEngine (m, d); }},
+		{"host updates with the editor open not pushed back",
+		 [&m] (std::string& d) { return hostUpdatesWithEditorOpenNotPushedBack (m, d); }},
 	};
 }
 

@@ -2,6 +2,8 @@
 // description a plug-in gives when it registers, runs audio (a WAV file or a generated signal)
 // through an instance in host memory and prints its meters, saves and restores its chunk, and
 // checks it the way strict hosts do.
+#include "tools/aaxhost/GuiRun.h"
+#include "tools/aaxhost/HostDisplay.h"
 #include "tools/aaxhost/PluginModule.h"
 #include "tools/aaxhost/ProcessRun.h"
 #include "tools/aaxhost/StrictHostChecks.h"
@@ -13,14 +15,23 @@
 
 using namespace aaxhost;
 
+// For the sanitizer build: fontconfig, which the plug-in's editor draws its text through, keeps
+// its parsed configuration in a form the leak checker cannot follow.
+extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
+{
+	return "leak:libfontconfig.so\n";
+}
+
 namespace {
 
 void usage (std::FILE* to)
 {
 	std::fprintf (to,
 	              "usage: zem-aaxhost describe BUNDLE\n"
-	              "       zem-aaxhost check BUNDLE [NAME-FILTER]\n"
+	              "       zem-aaxhost check BUNDLE [NAME-FILTER] [--xvfb]\n"
 	              "       zem-aaxhost process BUNDLE [options]\n"
+	              "       zem-aaxhost gui BUNDLE [--signal KIND] [--seconds S] [--instances N] [--png FILE]\n"
+	              "                           [--offscreen] [--xvfb]\n"
 	              "options of process:\n"
 	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
 	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
@@ -32,7 +43,13 @@ void usage (std::FILE* to)
 	              "  --set ID=VALUE[@SECONDS] a control surface sets a host parameter (its id text)\n"
 	              "  --out FILE.wav           write the output\n"
 	              "  --load-chunk FILE        restore the 'All ' chunk from FILE first\n"
-	              "  --save-chunk FILE        save the 'All ' chunk to FILE afterwards\n");
+	              "  --save-chunk FILE        save the 'All ' chunk to FILE afterwards\n"
+	              "gui opens each instance's editor (in an X11 window when DISPLAY names a display, else\n"
+	              "offscreen) while the signal runs in real time, and prints the meters once a second:\n"
+	              "  --png FILE               write the first editor's window as it shows at the end\n"
+	              "  --offscreen              open the editors without a window\n"
+	              "  --xvfb                   show the windows on a private Xvfb server of the host's\n"
+	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n");
 }
 
 bool parseChange (const std::string& text, ProcessOptions::Change& change)
@@ -113,6 +130,70 @@ int process (const PluginModule& module, int argc, char** argv)
 	return runProcess (module, options, stdout, stderr);
 }
 
+int gui (const PluginModule& module, int argc, char** argv)
+{
+	GuiOptions options;
+	for (int i = 0; i < argc; ++i)
+	{
+		const std::string option = argv[i];
+		if (option == "--offscreen")
+			options.offscreen = true;
+		else if (option == "--xvfb")
+			options.privateServer = true;
+		else if (i + 1 >= argc)
+		{
+			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
+			return 2;
+		}
+		else if (option == "--signal")
+			options.signal = argv[++i];
+		else if (option == "--seconds")
+			options.seconds = std::atof (argv[++i]);
+		else if (option == "--instances")
+			options.instances = std::atoi (argv[++i]);
+		else if (option == "--png")
+			options.pngFile = argv[++i];
+		else
+		{
+			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
+			return 2;
+		}
+	}
+	if (options.seconds < 0 || options.instances < 1)
+	{
+		std::fprintf (stderr, "seconds and instances must be positive\n");
+		return 2;
+	}
+	return runGui (module, options, stdout, stderr);
+}
+
+int check (const PluginModule& module, int argc, char** argv)
+{
+	std::string filter;
+	bool privateServer = false;
+	for (int i = 0; i < argc; ++i)
+	{
+		if (std::strcmp (argv[i], "--xvfb") == 0)
+			privateServer = true;
+		else
+			filter = argv[i];
+	}
+	// The editor checks want windows; without a display the host brings its own.
+	if (privateServer || !hostDisplay ())
+	{
+		std::string error;
+		if (!startPrivateXServer (error))
+			std::fprintf (stderr, "%s: the editors open offscreen\n", error.c_str ());
+	}
+	StrictHostChecks checks (module);
+	const auto results = checks.run (stdout, filter);
+	int failed = 0;
+	for (const auto& r : results)
+		failed += r.passed ? 0 : 1;
+	std::printf ("%zu checks, %d failed\n", results.size (), failed);
+	return StrictHostChecks::allPassed (results) ? 0 : 1;
+}
+
 } // namespace
 
 int main (int argc, char** argv)
@@ -139,15 +220,9 @@ int main (int argc, char** argv)
 	else if (command == "process")
 		result = process (*module, argc - 3, argv + 3);
 	else if (command == "check")
-	{
-		StrictHostChecks checks (*module);
-		const auto results = checks.run (stdout, argc > 3 ? argv[3] : "");
-		int failed = 0;
-		for (const auto& r : results)
-			failed += r.passed ? 0 : 1;
-		std::printf ("%zu checks, %d failed\n", results.size (), failed);
-		result = StrictHostChecks::allPassed (results) ? 0 : 1;
-	}
+		result = check (*module, argc - 3, argv + 3);
+	else if (command == "gui")
+		result = gui (*module, argc - 3, argv + 3);
 	else
 		usage (stderr);
 	return result;

@@ -64,3 +64,22 @@ run_host(FALSE process "${BUNDLE}" --set nonsense)
 run_host(FALSE process "${BUNDLE}" --instances 0)
 run_host(FALSE process "${BUNDLE}" --load-chunk "${WORK}/missing")
 run_host(FALSE describe "${WORK}/missing.aaxplugin")
+
+# The editor: open in an X11 window of a private Xvfb server while a signal runs, read back as a
+# PNG of the editor's width; open offscreen; a PNG asked for without a window is refused.
+run_host(TRUE gui "${BUNDLE}" --signal mono --seconds 1 --png "${WORK}/editor.png" --xvfb)
+if(NOT host_output MATCHES "1 editor\\(s\\) open in X11 windows, 405 x [0-9]+" OR NOT host_output MATCHES "corr \\+1.00"
+   OR NOT host_output MATCHES "goniometer slot 0")
+  message(FATAL_ERROR "unexpected output of the editor run:\n${host_output}")
+endif()
+file(READ "${WORK}/editor.png" png_head LIMIT 24 HEX)
+# The PNG signature, then the header chunk's width (405 = 0x195).
+if(NOT png_head MATCHES "^89504e470d0a1a0a0000000d4948445200000195")
+  message(FATAL_ERROR "editor.png is no PNG of the editor's width: ${png_head}")
+endif()
+run_host(TRUE gui "${BUNDLE}" --signal noise --seconds 0.3 --instances 2 --offscreen)
+if(NOT host_output MATCHES "2 editor\\(s\\) open offscreen")
+  message(FATAL_ERROR "unexpected output of the offscreen editor run:\n${host_output}")
+endif()
+run_host(FALSE gui "${BUNDLE}" --offscreen --seconds 0.1 --png "${WORK}/none.png")
+run_host(FALSE gui "${BUNDLE}" --instances 0)
