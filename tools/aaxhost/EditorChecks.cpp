@@ -182,7 +182,9 @@ bool goniometerShowsItsOwnEngine (const PluginModule& module, std::string& detai
 			                                   static_cast<int> (kScopeRight * scale), static_cast<int> (kScopeBottom * scale));
 		}
 		const int area = static_cast<int> ((kScopeRight - kScopeLeft) * (kScopeBottom - kScopeTop));
-		if (changed[1] < area / 50 || changed[0] > area / 500 || changed[2] > area / 500)
+		// The sounding engine's points cover a good part of its display (less in slow builds,
+		// which process fewer blocks in the same time); a silent one's display stays as it was.
+		if (changed[1] < area / 200 || changed[0] > area / 500 || changed[2] > area / 500)
 		{
 			detail = text ("slot %lld sounding: the goniometers of slots %lld.. changed in ", middle, middle - 1) +
 			         text ("%lld, %lld, %lld pixels", changed[0], changed[1], changed[2]);

@@ -30,7 +30,10 @@ std::unique_ptr<PluginModule> PluginModule::load (const std::string& bundlePath,
 {
 	std::unique_ptr<PluginModule> module (new PluginModule ());
 	module->path = objectPathFor (bundlePath);
-	module->handle = dlopen (module->path.c_str (), RTLD_NOW | RTLD_LOCAL);
+	// The module stays mapped after dlclose, as hosts keep plug-in modules loaded: its
+	// process-wide objects (the kit's timer service and view registries, the idle handler) live
+	// to the end of the process, and the leak checker reports only memory nothing holds.
+	module->handle = dlopen (module->path.c_str (), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
 	if (!module->handle)
 	{
 		const char* reason = dlerror ();

@@ -16,10 +16,19 @@
 using namespace aaxhost;
 
 // For the sanitizer build: fontconfig, which the plug-in's editor draws its text through, keeps
-// its parsed configuration in a form the leak checker cannot follow.
+// its parsed configuration in a form the leak checker cannot follow, and cairo keeps records per
+// X display it has drawn to, which it does not free when the display is closed. cairo carries no
+// frame pointers: the slow unwinder lets the leak checker see the cairo calls in the stacks.
 extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
 {
-	return "leak:libfontconfig.so\n";
+	return "leak:libfontconfig.so\n"
+	       "leak:cairo_xlib_surface_create\n"
+	       "leak:cairo_fill\n";
+}
+
+extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options ()
+{
+	return "fast_unwind_on_malloc=0";
 }
 
 namespace {

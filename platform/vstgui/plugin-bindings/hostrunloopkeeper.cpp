@@ -23,11 +23,15 @@ struct Kept
 	TimerPump pump;
 };
 
+// Never destroyed: a host may still call the registered timer while statics go. Made only when
+// a run loop is kept, so a module that never keeps one (and leaves at exit) allocates nothing.
+Kept* existing = nullptr;
+
 Kept& keptState ()
 {
-	// Never destroyed: a host may still call the registered timer while statics go.
-	static Kept* state = new Kept;
-	return *state;
+	if (!existing)
+		existing = new Kept;
+	return *existing;
 }
 
 void releaseAtExit () { HostRunLoopKeeper::release (); }
@@ -65,13 +69,14 @@ bool HostRunLoopKeeper::keepFrom (IPlugFrame* plugFrame)
 
 void HostRunLoopKeeper::release ()
 {
-	Kept& state = keptState ();
+	if (!existing)
+		return;
 	// The adapter unregisters the timer and releases its reference of the host's run loop.
-	state.adapter = nullptr;
-	state.host = nullptr;
+	existing->adapter = nullptr;
+	existing->host = nullptr;
 }
 
-Linux::IRunLoop* HostRunLoopKeeper::kept () { return keptState ().host; }
+Linux::IRunLoop* HostRunLoopKeeper::kept () { return existing ? existing->host : nullptr; }
 
 } // namespace Vst
 } // namespace Steinberg

@@ -19,9 +19,11 @@
 #include "gui/host/ZEMEditorHostSettings.h"
 #include "gui/host/ZEMOpenEditorList.h"
 #include "platform/aax/AAX_IController.h"
+#include "platform/vst3sdk/ModuleInit.h"
 #include "tests/format/aax/support/InProcessPlugin.h"
 #include "tools/aaxhost/MeterPolling.h"
 #include "vstgui/lib/cview.h"
+#include "vstgui/lib/vstguiinit.h"
 
 #include <gtest/gtest.h>
 
@@ -215,15 +217,20 @@ TEST_F (AAXGUIObject, ViewSizeIsTheFrameBeforeOpeningAndFollowsTheZoomToTheHost)
 	EXPECT_EQ (size.vert, 2.0f * frameHeight);
 }
 
-TEST_F (AAXGUIObject, ViewsOfTwoInstancesCountTogetherAndEachOpenEditorTicksOncePerIdleTick)
+TEST_F (AAXGUIObject, ViewsOfTwoInstancesStartTheKitOnceAndEachOpenEditorTicksOncePerIdleTick)
 {
 	aaxtest::InProcessPlugin other;
-	const uint32_t before = GUIObject::openViewCount ();
+	// The module entered as a host enters it, so the kit is started with the module's handle.
+	int handle = 0;
+	ASSERT_TRUE (Steinberg::enterModule (&handle));
+	ASSERT_EQ (GUIObject::openViewCount (), 0u);
+	EXPECT_EQ (VSTGUI::getModuleHandle (), nullptr);
 	std::string error;
 	ASSERT_TRUE (plugin.gui ().open (aaxhost::HostGUI::WindowKind::Offscreen, error));
-	EXPECT_EQ (GUIObject::openViewCount (), before + 1);
+	EXPECT_EQ (GUIObject::openViewCount (), 1u);
+	EXPECT_EQ (VSTGUI::getModuleHandle (), &handle);
 	ASSERT_TRUE (other.gui ().open (aaxhost::HostGUI::WindowKind::Offscreen, error));
-	EXPECT_EQ (GUIObject::openViewCount (), before + 2);
+	EXPECT_EQ (GUIObject::openViewCount (), 2u);
 	auto* first = dynamic_cast<GUIObject*> (plugin.gui ().object ())->getEditor ();
 	auto* second = dynamic_cast<GUIObject*> (other.gui ().object ())->getEditor ();
 	EXPECT_TRUE (VSTGUI::CView::kDirtyCallAlwaysOnMainThread);
@@ -235,15 +242,18 @@ TEST_F (AAXGUIObject, ViewsOfTwoInstancesCountTogetherAndEachOpenEditorTicksOnce
 	EXPECT_EQ (second->getRedrawCountdown (), b - 1);
 
 	plugin.gui ().close ();
-	EXPECT_EQ (GUIObject::openViewCount (), before + 1);
+	EXPECT_EQ (GUIObject::openViewCount (), 1u);
+	EXPECT_EQ (VSTGUI::getModuleHandle (), &handle);
 	a = first->getRedrawCountdown ();
 	b = second->getRedrawCountdown ();
 	idle->onTimer (nullptr);
 	EXPECT_EQ (first->getRedrawCountdown (), a);
 	EXPECT_EQ (second->getRedrawCountdown (), b - 1);
 	other.gui ().close ();
-	EXPECT_EQ (GUIObject::openViewCount (), before);
+	EXPECT_EQ (GUIObject::openViewCount (), 0u);
+	EXPECT_EQ (VSTGUI::getModuleHandle (), nullptr);
 	EXPECT_TRUE (Corvelind::openEditorList ().empty ());
+	Steinberg::exitModule ();
 }
 
 TEST_F (AAXGUIObject, ContainerOfAnotherTypeOpensNothing)
