@@ -256,6 +256,18 @@ TEST_F (AAXGUIObject, ViewsOfTwoInstancesStartTheKitOnceAndEachOpenEditorTicksOn
 	Steinberg::exitModule ();
 }
 
+TEST_F (AAXGUIObject, ReopenedViewShowsWhatChangedWhileItWasClosed)
+{
+	openOffscreen ();
+	plugin.gui ().close ();
+	// Parameters 8..44 come back from the controller side's cache, 0..7 from the host.
+	plugin.wrapper ().setParameter (kParamCorrelation, 0.9);
+	plugin.host ().automation ().surfaceSet (parameterIdStrings[kParamZoom], 0.35);
+	openOffscreen ();
+	EXPECT_DOUBLE_EQ (panel ().getCorrelationMeter ()->getValue (), 0.9);
+	EXPECT_FLOAT_EQ (static_cast<float> (panel ().getZoomKnob ()->getValue ()), 0.35f);
+}
+
 TEST_F (AAXGUIObject, ContainerOfAnotherTypeOpensNothing)
 {
 	aaxtest::InProcessPlugin other;
