@@ -166,6 +166,8 @@ TEST_F (EditorWrapper, GetRectAnswersTheZoomedSizeTheOpenFrameHas)
 		EXPECT_EQ (reopened.right, before.right);
 		EXPECT_EQ (reopened.bottom, before.bottom);
 	}
+	// The zoom is also the process's default for new instances: back to 100 %.
+	storeZoomFactor (effect->getPresetState (), 1.0);
 }
 
 TEST_F (EditorWrapper, ClosingAndReopeningMakesANewView)
