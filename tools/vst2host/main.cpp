@@ -18,6 +18,14 @@
 
 using namespace vst2host;
 
+// The leak checker's suppressions for this host: a plug-in's editor draws text, and fontconfig
+// (and cairo's font faces, which hold its patterns) keep pattern values as offsets, so their
+// caches look unreachable at exit.
+extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
+{
+	return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
+
 namespace {
 
 void usage (std::FILE* to)
