@@ -324,6 +324,18 @@ TEST_F (EditorWrapper, AnswersWithoutAViewWithoutHarm)
 	EXPECT_EQ (dispatch (effEditGetRect, 0, 0, nullptr), 1);
 }
 
+// A host that deletes the effect with its editor still open: the editor closes first, while the
+// product objects its view talks to still stand (the sanitizer build sees any use after free).
+TEST_F (EditorWrapper, DeletingTheEffectWithItsEditorOpenClosesTheEditorFirst)
+{
+	ASSERT_TRUE (openOffscreen ());
+	dispatch (effEditIdle);
+	const uint32_t live = ZEMVST24EditorWrapper::liveCount ();
+	dispatch (effClose);
+	record = nullptr;
+	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), live - 1);
+}
+
 TEST_F (EditorWrapper, OpenAndCloseManyTimesWhileProcessing)
 {
 	for (int round = 0; round < 20; ++round)
