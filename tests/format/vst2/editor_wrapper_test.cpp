@@ -211,6 +211,23 @@ TEST_F (EditorWrapper, OpeningShowsTheCachedValuesAndAsksTheHostForTheExpandedSi
 	EXPECT_EQ (expanded.bottom, sizes.back ().value);
 }
 
+TEST_F (EditorWrapper, ZoomChangeAsksTheHostForTheFramesNewSize)
+{
+	ASSERT_TRUE (openOffscreen ());
+	recordedCalls ().clear ();
+	editor->getView ()->setZoomFactor (2.0);
+	const VSTGUI::CRect frameSize = editor->getView ()->getZEMFrame ()->getViewSize ();
+	const auto sizes = callsOf (audioMasterSizeWindow);
+	ASSERT_EQ (sizes.size (), 1u);
+	EXPECT_EQ (sizes[0].index, static_cast<VstInt32> (frameSize.getWidth ()));
+	EXPECT_EQ (sizes[0].value, static_cast<VstIntPtr> (frameSize.getHeight ()));
+	const ERect zoomed = rect ();
+	EXPECT_EQ (zoomed.right, sizes[0].index);
+	EXPECT_EQ (zoomed.bottom, sizes[0].value);
+	editor->getView ()->setZoomFactor (1.0);
+	storeZoomFactor (effect->getPresetState (), 1.0);
+}
+
 TEST_F (EditorWrapper, IdleBringsTheProcessorsMeterReadingsToTheView)
 {
 	ASSERT_TRUE (openOffscreen ());
