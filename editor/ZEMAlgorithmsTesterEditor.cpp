@@ -37,6 +37,9 @@ double clamp01(double v) { return std::min(1.0, std::max(0.0, v)); }
 // A normalised switch value as on or off: 0.5 and above is on.
 bool isOn(double clampedValue) { return clampedValue >= 0.5; }
 
+// The panel in points: taller while the expanded view is on.
+ZEMEditorViewRect panelViewRect(bool expanded) { return ZEMEditorViewRect{0.0, 0.0, 405.0, expanded ? 560.0 : 411.0}; }
+
 }  // namespace
 
 ZEMAlgorithmsTesterEditor::ZEMAlgorithmsTesterEditor(ZEMMasterGraphicalEngine* engine_) : engine(engine_) {}
@@ -148,6 +151,9 @@ void ZEMAlgorithmsTesterEditor::setParameter(int id, double value)
     }
     if (mainContainer)
       applyViewSize();
+    else
+      // Closed: the size the panel will open with, which hosts ask for before they open it.
+      viewRect = panelViewRect(expandedView);
     break;
   case kParamLevelL:
   case kParamLevelR:
@@ -234,8 +240,8 @@ void ZEMAlgorithmsTesterEditor::setBandBoundary(int id, double v)
 
 void ZEMAlgorithmsTesterEditor::applyViewSize()
 {
-  const double height = expandedView ? 560.0 : 411.0;
-  const ZEMRect rect{0.0, 0.0, 405.0, height};
+  viewRect = panelViewRect(expandedView);
+  const ZEMRect rect{viewRect.left, viewRect.top, viewRect.right, viewRect.bottom};
   mainContainer->setViewSize(rect);
   if (aboutContainer)
     aboutContainer->setViewSize(rect);
@@ -245,9 +251,8 @@ void ZEMAlgorithmsTesterEditor::applyViewSize()
     aboutOverlay->setViewSize(rect);
   if (!mainContainer->isAttached() && engine)
     engine->addViewContainer(mainContainer);
-  viewRect = ZEMEditorViewRect{0.0, 0.0, 405.0, height};
   if (engine)
-    engine->setEditorSize(405, static_cast<int>(height));
+    engine->setEditorSize(static_cast<int>(viewRect.right), static_cast<int>(viewRect.bottom));
 }
 
 void ZEMAlgorithmsTesterEditor::handOverScopeSlot()

@@ -1,6 +1,7 @@
 // The VST2 effect.
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 
+#include "format/vst2/ZEMVST24EditorWrapper.h"
 #include "format/vst2/ZEMVST24HostText.h"
 #include "format/vst2/ZEMVST24Ids.h"
 #include "format/vst2/ZEMVST24MasterAudioEffect.h"
@@ -85,8 +86,8 @@ ZEMVST24EffectWrapper::ZEMVST24EffectWrapper (audioMasterCallback audioMaster)
 	setUniqueID (kZEMVST24UniqueId);
 	programsAreChunks (true);
 	copyHostText (programName, kZEMVST24DefaultProgramName, kProgramNameSize - 1);
-	// The editor object joins here once the editor host exists; until then the effect has none
-	// and its record does not announce one.
+	// The editor object for the effect's whole life; the record announces it.
+	setEditor (new ZEMVST24EditorWrapper (this));
 	processor->resetProcessing ();
 	productController->initialize ();
 	constructed = true;

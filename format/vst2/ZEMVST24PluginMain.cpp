@@ -1,10 +1,17 @@
 // The VST2 deliverable's entry point, exported as VSTPluginMain and as main (the name older
 // hosts look for): one effect per call, or null when the host is none we can talk to.
+#include "format/vst2/ZEMVST24EditorHostSetup.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 
 #include <new>
 
 namespace {
+// Set when the host loads the shared object, before any effect exists.
+struct EditorHostSetup
+{
+	EditorHostSetup () { installVST24EditorHostSettings (); }
+} editorHostSetup;
+
 AEffect* createEffect (audioMasterCallback audioMaster)
 {
 	if (!audioMaster || audioMaster (nullptr, audioMasterVersion, 0, 0, nullptr, 0.0f) == 0)

@@ -28,6 +28,11 @@ public:
 	virtual void close () { systemWindow = nullptr; }
 	virtual bool isOpen () { return systemWindow != nullptr; }
 	virtual void idle () {}
+	// Keys and the wheel reaching the editor; true when the editor used them.
+	virtual bool onKeyDown (VstKeyCode& /*keyCode*/) { return false; }
+	virtual bool onKeyUp (VstKeyCode& /*keyCode*/) { return false; }
+	virtual bool onWheel (float /*distance*/) { return false; }
+	virtual bool setKnobMode (VstInt32 /*mode*/) { return false; }
 
 	virtual AudioEffect* getEffect () { return effect; }
 

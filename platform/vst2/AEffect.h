@@ -114,6 +114,9 @@ enum AEffectOpcodes : VstInt32
 	effGetTailSize = 52,
 	effGetParameterProperties = 56,
 	effGetVstVersion = 58,
+	effEditKeyDown = 59,       // index: character, value: virtual key, opt: modifier bits
+	effEditKeyUp = 60,
+	effSetEditKnobMode = 61,   // value: knob mode
 	effStartProcess = 71,
 	effStopProcess = 72,
 	effSetProcessPrecision = 77,
@@ -244,4 +247,13 @@ struct ERect
 	int16_t left;
 	int16_t bottom;
 	int16_t right;
+};
+
+// A key as the editor's key opcodes pass it: the character, the host's virtual key code and the
+// modifier bits.
+struct VstKeyCode
+{
+	VstInt32 character;
+	unsigned char virt;
+	unsigned char modifier;
 };

@@ -1,6 +1,8 @@
 // The VST 2.4 extensions of the effect base.
 #include "platform/vst2/AudioEffectX.h"
 
+#include "platform/vst2/AEffEditor.h"
+
 AudioEffectX::AudioEffectX (audioMasterCallback audioMaster, VstInt32 numPrograms, VstInt32 numParams)
 : AudioEffect (audioMaster, numPrograms, numParams)
 {
@@ -59,6 +61,17 @@ VstIntPtr AudioEffectX::dispatcher (VstInt32 opcode, VstInt32 index, VstIntPtr v
 		case effGetVstVersion: return getVstVersion ();
 		case effStartProcess: return startProcess ();
 		case effStopProcess: return stopProcess ();
+		case effEditKeyDown:
+		case effEditKeyUp:
+		{
+			if (!editor)
+				return 0;
+			// The modifier bits come as a float; one that is no byte counts as none.
+			const unsigned char modifier = opt >= 0.0f && opt < 256.0f ? static_cast<unsigned char> (opt) : 0;
+			VstKeyCode key {index, static_cast<unsigned char> (value), modifier};
+			return (opcode == effEditKeyDown ? editor->onKeyDown (key) : editor->onKeyUp (key)) ? 1 : 0;
+		}
+		case effSetEditKnobMode: return editor && editor->setKnobMode (static_cast<VstInt32> (value)) ? 1 : 0;
 		case effSetProcessPrecision: return setProcessPrecision (static_cast<VstInt32> (value)) ? 1 : 0;
 		default: return AudioEffect::dispatcher (opcode, index, value, ptr, opt);
 	}

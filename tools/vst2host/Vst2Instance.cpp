@@ -62,6 +62,12 @@ VstIntPtr Vst2Instance::answer (VstInt32 opcode, VstInt32 index, VstIntPtr value
 	{
 		std::lock_guard<std::mutex> guard (logLock);
 		log.push_back ({opcode, index, value, opt, creating});
+		if (opcode == audioMasterSizeWindow)
+		{
+			sizeRequested = true;
+			requestedWidth = index;
+			requestedHeight = static_cast<int> (value);
+		}
 	}
 	switch (opcode)
 	{
@@ -130,6 +136,35 @@ void Vst2Instance::setParameter (VstInt32 index, float value)
 float Vst2Instance::getParameter (VstInt32 index)
 {
 	return record->getParameter (record, index);
+}
+
+EditorRect Vst2Instance::editorRect ()
+{
+	constexpr uint64_t kGuard = 0xA5A5A5A5A5A5A5A5ull;
+	struct
+	{
+		uint64_t before;
+		ERect* slot;
+		uint64_t after;
+	} guarded {kGuard, nullptr, kGuard};
+	EditorRect answer {};
+	answer.result = dispatch (effEditGetRect, 0, 0, &guarded.slot);
+	answer.guardIntact = guarded.before == kGuard && guarded.after == kGuard;
+	answer.hasRect = guarded.slot != nullptr;
+	if (guarded.slot)
+		answer.rect = *guarded.slot;
+	return answer;
+}
+
+bool Vst2Instance::takeRequestedEditorSize (int& width, int& height)
+{
+	std::lock_guard<std::mutex> guard (logLock);
+	if (!sizeRequested)
+		return false;
+	sizeRequested = false;
+	width = requestedWidth;
+	height = requestedHeight;
+	return true;
 }
 
 bool Vst2Instance::getChunk (std::vector<char>& chunk)

@@ -23,6 +23,18 @@ struct HostCall
 	bool duringCreation;   // made before the entry point returned
 };
 
+// What the editor's get-rect opcode answered: the rectangle (when a pointer came back), and
+// whether the plug-in wrote only the pointer slot it was given.
+struct EditorRect
+{
+	VstIntPtr result;
+	bool hasRect;
+	ERect rect;
+	bool guardIntact;
+	int width () const { return rect.right - rect.left; }
+	int height () const { return rect.bottom - rect.top; }
+};
+
 struct HostText
 {
 	std::string text;
@@ -55,6 +67,12 @@ public:
 	void setParameter (VstInt32 index, float value);
 	float getParameter (VstInt32 index);
 
+	// The editor's get-rect, with guard words around the pointer slot.
+	EditorRect editorRect ();
+	// The last editor size the plug-in asked for (size window); false when it asked none since
+	// the last call.
+	bool takeRequestedEditorSize (int& width, int& height);
+
 	// The chunk the effect hands out, copied; false when it gives none.
 	bool getChunk (std::vector<char>& chunk);
 	VstIntPtr setChunk (std::vector<char> chunk);
@@ -79,6 +97,9 @@ private:
 	VstTimeInfo transport {};
 	mutable std::mutex logLock;
 	std::vector<HostCall> log;
+	bool sizeRequested = false;
+	int requestedWidth = 0;
+	int requestedHeight = 0;
 };
 
 } // namespace vst2host

@@ -2,10 +2,13 @@
 #include "tools/vst2host/Vst2StrictChecks.h"
 
 #include "tools/vst2host/StereoBlock.h"
+#include "tools/vst2host/Vst2EditorSession.h"
 #include "tools/vst2host/Vst2Instance.h"
 
 #include <cmath>
 #include <cstring>
+#include <atomic>
+#include <chrono>
 #include <limits>
 #include <memory>
 #include <thread>
@@ -468,10 +471,173 @@ bool checkPrograms (PluginEntry entry, std::string& detail)
 	return true;
 }
 
+bool sameRect (const EditorRect& a, const EditorRect& b)
+{
+	return a.rect.top == b.rect.top && a.rect.left == b.rect.left && a.rect.bottom == b.rect.bottom &&
+	       a.rect.right == b.rect.right;
+}
+
+std::string describe (const EditorRect& r)
+{
+	return std::to_string (r.width ()) + " x " + std::to_string (r.height ());
+}
+
+// A few host idles, spaced so the editor's own timers come due.
+void idleFor (Vst2EditorSession& session, int idles)
+{
+	for (int i = 0; i < idles; ++i)
+	{
+		session.idle ();
+		std::this_thread::sleep_for (std::chrono::milliseconds (5));
+	}
+}
+
+// An open editor shows one window of its own in the host's window (when there is one).
+bool showsItsWindow (Vst2EditorSession& session, std::string& detail)
+{
+	if (session.window () && session.window ()->childCount () != 1)
+		return fail (detail, "the editor made " + std::to_string (session.window ()->childCount ()) +
+		                         " windows in the host's window");
+	return true;
+}
+
+bool checkEditorRect (PluginEntry entry, bool withWindow, std::string& detail)
+{
+	auto instance = make (entry, detail);
+	if (!instance)
+		return false;
+	const EditorRect first = instance->editorRect ();
+	if (!first.guardIntact)
+		return fail (detail, "get-rect wrote outside the pointer it was given");
+	if (!first.hasRect || first.result != 1 || first.rect.top != 0 || first.rect.left != 0 || first.width () <= 0 ||
+	    first.height () <= 0)
+		return fail (detail, "get-rect gave no rectangle at the origin");
+	if (instance->dispatch (effEditGetRect, 0, 0, nullptr) != 1)
+		return fail (detail, "get-rect without a place for the pointer failed");
+	Vst2EditorSession session (*instance);
+	if (!session.open (withWindow, detail))
+		return false;
+	idleFor (session, 4);
+	int width = 0, height = 0;
+	const bool resized = instance->takeRequestedEditorSize (width, height);
+	const EditorRect open = instance->editorRect ();
+	if (!open.guardIntact || !open.hasRect)
+		return fail (detail, "get-rect of the open editor gave no rectangle");
+	if (resized ? (open.width () != width || open.height () != height) : !sameRect (open, first))
+		return fail (detail, "the open editor answers " + describe (open) + ", announced " + describe (first));
+	if (!showsItsWindow (session, detail))
+		return false;
+	session.close ();
+	if (session.window ())
+		return fail (detail, "the host window outlived the session");
+	const EditorRect closed = instance->editorRect ();
+	if (!closed.hasRect || !sameRect (closed, open))
+		return fail (detail, "after closing get-rect answers " + describe (closed) + ", open " + describe (open));
+	return true;
+}
+
+bool checkEditorIdleWithoutOpen (PluginEntry entry, bool withWindow, std::string& detail)
+{
+	auto instance = make (entry, detail);
+	if (!instance)
+		return false;
+	instance->start (48000.0f, 256);
+	instance->clearCalls ();
+	for (int i = 0; i < 50; ++i)
+		instance->dispatch (effEditIdle);
+	instance->dispatch (effEditClose);
+	instance->editorRect ();
+	for (int i = 0; i < 50; ++i)
+		instance->dispatch (effEditIdle);
+	for (const HostCall& call : instance->calls ())
+		if (call.opcode == audioMasterAutomate || call.opcode == audioMasterSizeWindow)
+			return fail (detail, "host opcode " + std::to_string (call.opcode) + " from an idle without an editor");
+	{
+		Vst2EditorSession session (*instance);
+		if (!session.open (withWindow, detail))
+			return false;
+		idleFor (session, 3);
+	}
+	for (int i = 0; i < 50; ++i)
+		instance->dispatch (effEditIdle);
+	instance->stop ();
+	return true;
+}
+
+bool checkEditorOpenCloseWhileProcessing (PluginEntry entry, bool withWindow, std::string& detail)
+{
+	auto instance = make (entry, detail);
+	if (!instance)
+		return false;
+	instance->start (48000.0f, 256);
+	std::atomic<bool> running {true};
+	std::atomic<bool> audioPassed {true};
+	std::thread audio ([&] {
+		StereoBlock<float> block (256);
+		std::string audioDetail;
+		for (long long b = 0; running.load (); ++b)
+		{
+			fillInput (block, 256, b * 256);
+			instance->process (block.inputs (), block.outputs (), 256);
+			if (!passesThrough (block, 256, audioDetail))
+				audioPassed = false;
+			std::this_thread::sleep_for (std::chrono::milliseconds (1));
+		}
+	});
+	bool passed = true;
+	for (int round = 0; round < 20 && passed; ++round)
+	{
+		Vst2EditorSession session (*instance);
+		if (!session.open (withWindow, detail))
+		{
+			detail = "round " + std::to_string (round) + ": " + detail;
+			passed = false;
+			break;
+		}
+		idleFor (session, 3);
+		passed = showsItsWindow (session, detail);
+		session.close ();
+	}
+	running = false;
+	audio.join ();
+	instance->stop ();
+	if (passed && !audioPassed)
+		return fail (detail, "the audio changed while the editor opened and closed");
+	return passed;
+}
+
+bool checkTwoEditorsAtOnce (PluginEntry entry, bool withWindow, std::string& detail)
+{
+	auto first = make (entry, detail);
+	auto second = make (entry, detail);
+	if (!first || !second)
+		return false;
+	Vst2EditorSession one (*first), two (*second);
+	if (!one.open (withWindow, detail) || !two.open (withWindow, detail))
+		return false;
+	for (int i = 0; i < 6; ++i)
+	{
+		one.idle ();
+		two.idle ();
+		std::this_thread::sleep_for (std::chrono::milliseconds (5));
+	}
+	if (!showsItsWindow (one, detail) || !showsItsWindow (two, detail))
+		return false;
+	one.close ();
+	idleFor (two, 3);
+	if (!showsItsWindow (two, detail))
+		return fail (detail, "closing one editor disturbed the other: " + detail);
+	two.close ();
+	return true;
+}
+
 } // namespace
 
 std::vector<Vst2StrictChecks::NamedCheck> Vst2StrictChecks::checks ()
 {
+	// Editors open in host windows where a display exists, else without a parent window.
+	const bool w = HostEditorWindow::displayAvailable ();
+	const std::string editorPlace = w ? " (in a window)" : " (no display: without a window)";
 	return {
 		{"entry point refuses a host without a version", [this] (std::string& d) { return checkEntryPoint (entry, d); }},
 		{"effect record", [this] (std::string& d) { return checkRecord (entry, d); }},
@@ -487,6 +653,11 @@ std::vector<Vst2StrictChecks::NamedCheck> Vst2StrictChecks::checks ()
 		{"64 instances at once", [this] (std::string& d) { return checkManyInstances (entry, d); }},
 		{"20 lives in a row", [this] (std::string& d) { return checkRepeatedLife (entry, d); }},
 		{"programs", [this] (std::string& d) { return checkPrograms (entry, d); }},
+		{"editor rectangle" + editorPlace, [this, w] (std::string& d) { return checkEditorRect (entry, w, d); }},
+		{"editor idle without open" + editorPlace, [this, w] (std::string& d) { return checkEditorIdleWithoutOpen (entry, w, d); }},
+		{"editor open and close 20 times while processing" + editorPlace,
+		 [this, w] (std::string& d) { return checkEditorOpenCloseWhileProcessing (entry, w, d); }},
+		{"two editors at once" + editorPlace, [this, w] (std::string& d) { return checkTwoEditorsAtOnce (entry, w, d); }},
 	};
 }
 

@@ -1,16 +1,30 @@
 // zem-vst2host: a small command-line VST2 host. Lists what a plug-in offers, runs audio (a WAV
 // file or a generated signal) through it, saves and loads its chunk, and checks it the way
 // strict hosts do.
+#include "tools/common/SignalGenerator.h"
+#include "tools/vst2host/StereoBlock.h"
+#include "tools/vst2host/Vst2EditorSession.h"
 #include "tools/vst2host/Vst2Instance.h"
 #include "tools/vst2host/Vst2Module.h"
 #include "tools/vst2host/Vst2ProcessRun.h"
 #include "tools/vst2host/Vst2StrictChecks.h"
 
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 using namespace vst2host;
+
+// The leak checker's suppressions for this host: a plug-in's editor draws text, and fontconfig
+// (and cairo's font faces, which hold its patterns) keep pattern values as offsets, so their
+// caches look unreachable at exit.
+extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
+{
+	return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
 
 namespace {
 
@@ -20,6 +34,9 @@ void usage (std::FILE* to)
 	              "usage: zem-vst2host list PLUGIN.so\n"
 	              "       zem-vst2host check PLUGIN.so [NAME-FILTER]\n"
 	              "       zem-vst2host process PLUGIN.so [options]\n"
+	              "       zem-vst2host editor PLUGIN.so [--signal KIND] [--seconds S] [--set INDEX=VALUE]... [--png FILE]\n"
+	              "           opens the editor in an X11 window ($DISPLAY) while a generated signal plays\n"
+	              "           (default sine, 2 s), then saves the window as a PNG\n"
 	              "options of process:\n"
 	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
 	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
@@ -143,6 +160,96 @@ int process (Vst2Instance& instance, int argc, char** argv)
 	return runVst2Process (instance, options, stdout, stderr);
 }
 
+int editor (Vst2Instance& instance, int argc, char** argv)
+{
+	std::string signal = "sine", png;
+	double seconds = 2.0;
+	std::vector<Vst2ProcessOptions::Change> changes;
+	for (int i = 0; i + 1 < argc; i += 2)
+	{
+		const std::string option = argv[i];
+		const char* value = argv[i + 1];
+		Vst2ProcessOptions::Change change {};
+		if (option == "--signal")
+			signal = value;
+		else if (option == "--seconds")
+			seconds = std::atof (value);
+		else if (option == "--png")
+			png = value;
+		else if (option == "--set" && parseChange (value, change))
+			changes.push_back (change);
+		else
+		{
+			std::fprintf (stderr, "unknown or incomplete option %s\n", option.c_str ());
+			return 2;
+		}
+	}
+	if (argc % 2 != 0)
+	{
+		std::fprintf (stderr, "missing value after %s\n", argv[argc - 1]);
+		return 2;
+	}
+	zemtools::SignalGenerator::Kind kind {};
+	if (!zemtools::SignalGenerator::kindFromName (signal, kind) || !(seconds >= 0.0))
+	{
+		std::fprintf (stderr, "bad signal or length\n");
+		return 2;
+	}
+	if (!HostEditorWindow::displayAvailable ())
+	{
+		std::fprintf (stderr, "no X display (set DISPLAY, or run under xvfb-run)\n");
+		return 1;
+	}
+	constexpr float kRate = 48000.0f;
+	constexpr int kBlock = 480;   // 10 ms
+	instance.start (kRate, kBlock);
+	for (const auto& change : changes)
+		instance.setParameter (change.index, static_cast<float> (change.value));
+	Vst2EditorSession session (instance);
+	std::string error;
+	if (!session.open (true, error))
+	{
+		std::fprintf (stderr, "%s\n", error.c_str ());
+		return 1;
+	}
+	const EditorRect& rect = session.rectAtOpen ();
+	std::printf ("editor %d x %d\n", rect.width (), rect.height ());
+	zemtools::SignalGenerator generator (kind, 1000.0, std::pow (10.0, -6.0 / 20.0), kRate);
+	StereoBlock<float> block (kBlock);
+	// Real time: one block and one host idle every 10 ms, as a host's audio and GUI threads would.
+	const long blocks = std::lround (seconds * kRate / kBlock);
+	for (long b = 0; b < blocks; ++b)
+	{
+		for (int i = 0; i < kBlock; ++i)
+		{
+			double left = 0.0, right = 0.0;
+			generator.next (left, right);
+			block.input (0)[static_cast<size_t> (i)] = static_cast<float> (left);
+			block.input (1)[static_cast<size_t> (i)] = static_cast<float> (right);
+		}
+		instance.process (block.inputs (), block.outputs (), kBlock);
+		session.idle ();
+		std::this_thread::sleep_for (std::chrono::milliseconds (10));
+	}
+	int result = 0;
+	int width = 0, height = 0;
+	if (session.window ()->size (width, height))
+		std::printf ("host window %d x %d, %u editor window(s) in it\n", width, height, session.window ()->childCount ());
+	if (!png.empty ())
+	{
+		if (session.window ()->savePng (png, error))
+			std::printf ("saved %s\n", png.c_str ());
+		else
+		{
+			std::fprintf (stderr, "%s\n", error.c_str ());
+			result = 1;
+		}
+	}
+	session.close ();
+	instance.stop ();
+	return result;
+}
+
 } // namespace
 
 int main (int argc, char** argv)
@@ -170,7 +277,7 @@ int main (int argc, char** argv)
 		std::printf ("%zu checks, %d failed\n", results.size (), failed);
 		return Vst2StrictChecks::allPassed (results) ? 0 : 1;
 	}
-	if (command != "list" && command != "process")
+	if (command != "list" && command != "process" && command != "editor")
 	{
 		usage (stderr);
 		return 2;
@@ -181,7 +288,9 @@ int main (int argc, char** argv)
 		std::fprintf (stderr, "%s\n", error.c_str ());
 		return 1;
 	}
-	const int result = command == "list" ? list (*instance) : process (*instance, argc - 3, argv + 3);
+	const int result = command == "list"      ? list (*instance)
+	                   : command == "editor" ? editor (*instance, argc - 3, argv + 3)
+	                                         : process (*instance, argc - 3, argv + 3);
 	instance.reset ();
 	return result;
 }

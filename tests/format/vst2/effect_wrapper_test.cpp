@@ -97,8 +97,8 @@ TEST_F (EffectWrapper, RecordDescribesTheProductBeforeAnySampleRate)
 	EXPECT_EQ (record->uniqueID, 0x7739566b);   // 'w9Vk'
 	EXPECT_EQ (record->version, 1);
 	EXPECT_EQ (record->initialDelay, 0);
-	// No editor yet: the record must not announce one.
-	EXPECT_EQ (record->flags, effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
+	EXPECT_EQ (record->flags,
+	           effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks | effFlagsCanDoubleReplacing);
 	dispatch (effSetSampleRate, 0, 0, nullptr, 96000.0f);
 	EXPECT_EQ (record->flags & effFlagsNoSoundInStop, effFlagsNoSoundInStop);
 }

@@ -93,8 +93,10 @@ TEST (PluginExports, ModuleInitAndExitAnswerAsInTheVst3Deliverable)
 TEST (PluginExports, LeavesOnlyRuntimeSymbolsUndefined)
 {
 	const std::string library = quoted (ZEM_VST2_PLUGIN_PATH);
+	// The C and C++ runtimes, and the system libraries the editor draws and shows windows with.
 	const std::set<std::string> runtime = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
-	                                       "libasan.so.8", "libubsan.so.1"};
+	                                       "libasan.so.8", "libubsan.so.1", "libcairo.so.2", "libfontconfig.so.1",
+	                                       "libfreetype.so.6", "libX11.so.6", "libXtst.so.6"};
 	for (const std::string& line : commandLines ("readelf -d " + library))
 	{
 		const auto open = line.find ("Shared library: [");

@@ -1,0 +1,368 @@
+// The VST2 editor object and its view, driven through the effect record as a host drives them.
+// The view opens offscreen (a null parent window), so no display is needed; the host's window
+// resize goes to a recording stand-in.
+#include "tests/format/vst2/RecordingHost.h"
+
+#include "core/ParameterIds.h"
+#include "core/ZEMAlgorithmsTesterController.h"
+#include "core/ZoomFactor.h"
+#include "editor/ZEMAlgorithmsTesterEditor.h"
+#include "format/vst2/ZEMVST24EditorHostSetup.h"
+#include "format/vst2/ZEMVST24EditorWrapper.h"
+#include "format/vst2/ZEMVST24EffectWrapper.h"
+#include "format/vst2/ZEMVST24MasterController.h"
+#include "format/vst2/ZEMViewWrapper.h"
+#include "gui/controls/cLCDvectorKnobWithEditBox.h"
+#include "gui/controls/cLCDvectorMeter.h"
+#include "gui/controls/cLCDvectorRoundedButton.h"
+#include "gui/host/ZEMFrame.h"
+#include "platform/window/ZEMSetWindowPos.h"
+#include "vstgui/lib/vstguiinit.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using vst2test::recordedCalls;
+
+struct WindowResize
+{
+	void* window;
+	int width;
+	int height;
+};
+
+std::vector<WindowResize>& windowResizes ()
+{
+	static std::vector<WindowResize> resizes;
+	return resizes;
+}
+
+bool recordWindowResize (void* window, int width, int height)
+{
+	windowResizes ().push_back ({window, width, height});
+	return true;
+}
+
+std::vector<vst2test::RecordedCall> callsOf (VstInt32 opcode)
+{
+	std::vector<vst2test::RecordedCall> found;
+	for (const auto& call : recordedCalls ())
+		if (call.opcode == opcode)
+			found.push_back (call);
+	return found;
+}
+
+class EditorWrapper : public ::testing::Test
+{
+protected:
+	void SetUp () override
+	{
+		installVST24EditorHostSettings ();
+		previousResize = setWindowSizeFunction (&recordWindowResize);
+		windowResizes ().clear ();
+		recordedCalls ().clear ();
+		effect = new ZEMVST24EffectWrapper (&vst2test::recordingHost);
+		record = effect->getAeffect ();
+		editor = static_cast<ZEMVST24EditorWrapper*> (effect->getEditor ());
+	}
+	void TearDown () override
+	{
+		if (record)
+			dispatch (effClose);
+		setWindowSizeFunction (previousResize);
+	}
+
+	VstIntPtr dispatch (VstInt32 opcode, VstInt32 index = 0, VstIntPtr value = 0, void* ptr = nullptr, float opt = 0.0f)
+	{
+		return record->dispatcher (record, opcode, index, value, ptr, opt);
+	}
+	ERect rect ()
+	{
+		ERect* answer = nullptr;
+		EXPECT_EQ (dispatch (effEditGetRect, 0, 0, &answer), 1);
+		return answer ? *answer : ERect {};
+	}
+	// Opens the view offscreen, as the host's open opcode does with a window.
+	bool openOffscreen () { return dispatch (effEditOpen) == 1; }
+	ZEMAlgorithmsTesterEditor* panel () const
+	{
+		return editor->getView () ? static_cast<ZEMAlgorithmsTesterEditor*> (editor->getView ()->getProductEditor ()) : nullptr;
+	}
+	// Two seconds of an identical sine on both channels.
+	void processInPhaseSine ()
+	{
+		dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+		dispatch (effMainsChanged, 0, 1);
+		std::vector<float> left (512), right (512), outLeft (512), outRight (512);
+		float* ins[2] = {left.data (), right.data ()};
+		float* outs[2] = {outLeft.data (), outRight.data ()};
+		for (int block = 0; block < 188; ++block)
+		{
+			for (int i = 0; i < 512; ++i)
+				left[static_cast<size_t> (i)] = right[static_cast<size_t> (i)] =
+				    static_cast<float> (0.5 * std::sin (0.06 * (block * 512 + i)));
+			record->processReplacing (record, ins, outs, 512);
+		}
+	}
+
+	ZEMVST24EffectWrapper* effect = nullptr;
+	AEffect* record = nullptr;
+	ZEMVST24EditorWrapper* editor = nullptr;
+	ZEMWindowSizeFunction previousResize = nullptr;
+};
+
+TEST_F (EditorWrapper, RecordAnnouncesTheEditorAndTheKitRunsWhileEditorObjectsLive)
+{
+	EXPECT_EQ (record->flags & effFlagsHasEditor, effFlagsHasEditor);
+	ASSERT_NE (editor, nullptr);
+	const uint32_t before = ZEMVST24EditorWrapper::liveCount ();
+	EXPECT_GE (before, 1u);
+	EXPECT_NE (VSTGUI::getModuleHandle (), nullptr);
+	auto* second = new ZEMVST24EffectWrapper (&vst2test::recordingHost);
+	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), before + 1);
+	second->getAeffect ()->dispatcher (second->getAeffect (), effClose, 0, 0, nullptr, 0.0f);
+	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), before);
+	EXPECT_NE (VSTGUI::getModuleHandle (), nullptr);
+	dispatch (effClose);
+	record = nullptr;
+	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), before - 1);
+	if (before == 1)
+		EXPECT_EQ (VSTGUI::getModuleHandle (), nullptr);
+}
+
+// The rectangle the host sizes its window by is the size the frame has once open, at every
+// zoom of the instance, and it stays the same after closing and reopening.
+TEST_F (EditorWrapper, GetRectAnswersTheZoomedSizeTheOpenFrameHas)
+{
+	for (double zoom : {1.0, 0.7, 1.5, 2.0, 4.0})
+	{
+		SCOPED_TRACE (zoom);
+		TearDown ();
+		SetUp ();
+		storeZoomFactor (effect->getPresetState (), zoom);
+		const ERect before = rect ();
+		EXPECT_EQ (before.top, 0);
+		EXPECT_EQ (before.left, 0);
+		EXPECT_GT (before.right, 0);
+		EXPECT_GT (before.bottom, 0);
+		ASSERT_TRUE (openOffscreen ());
+		Corvelind::ZEMFrame* frame = editor->getView ()->getZEMFrame ();
+		ASSERT_NE (frame, nullptr);
+		const VSTGUI::CRect frameSize = frame->getViewSize ();
+		EXPECT_EQ (static_cast<int> (frameSize.getWidth ()), before.right);
+		EXPECT_EQ (static_cast<int> (frameSize.getHeight ()), before.bottom);
+		const ERect open = rect ();
+		EXPECT_EQ (open.right, before.right);
+		EXPECT_EQ (open.bottom, before.bottom);
+		// Opening at the announced size asks the host for nothing.
+		EXPECT_TRUE (callsOf (audioMasterSizeWindow).empty ());
+		dispatch (effEditClose);
+		const ERect reopened = rect ();
+		EXPECT_EQ (reopened.right, before.right);
+		EXPECT_EQ (reopened.bottom, before.bottom);
+	}
+	// The zoom is also the process's default for new instances: back to 100 %.
+	storeZoomFactor (effect->getPresetState (), 1.0);
+}
+
+TEST_F (EditorWrapper, ClosingAndReopeningMakesANewView)
+{
+	rect ();
+	ZEMViewWrapper* first = editor->getView ();
+	ASSERT_NE (first, nullptr);
+	ASSERT_TRUE (openOffscreen ());
+	EXPECT_EQ (editor->getView (), first);
+	EXPECT_EQ (effect->getOpenView (), first);
+	EXPECT_NE (effect->getMasterController ()->getEditor (), nullptr);
+	dispatch (effEditClose);
+	EXPECT_EQ (editor->getView (), nullptr);
+	EXPECT_EQ (effect->getOpenView (), nullptr);
+	// The product editor went with the view; the master controller no longer names it.
+	EXPECT_EQ (effect->getMasterController ()->getEditor (), nullptr);
+	ASSERT_TRUE (openOffscreen ());
+	EXPECT_NE (editor->getView (), nullptr);
+	EXPECT_EQ (effect->getOpenView (), editor->getView ());
+}
+
+TEST_F (EditorWrapper, OpeningShowsTheCachedValuesAndAsksTheHostForTheExpandedSize)
+{
+	const ERect collapsed = rect ();
+	record->setParameter (record, kParamZoom, 0.8f);
+	record->setParameter (record, kParamExpandView, 1.0f);
+	record->setParameter (record, kParamBandIndication, 1.0f);
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	EXPECT_FLOAT_EQ (static_cast<float> (panel ()->getZoomKnob ()->getValue ()), 0.8f);
+	EXPECT_EQ (panel ()->getExpandButton ()->getValue (), 1.0);
+	EXPECT_EQ (panel ()->getBandButton ()->getValue (), 1.0);
+	// The expanded panel is taller: the host is asked for exactly the frame's new size.
+	const auto sizes = callsOf (audioMasterSizeWindow);
+	ASSERT_FALSE (sizes.empty ());
+	const VSTGUI::CRect frameSize = editor->getView ()->getZEMFrame ()->getViewSize ();
+	EXPECT_EQ (sizes.back ().index, static_cast<VstInt32> (frameSize.getWidth ()));
+	EXPECT_EQ (sizes.back ().value, static_cast<VstIntPtr> (frameSize.getHeight ()));
+	EXPECT_GT (sizes.back ().value, collapsed.bottom);
+	const ERect expanded = rect ();
+	EXPECT_EQ (expanded.bottom, sizes.back ().value);
+}
+
+TEST_F (EditorWrapper, ZoomChangeAsksTheHostForTheFramesNewSize)
+{
+	ASSERT_TRUE (openOffscreen ());
+	recordedCalls ().clear ();
+	editor->getView ()->setZoomFactor (2.0);
+	const VSTGUI::CRect frameSize = editor->getView ()->getZEMFrame ()->getViewSize ();
+	const auto sizes = callsOf (audioMasterSizeWindow);
+	ASSERT_EQ (sizes.size (), 1u);
+	EXPECT_EQ (sizes[0].index, static_cast<VstInt32> (frameSize.getWidth ()));
+	EXPECT_EQ (sizes[0].value, static_cast<VstIntPtr> (frameSize.getHeight ()));
+	const ERect zoomed = rect ();
+	EXPECT_EQ (zoomed.right, sizes[0].index);
+	EXPECT_EQ (zoomed.bottom, sizes[0].value);
+	editor->getView ()->setZoomFactor (1.0);
+	storeZoomFactor (effect->getPresetState (), 1.0);
+}
+
+TEST_F (EditorWrapper, IdleBringsTheProcessorsMeterReadingsToTheView)
+{
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	const double correlationBefore = panel ()->getCorrelationMeter ()->getValue ();
+	processInPhaseSine ();
+	dispatch (effEditIdle);
+	// Identical channels correlate fully (1.0 on the meter's 0..1 scale) and stand in the centre.
+	EXPECT_NEAR (panel ()->getCorrelationMeter ()->getValue (), 1.0, 1e-3);
+	EXPECT_NE (panel ()->getCorrelationMeter ()->getValue (), correlationBefore);
+	EXPECT_NEAR (panel ()->getBalanceMeter ()->getValue (), 0.5, 1e-3);
+}
+
+TEST_F (EditorWrapper, GuiEditOfAHostParameterIsACompletedHostEditAndReachesTheControllerExactly)
+{
+	ASSERT_TRUE (openOffscreen ());
+	recordedCalls ().clear ();
+	const double value = 0.123456789;
+	editor->getView ()->automateParameter (kParamNonlinearity, value);
+	ASSERT_EQ (recordedCalls ().size (), 3u);
+	EXPECT_EQ (recordedCalls ()[0].opcode, audioMasterBeginEdit);
+	EXPECT_EQ (recordedCalls ()[1].opcode, audioMasterAutomate);
+	EXPECT_EQ (recordedCalls ()[1].index, kParamNonlinearity);
+	EXPECT_EQ (recordedCalls ()[1].opt, static_cast<float> (value));
+	EXPECT_EQ (recordedCalls ()[2].opcode, audioMasterEndEdit);
+	EXPECT_EQ (effect->getProductController ()->parameterOneValue (), value);
+	EXPECT_EQ (record->getParameter (record, kParamNonlinearity), static_cast<float> (value));
+}
+
+TEST_F (EditorWrapper, GuiEditOfParameterZeroStaysWithThePlugIn)
+{
+	ASSERT_TRUE (openOffscreen ());
+	recordedCalls ().clear ();
+	editor->getView ()->automateParameter (kParamOnOff, 0.0);
+	EXPECT_TRUE (recordedCalls ().empty ());
+	EXPECT_EQ (record->getParameter (record, kParamOnOff), 0.0f);
+	EXPECT_EQ (effect->getProductController ()->parameterZeroValue (), 0.0);
+}
+
+TEST_F (EditorWrapper, HostDirtyRequestAutomatesIndexEightWithZero)
+{
+	ASSERT_TRUE (openOffscreen ());
+	recordedCalls ().clear ();
+	editor->getView ()->setHostDirty (true);
+	ASSERT_EQ (recordedCalls ().size (), 3u);
+	EXPECT_EQ (recordedCalls ()[0].opcode, audioMasterBeginEdit);
+	EXPECT_EQ (recordedCalls ()[1].opcode, audioMasterAutomate);
+	EXPECT_EQ (recordedCalls ()[1].index, ZEMViewWrapper::kHostDirtyIndex);
+	EXPECT_EQ (recordedCalls ()[1].opt, 0.0f);
+	EXPECT_EQ (recordedCalls ()[2].opcode, audioMasterEndEdit);
+	EXPECT_FALSE (effect->getMasterController ()->isHostPush ());
+}
+
+TEST_F (EditorWrapper, ResizeViewMovesTheHostsWindowOnlyForANewSize)
+{
+	int parentWindow = 0;
+	rect ();
+	ASSERT_NE (editor->getView (), nullptr);
+	// A parent that exists only for the recording stand-in; the view itself opens offscreen.
+	editor->getView ()->setFrame (nullptr);
+	EXPECT_EQ (editor->resizeView (nullptr, nullptr), Steinberg::kResultFalse);
+	Steinberg::ViewRect same (0, 0, editor->getViewWidth (), editor->getViewHeight ());
+	recordedCalls ().clear ();
+	EXPECT_EQ (editor->resizeView (editor->getView (), &same), Steinberg::kResultOk);
+	EXPECT_TRUE (recordedCalls ().empty ());
+	EXPECT_TRUE (windowResizes ().empty ());
+
+	ASSERT_TRUE (openOffscreen ());
+	static_cast<AEffEditor*> (editor)->close ();
+	// With a host window: it follows the new size, and the host is told.
+	dispatch (effEditOpen, 0, 0, &parentWindow);
+	recordedCalls ().clear ();
+	windowResizes ().clear ();
+	Steinberg::ViewRect larger (0, 0, 700, 900);
+	editor->resizeView (editor->getView (), &larger);
+	ASSERT_EQ (windowResizes ().size (), 1u);
+	EXPECT_EQ (windowResizes ()[0].window, &parentWindow);
+	EXPECT_EQ (windowResizes ()[0].width, 700);
+	EXPECT_EQ (windowResizes ()[0].height, 900);
+	const auto sizes = callsOf (audioMasterSizeWindow);
+	ASSERT_EQ (sizes.size (), 1u);
+	EXPECT_EQ (sizes[0].index, 700);
+	EXPECT_EQ (sizes[0].value, 900);
+	const ERect after = rect ();
+	EXPECT_EQ (after.right, 700);
+	EXPECT_EQ (after.bottom, 900);
+}
+
+TEST_F (EditorWrapper, AudioThreadChangesReachTheViewOnlyAtIdle)
+{
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	const double shown = panel ()->getZoomKnob ()->getValue ();
+	std::thread audio ([this] { record->setParameter (record, kParamZoom, 0.25f); });
+	audio.join ();
+	EXPECT_EQ (panel ()->getZoomKnob ()->getValue (), shown);
+	dispatch (effEditIdle);
+	EXPECT_FLOAT_EQ (static_cast<float> (panel ()->getZoomKnob ()->getValue ()), 0.25f);
+}
+
+TEST_F (EditorWrapper, AnswersWithoutAViewWithoutHarm)
+{
+	VstKeyCode key {0, 0x80, 0};
+	EXPECT_EQ (dispatch (effEditKeyDown, 0, 0x80), 0);
+	EXPECT_FALSE (editor->onKeyUp (key));
+	EXPECT_FALSE (editor->onWheel (1.0f));
+	EXPECT_EQ (dispatch (effSetEditKnobMode, 0, 2), 1);
+	EXPECT_EQ (dispatch (effEditIdle), 0);
+	dispatch (effEditClose);
+	// A host that passes no place for the rectangle gets an answer all the same.
+	EXPECT_EQ (dispatch (effEditGetRect, 0, 0, nullptr), 1);
+}
+
+// A host that deletes the effect with its editor still open: the editor closes first, while the
+// product objects its view talks to still stand (the sanitizer build sees any use after free).
+TEST_F (EditorWrapper, DeletingTheEffectWithItsEditorOpenClosesTheEditorFirst)
+{
+	ASSERT_TRUE (openOffscreen ());
+	dispatch (effEditIdle);
+	const uint32_t live = ZEMVST24EditorWrapper::liveCount ();
+	dispatch (effClose);
+	record = nullptr;
+	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), live - 1);
+}
+
+TEST_F (EditorWrapper, OpenAndCloseManyTimesWhileProcessing)
+{
+	for (int round = 0; round < 20; ++round)
+	{
+		ASSERT_TRUE (openOffscreen ());
+		processInPhaseSine ();
+		dispatch (effEditIdle);
+		dispatch (effEditClose);
+	}
+	EXPECT_EQ (editor->getView (), nullptr);
+}
+
+} // namespace
