@@ -233,12 +233,16 @@ TEST_F (ControllerWrapper, TextConversionsWithoutATextBufferAreRefused)
 	EXPECT_EQ (std::u16string (text), u"1.00");
 }
 
-TEST_F (ControllerWrapper, NoViewUntilTheEditorExists)
+TEST_F (ControllerWrapper, OnlyTheNameEditorMakesAView)
 {
-	for (const char* name : {"editor", "Editor", "", "other"})
+	for (const char* name : {"Editor", "", "other", "editor "})
 		EXPECT_EQ (controller->createView (name), nullptr) << name;
 	EXPECT_EQ (controller->createView (nullptr), nullptr);
+	IPlugView* view = controller->createView ("editor");
+	ASSERT_NE (view, nullptr);
+	// Not attached yet: no open editor, so no product editor to name.
 	EXPECT_EQ (controller->getEditor (), nullptr);
+	view->release ();
 }
 
 TEST_F (ControllerWrapper, LatencyChangeAsksTheHostToRestartWithIoAndLatencyFlags)
