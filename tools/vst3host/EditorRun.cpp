@@ -124,6 +124,9 @@ int runEditor (const std::string& bundle, const EditorOptions& options, std::FIL
 		}
 		std::fprintf (out, "stored GUI zoom %.0f %% as the user's setting\n", options.zoom * 100.0);
 	}
+	// The host's GUI loop outlives the module: the module may keep the run loop it is offered
+	// until it unloads.
+	HostRunLoop loop;
 	auto module = PluginModule::load (bundle, error);
 	if (!module)
 	{
@@ -133,7 +136,6 @@ int runEditor (const std::string& bundle, const EditorOptions& options, std::FIL
 	zemtools::SignalGenerator::Kind kind = zemtools::SignalGenerator::Kind::Noise;
 	zemtools::SignalGenerator::kindFromName (options.signal, kind);
 
-	HostRunLoop loop;
 	std::vector<ShownInstance> shown (static_cast<size_t> (options.instances));
 	int result = 0;
 	for (size_t i = 0; i < shown.size () && result == 0; ++i)
