@@ -11,7 +11,11 @@
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <vector>
@@ -39,6 +43,25 @@ struct ShownInstance
 double secondsSince (std::chrono::steady_clock::time_point start)
 {
 	return std::chrono::duration<double> (std::chrono::steady_clock::now () - start).count ();
+}
+
+// A user's left click at a point of the editor at 100 %: the pointer arrives, rests a moment
+// (the editor polls it on its tick), then the button goes down and up.
+void clickAt (EditorWindow& window, HostRunLoop& loop, const EditorOptions::Click& click, int unzoomedWidth)
+{
+	int left = 0, top = 0;
+	if (!window.screenPosition (left, top) || unzoomedWidth <= 0)
+		return;
+	const double zoom = static_cast<double> (window.width ()) / unzoomedWidth;
+	Display* display = window.display ();
+	XTestFakeMotionEvent (display, DefaultScreen (display), left + static_cast<int> (click.x * zoom),
+	                      top + static_cast<int> (click.y * zoom), 0);
+	XFlush (display);
+	loop.runUntil (nullptr, 150);
+	XTestFakeButtonEvent (display, 1, True, 0);
+	XTestFakeButtonEvent (display, 1, False, 0);
+	XFlush (display);
+	loop.runUntil (nullptr, 300);
 }
 
 bool openEditor (ShownInstance& shown, int number, std::FILE* err)
@@ -77,6 +100,16 @@ bool parseEditorOptions (int argc, char** argv, EditorOptions& options, std::str
 			options.instances = std::atoi (value);
 		else if (option == "--reopen")
 			options.reopen = std::atoi (value);
+		else if (option == "--click")
+		{
+			EditorOptions::Click click {};
+			if (std::sscanf (value, "%d,%d", &click.x, &click.y) != 2 || click.x < 0 || click.y < 0)
+			{
+				error = std::string ("bad click \"") + value + "\" (X,Y)";
+				return false;
+			}
+			options.clicks.push_back (click);
+		}
 		else
 		{
 			error = "unknown option " + option;
@@ -196,6 +229,17 @@ int runEditor (const std::string& bundle, const EditorOptions& options, std::FIL
 		}
 		if (options.reopen > 0 && result == 0)
 			std::fprintf (out, "closed and opened again %d times with audio running\n", options.reopen);
+	}
+	if (result == 0 && !options.clicks.empty ())
+	{
+		// The editor's width at 100 %: the zoom is the window's width over it.
+		constexpr int kUnzoomedWidth = 405;
+		runFor (0.3);
+		for (const auto& click : options.clicks)
+		{
+			std::fprintf (out, "click at %d, %d\n", click.x, click.y);
+			clickAt (*shown[0].window, loop, click, kUnzoomedWidth);
+		}
 	}
 	if (result == 0)
 	{

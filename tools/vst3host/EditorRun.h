@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace vst3host {
 
@@ -16,6 +17,14 @@ struct EditorOptions
 	double seconds = -1.0;        // < 0: until the window is closed (2 s with a picture)
 	int instances = 1;
 	int reopen = 0;               // close and open each editor this many times more, audio running
+	// Left clicks injected (XTest) into the first editor once it is open, at points of the editor
+	// at 100 % (scaled by the zoom the window shows), in order.
+	struct Click
+	{
+		int x;
+		int y;
+	};
+	std::vector<Click> clicks;
 };
 
 // Parses the options after the bundle; false with a reason.

@@ -45,7 +45,8 @@ void usage (std::FILE* to)
 	              "                           without DISPLAY the window opens on a private Xvfb\n"
 	              "  --zoom Z                 store Z (0.7 to 4.0) as the user's GUI zoom first\n"
 	              "  --instances N            N instances, each with its editor open (default 1)\n"
-	              "  --reopen N               close and open the editors N times first\n");
+	              "  --reopen N               close and open the editors N times first\n"
+	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n");
 }
 
 std::string toAscii (const char16* text, size_t size)
