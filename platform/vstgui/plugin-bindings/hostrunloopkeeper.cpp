@@ -23,11 +23,16 @@ struct Kept
 	TimerPump pump;
 };
 
+// Made when a run loop is first kept and deleted when the module exits (release). Never by a
+// static destructor: a host may still call the registered timer while statics go. A plain
+// pointer, so nothing of it is made or left behind by a module that never kept a run loop.
+Kept* keptPointer = nullptr;
+
 Kept& keptState ()
 {
-	// Never destroyed: a host may still call the registered timer while statics go.
-	static Kept* state = new Kept;
-	return *state;
+	if (!keptPointer)
+		keptPointer = new Kept;
+	return *keptPointer;
 }
 
 void releaseAtExit () { HostRunLoopKeeper::release (); }
@@ -65,13 +70,17 @@ bool HostRunLoopKeeper::keepFrom (IPlugFrame* plugFrame)
 
 void HostRunLoopKeeper::release ()
 {
-	Kept& state = keptState ();
-	// The adapter unregisters the timer and releases its reference of the host's run loop.
-	state.adapter = nullptr;
-	state.host = nullptr;
+	if (!keptPointer)
+		return;
+	// The adapter unregisters the timer and releases its reference of the host's run loop; then
+	// nothing can call into the state any more.
+	keptPointer->adapter = nullptr;
+	keptPointer->host = nullptr;
+	delete keptPointer;
+	keptPointer = nullptr;
 }
 
-Linux::IRunLoop* HostRunLoopKeeper::kept () { return keptState ().host; }
+Linux::IRunLoop* HostRunLoopKeeper::kept () { return keptPointer ? keptPointer->host : nullptr; }
 
 } // namespace Vst
 } // namespace Steinberg
