@@ -12,11 +12,19 @@
 
 #include "editor/ProductEditorFactory.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/kit/CZEMBitmapWrapper.h"
+#include "gui/kit/CZEMFontDesc.h"
+#include "gui/kit/CZEMFontWrapper.h"
+#include "gui/kit/CZEMTextEditWrapper.h"
+#include "gui/kit/ZEMGuiGlobals.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/gui/support/KitProbe.h"
+#include "vstgui/lib/cbitmap.h"
 
 using VSTGUI::CColor;
 
@@ -190,12 +198,22 @@ TEST_F(PanelRender, AboutBoxCoversThePanelWithItsOverlayAndTexts)
   EXPECT_TRUE(isMeterBar(at(340, 200))) << "the panel shows again";
 }
 
+int kitFontCount(ZEMFont* font)
+{
+  return static_cast<Corvelind::CZEMFontWrapper*>(font)->getKitFont()->getNbReference();
+}
+
 // Opening and closing the panel many times, with the About box left open, shown and hidden or
-// never shown, leaves no container or wrapper behind.
+// never shown, leaves no container or wrapper behind, and the shared fonts and the panel
+// background with the references they had.
 TEST(PanelInHost, RepeatedOpenAndCloseLeavesNoContainerBehind)
 {
   const int containers = Corvelind::CZEMViewContainer::getLiveCount();
   const int wrappers = Corvelind::CZEMViewContainerWrapper::getLiveCount();
+  const int verdana12 = kitFontCount(globalFontVerdana12);
+  const int arial10 = kitFontCount(globalFontArial10);
+  const int background =
+    static_cast<Corvelind::CZEMBitmapWrapper*>(globalPanelBackground())->getKitBitmap()->getNbReference();
   std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
     new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
   for (int cycle = 0; cycle < 12; ++cycle)
@@ -215,6 +233,76 @@ TEST(PanelInHost, RepeatedOpenAndCloseLeavesNoContainerBehind)
     EXPECT_EQ(Corvelind::CZEMViewContainer::getLiveCount(), containers) << cycle;
     EXPECT_EQ(Corvelind::CZEMViewContainerWrapper::getLiveCount(), wrappers) << cycle;
   }
+  EXPECT_EQ(kitFontCount(globalFontVerdana12), verdana12);
+  EXPECT_EQ(kitFontCount(globalFontArial10), arial10);
+  EXPECT_EQ(static_cast<Corvelind::CZEMBitmapWrapper*>(globalPanelBackground())->getKitBitmap()->getNbReference(),
+            background);
+}
+
+}  // namespace
+
+namespace
+{
+
+// Expanding and collapsing inside the host's resize batch: the panel's sizes are collected, and
+// the last one reaches the host once, when the batch ends.
+TEST(PanelInHost, ExpandInsideAResizeBatchResizesOnceAtItsEnd)
+{
+  std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
+    new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
+  ASSERT_TRUE(host->open(nullptr));
+  host->setResizeBatch(true);
+  host->setParameter(7, 1.0);
+  host->setParameter(7, 0.0);
+  host->setParameter(7, 1.0);
+  const size_t duringBatch = host->sizes.size();
+  host->setResizeBatch(false);
+  ASSERT_EQ(host->sizes.size(), duringBatch + 1);
+  EXPECT_EQ(host->sizes.back(), std::make_pair(405, 560));
+  EXPECT_EQ(host->getProductEditor()->getViewRect().bottom, 560.0);
+
+  host->setResizeBatch(true);
+  host->setParameter(7, 0.0);
+  host->setResizeBatch(false);
+  EXPECT_EQ(host->sizes.back(), std::make_pair(405, 411));
+  EXPECT_EQ(host->getProductEditor()->getViewRect().bottom, 411.0);
+  host->close();
+}
+
+}  // namespace
+
+namespace
+{
+
+// A frequency typed into the kit's own text field and committed travels through the host to the
+// panel, which reads the field, applies the frequency and writes its canonical text back.
+TEST(PanelInHost, FrequencyTypedIntoTheKitFieldIsAppliedOnCommit)
+{
+  std::unique_ptr<zemtest::TestEditorHost, HostDeleter> host(
+    new zemtest::TestEditorHost(nullptr, &createAlgorithmsTesterEditor));
+  ASSERT_TRUE(host->open(nullptr));
+  auto* panel = dynamic_cast<ZEMAlgorithmsTesterEditor*>(host->getProductEditor());
+  ASSERT_NE(panel, nullptr);
+  host->setParameter(7, 1.0);
+  host->setParameter(6, 1.0);
+  host->setParameter(5, 0.0);
+  const struct
+  {
+    const char* typed;
+    const char* shown;
+  } cases[] = {{"2.5", "2500"}, {"0,5", "2500"}, {"x120", "120"}, {"99999", "120"}};
+  for (const auto& c : cases)
+  {
+    ZEMTextEdit* box = panel->getBandFader()->getFirstEditBox();
+    auto* field = dynamic_cast<Corvelind::CZEMTextEditWrapper*>(box->getPeer());
+    ASSERT_NE(field, nullptr);
+    field->VSTGUI::CTextEdit::setText(c.typed);
+    field->valueChanged();  // the kit's commit
+    EXPECT_STREQ(box->getText(), c.shown) << c.typed;
+    EXPECT_STREQ(panel->getBandFader()->getFirstText(), c.shown) << c.typed;
+    EXPECT_STREQ(field->getText(), c.shown) << c.typed;
+  }
+  host->close();
 }
 
 }  // namespace

@@ -213,7 +213,7 @@ TEST_F(Display, HoveredReadoutGetsItsBarAndBrighterColour)
   move(L + 30, T + 10);  // over the nonlinearity read-out
   context.clear();
   display->draw(&context);
-  const DrawRecord& other = context.lines().back();
+  const DrawRecord other = context.lines().back();
   EXPECT_TRUE(sameRect({other.from.x, other.from.y, other.to.x, other.to.y}, {L + 20, T + 11, L + 54, T + 11}));
   EXPECT_TRUE(stringNamed("50%")->fontColour.sameRGBA(kValueHovered));
   EXPECT_TRUE(stringNamed("1.00")->fontColour.sameRGBA(kValue));
