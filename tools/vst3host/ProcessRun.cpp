@@ -5,8 +5,8 @@
 #include "tools/vst3host/MeterReadings.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "tools/vst3host/PluginInstance.h"
-#include "tools/vst3host/SignalGenerator.h"
-#include "tools/vst3host/WavFile.h"
+#include "tools/common/SignalGenerator.h"
+#include "tools/common/WavFile.h"
 
 #include "pluginterfaces/vst/vstspeaker.h"
 
@@ -68,7 +68,7 @@ bool saveStates (PluginInstance& instance, const std::string& prefix, std::FILE*
 
 int runProcess (PluginInstance& instance, const ProcessOptions& options, std::FILE* out, std::FILE* err)
 {
-	WavFile input;
+	zemtools::WavFile input;
 	std::string error;
 	if (!options.inputFile.empty () && !input.read (options.inputFile, error))
 	{
@@ -77,13 +77,13 @@ int runProcess (PluginInstance& instance, const ProcessOptions& options, std::FI
 	}
 	const bool fromFile = !options.inputFile.empty ();
 	const double rate = fromFile ? input.sampleRate : options.sampleRate;
-	SignalGenerator::Kind kind;
-	if (!fromFile && !SignalGenerator::kindFromName (options.signal, kind))
+	zemtools::SignalGenerator::Kind kind;
+	if (!fromFile && !zemtools::SignalGenerator::kindFromName (options.signal, kind))
 	{
 		std::fprintf (err, "unknown signal \"%s\"\n", options.signal.c_str ());
 		return 1;
 	}
-	SignalGenerator generator (fromFile ? SignalGenerator::Kind::Silence : kind, options.frequency,
+	zemtools::SignalGenerator generator (fromFile ? zemtools::SignalGenerator::Kind::Silence : kind, options.frequency,
 	                           std::pow (10.0, options.levelDb / 20.0), rate);
 	const long long totalFrames = fromFile ? input.frames () : static_cast<long long> (options.seconds * rate);
 	const int block = options.blockSize > 0 ? options.blockSize : 512;
@@ -105,7 +105,7 @@ int runProcess (PluginInstance& instance, const ProcessOptions& options, std::FI
 	AudioBuffers buffers (2, 2, block, options.doublePrecision);
 	ParameterChanges inputChanges (64), outputChanges (128);
 	MeterReadings meters;
-	WavFile output;
+	zemtools::WavFile output;
 	output.channels = 2;
 	output.sampleRate = rate;
 	output.format = fromFile ? input.format : 0;

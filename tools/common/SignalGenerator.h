@@ -1,11 +1,11 @@
-// Test signals for the host: a sine in several stereo forms, white noise and silence. Each call
-// gives the next frame, so a signal runs on across blocks without a seam.
+// Test signals for the command-line hosts: a sine in several stereo forms, white noise and
+// silence. Each call gives the next frame, so a signal runs on across blocks without a seam.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-namespace vst3host {
+namespace zemtools {
 
 class SignalGenerator
 {
@@ -37,4 +37,4 @@ private:
 	uint64_t noiseState = 0x9E3779B97F4A7C15ull;
 };
 
-} // namespace vst3host
+} // namespace zemtools

@@ -1,9 +1,9 @@
 // Whole WAV files in memory, through libsndfile.
-#include "tools/vst3host/WavFile.h"
+#include "tools/common/WavFile.h"
 
 #include <sndfile.h>
 
-namespace vst3host {
+namespace zemtools {
 
 bool WavFile::read (const std::string& path, std::string& error)
 {
@@ -38,6 +38,8 @@ bool WavFile::write (const std::string& path, std::string& error) const
 		error = "cannot write " + path + ": " + sf_strerror (nullptr);
 		return false;
 	}
+	// No PEAK chunk: it carries the time of writing, so the same audio would make different files.
+	sf_command (file, SFC_SET_ADD_PEAK_CHUNK, nullptr, SF_FALSE);
 	const sf_count_t written = sf_writef_double (file, samples.data (), frames ());
 	sf_close (file);
 	if (written != frames ())
@@ -48,4 +50,4 @@ bool WavFile::write (const std::string& path, std::string& error) const
 	return true;
 }
 
-} // namespace vst3host
+} // namespace zemtools

@@ -1,9 +1,9 @@
-// Test signals for the host.
-#include "tools/vst3host/SignalGenerator.h"
+// Test signals for the command-line hosts.
+#include "tools/common/SignalGenerator.h"
 
 #include <cmath>
 
-namespace vst3host {
+namespace zemtools {
 
 namespace {
 constexpr double kTwoPi = 6.283185307179586476925286766559;
@@ -57,4 +57,4 @@ void SignalGenerator::next (double& left, double& right)
 		phase -= kTwoPi;
 }
 
-} // namespace vst3host
+} // namespace zemtools

@@ -1,11 +1,12 @@
 // Whole WAV files in memory, through libsndfile: read as interleaved doubles, written as 32-bit
-// float WAV (or the input's format when one is given).
+// float WAV (or the input's format when one is given) without the PEAK chunk, so equal audio
+// makes equal files.
 #pragma once
 
 #include <string>
 #include <vector>
 
-namespace vst3host {
+namespace zemtools {
 
 struct WavFile
 {
@@ -19,4 +20,4 @@ struct WavFile
 	bool write (const std::string& path, std::string& error) const;
 };
 
-} // namespace vst3host
+} // namespace zemtools
