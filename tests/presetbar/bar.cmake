@@ -9,10 +9,8 @@ add_library(zem_presetbar_test_support STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/../core/PresetTestProfile.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/../core/PresetImageBytes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/TemporaryFolder.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/TemporaryRegistryRoot.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/PeeringContainer.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/FakeGraphicalEngine.cpp)
-target_link_libraries(zem_presetbar_test_support PUBLIC zem_presetbar zem_gui_test_support GTest::gtest)
+  ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/TemporaryRegistryRoot.cpp)
+target_link_libraries(zem_presetbar_test_support PUBLIC zem_presetbar zem_gui_vector_test_support GTest::gtest)
 
 zem_add_gtest(presetbar_editor_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PresetBarCommandsTest.cpp
