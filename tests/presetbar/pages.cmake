@@ -8,3 +8,12 @@ zem_add_gtest(presetbar_pages_test
           ${CMAKE_CURRENT_SOURCE_DIR}/PresetBrowserTest.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/ConfigPageTest.cpp
   LIBS zem_presetbar_test_support)
+
+zem_add_gtest(presetbar_pages_render_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PagesRenderTest.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/BarEditorHost.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/../gui/host/FakeProductEditor.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/lsanSuppressions.cpp
+  LIBS zem_presetbar_test_support zem_gui_kit_test_support)
+set_tests_properties(presetbar_pages_render_test PROPERTIES
+  ENVIRONMENT "ZEM_RENDER_DIR=${CMAKE_CURRENT_BINARY_DIR}/renders")
