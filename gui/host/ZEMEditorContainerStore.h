@@ -41,8 +41,6 @@ public:
   // views are freed), then every wrapper it made that still exists.
   void clear();
 
-  int size() const { return static_cast<int>(wrappers.size()); }
-
 private:
   ZEMMasterGraphicalEngine* maker = nullptr;
   std::vector<VSTGUI::SharedPointer<CZEMViewContainer>> kits;

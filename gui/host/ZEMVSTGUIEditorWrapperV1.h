@@ -100,7 +100,6 @@ public:
   int32_t getRedrawCountdown() const { return redrawCountdown; }
   bool isResizeBatchOpen() const { return resizeBatch; }
   int32_t getHintsShown() const { return hintsShown; }
-  const ZEMEditorContainerStore& getContainerStore() const { return containers; }
 
 protected:
   // Opens a frame of frameRect with a main container of mainRect (closing an open one first).

@@ -2,6 +2,9 @@
 // product's view (the preset bar's place), one fixed size for the host, the idle tick on the
 // editor's own 30 ms timer, the kit's begin and end of edits passed to the SDK edit controller,
 // and the host's parameter-finder query. Constructing one starts the process-wide idle handler.
+//
+// A class above that overrides close (the preset bar's editor) closes in its own destructor
+// too: this destructor closes an editor destroyed open, but reaches only this class's close.
 #pragma once
 
 #include <array>

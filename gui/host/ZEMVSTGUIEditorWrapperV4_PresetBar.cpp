@@ -120,6 +120,8 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
       sdk.right = sdk.left + width;
       sdk.bottom = sdk.top + height;
       setRect(sdk);
+      // What the host may ask for follows the size the frame now has.
+      setFixedSize(width, height);
       frame->setSize(width, height);
       viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
                          static_cast<double>(sdk.bottom)}
@@ -141,6 +143,7 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
     sdk.right = sdk.left + zoomedWidth;
     sdk.bottom = sdk.top + zoomedHeight;
     setRect(sdk);
+    setFixedSize(zoomedWidth, zoomedHeight);
     frame->setSize(zoomedWidth, zoomedHeight);
     viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
                        static_cast<double>(sdk.bottom)}

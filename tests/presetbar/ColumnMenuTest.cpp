@@ -367,3 +367,16 @@ TEST(ColumnMenu, LongItemTextsAreShortenedToTheColumnWidth)
   ASSERT_FALSE(dc.strings().empty());
   EXPECT_EQ(dc.strings()[0].text, "Nonl...than fits");
 }
+
+TEST(ColumnMenu, AHiddenItemIsNeitherDrawnNorPicked)
+{
+  auto* menu = new Column(kPageColumn, 10);
+  MouseDriver mouse(menu);
+  menu->setItemValue(3, -1);
+  mouse.press(50, itemMiddleY(3));
+  EXPECT_TRUE(menu->isEmptyClick());
+  EXPECT_EQ(menu->getSelectedItem(), -1);
+  RecordingDrawContext dc;
+  menu->draw(&dc);
+  EXPECT_EQ(dc.strings().size(), 9u);
+}

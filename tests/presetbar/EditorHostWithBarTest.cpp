@@ -239,3 +239,33 @@ TEST_F(EditorHostDialogs, WithoutZenityTheBarSaysSoAndNothingElseChanges)
 }
 
 }  // namespace
+
+namespace
+{
+
+// The panel asks for a new size (it expands or collapses): the frame takes the zoomed size, the
+// panel's container the new rectangle below the strip, the bar its pages; and what the host
+// may ask for follows. While a page is shown the change waits for the page to close.
+TEST_F(EditorHostWithBar, APanelSizeChangeSizesFramePanelAndBarAndWaitsWhileAPageIsShown)
+{
+  host->setZoomFactor(2.0);
+  host->setEditorSize(405, 411);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getWidth(), 810);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 926);  // 2 x (411 + 52)
+  EXPECT_EQ(host->getMainContainer()->getViewSize(), VSTGUI::CRect(0, 52, 405, 463));
+  EXPECT_EQ(host->configPageContainer->getViewSize().bottom, 463.0);
+  EXPECT_DOUBLE_EQ(host->getMaximumHeight(), 926.0);
+  EXPECT_DOUBLE_EQ(host->getMinimumHeight(), 926.0);
+  Steinberg::ViewRect asked(0, 0, 405, 612);
+  host->checkSizeConstraint(&asked);
+  EXPECT_EQ(asked.getHeight(), 926);
+
+  host->controlValueChanged(79, 1.0);  // the configuration page opens
+  host->setEditorSize(405, 560);
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 926) << "held back while the page is shown";
+  host->controlValueChanged(79, 1.0);  // and closes
+  EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 1224);
+  EXPECT_EQ(host->getMainContainer()->getViewSize(), VSTGUI::CRect(0, 52, 405, 612));
+}
+
+}  // namespace

@@ -13,6 +13,7 @@
 #include "presetbar/controls/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/controls/PresetBarConfigMenuButton.h"
+#include "presetbar/controls/PresetBarLabelButton.h"
 #include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/controls/PresetBarScaleCornerControl.h"
 #include "presetbar/controls/PresetBarScaleMenuButton.h"
@@ -247,6 +248,52 @@ TEST_F(PresetBarCommandsTest, DraggingTheResizeCornerScalesTheZoomByThePointersT
   engine.mouse = ZEMPoint{10.0, 10.0};
   bar->idle();
   EXPECT_FALSE(bar->cornerContainerShown);
+}
+
+TEST_F(PresetBarCommandsTest, APressHighlightLastsThirtyIdleTicks)
+{
+  bar->openRouted();
+  ZEMPoint where{90.0, 39.0};
+  int left = 2;
+  bar->copyButton->onMouseDown(where, left);
+  ASSERT_TRUE(bar->copyButton->isPressed());
+  for (int tick = 1; tick < 30; ++tick)
+    bar->idle();
+  EXPECT_TRUE(bar->copyButton->isPressed());
+  bar->idle();
+  EXPECT_FALSE(bar->copyButton->isPressed());
+  EXPECT_EQ(bar->copyButton->getHighlightCountdown(), 0);
+}
+
+TEST_F(PresetBarCommandsTest, TheCornerCatchesTheMouseOnlyWhileNoPageIsShown)
+{
+  bar->openRouted();
+  engine.mouse = ZEMPoint{395.0, 550.0};
+  bar->idle();
+  EXPECT_TRUE(bar->cornerContainerShown);
+  EXPECT_TRUE(inFrame(bar->cornerContainer));
+
+  bar->controlValueChanged(79, 1.0);  // a page over the panel
+  bar->idle();
+  EXPECT_FALSE(bar->cornerContainerShown);
+  EXPECT_FALSE(inFrame(bar->cornerContainer));
+  engine.buttons = 2;
+  bar->idle();
+  EXPECT_FALSE(bar->dragging);
+}
+
+TEST_F(PresetBarCommandsTest, CommandOneHundredThreeClosesWhicheverPageIsShown)
+{
+  bar->openRouted();
+  bar->controlValueChanged(46, 1.0);
+  ASSERT_TRUE(bar->browserPageShown);
+  bar->controlValueChanged(103, 1.0);
+  EXPECT_FALSE(bar->browserPageShown);
+  bar->controlValueChanged(79, 1.0);
+  ASSERT_TRUE(bar->configPageShown);
+  bar->controlValueChanged(103, 1.0);
+  EXPECT_FALSE(bar->configPageShown);
+  EXPECT_FALSE(bar->browserPageShown);
 }
 
 }  // namespace

@@ -366,3 +366,22 @@ TEST(ZoomRange, FactorsAreBroughtIntoSeventyToFourHundredPerCent)
   for (const auto& c : cases)
     EXPECT_EQ(PresetBarScaleMenuButton::clampedZoom(c.in), c.out) << c.in;
 }
+
+TEST(ZoomMenuWithoutButton, APickStillClosesTheMenu)
+{
+  FakeGraphicalEngine engine;
+  auto* container = new PeeringContainer({0, 0, 405, 52}, &engine);
+  auto* handler = new PresetBarScaleOptionMenuHandler({61, -1, 62, 27});
+  handler->setUp(nullptr, nullptr);
+  container->addControl(handler);
+  {
+    MouseDriver press(handler);
+    press.press(61, 13);
+    ASSERT_TRUE(handler->isOpen());
+    MouseDriver list(handler->getOptionMenu());
+    list.press(50, 4 + 20 * k150 + 10);
+    EXPECT_FALSE(handler->isOpen());
+    EXPECT_TRUE(engine.inFrame.empty());
+  }
+  delete container;
+}
