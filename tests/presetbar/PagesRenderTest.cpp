@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 
+#include "core/GlobalSettings.h"
 #include "gui/host/ZEMFrame.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarPresetMenu.h"
@@ -36,6 +37,16 @@ const CColor kSelectedGrey(101, 101, 107, 255);
 class PageRenders : public ::testing::Test, public zemtest::BarEditorHostFixture
 {
 protected:
+  // The probes are in window points at 100 %, whatever zoom and hints the settings store gave
+  // the process when it loaded.
+  PageRenders() : savedHints(globalHintsShown)
+  {
+    globalHintsShown = 1;
+    state->zoomPercent = 100;
+    host->onIdleTick();
+  }
+  ~PageRenders() override { globalHintsShown = savedHints; }
+
   VSTGUI::CBitmap* render(const std::string& name)
   {
     image = host->getZEMFrame()->render(1.0);
@@ -77,6 +88,7 @@ protected:
   }
 
   VSTGUI::SharedPointer<VSTGUI::COffscreenContext> image;
+  int32_t savedHints;
 };
 
 TEST_F(PageRenders, ThePresetBrowsersThreeViews)
@@ -87,6 +99,7 @@ TEST_F(PageRenders, ThePresetBrowsersThreeViews)
 
   VSTGUI::CBitmap* application = render("browser-application");
   ASSERT_NE(application, nullptr);
+  ASSERT_EQ(application->getWidth(), 405.0);
   EXPECT_EQ(at(application, kGroupX[0], kAccentY), kFactoryBlue) << "the Application segment is selected";
   // Entry 0 of "All" is selected: its row in the preset columns is highlighted.
   EXPECT_EQ(at(application, 380.0, kPageTop + 45.0), kFactoryBlue);

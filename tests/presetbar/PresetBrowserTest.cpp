@@ -385,6 +385,51 @@ TEST_F(PresetBrowserTest, RefreshFollowsThePresetStateWhileThePageShows)
   EXPECT_EQ(b->designerLogo->getViewSize(), ZEMRect{});
 }
 
+TEST(DesignerLogo, DrawsThePictureOrTheInitialsAndMarksALinkedPhotoWhileHovered)
+{
+  void* picture = globalDesignerPicture;
+  ZEMDesignerLogo logo(ZEMRect{0, 391, 200, 531}, 104);
+  logo.setDesigner(0);
+  {
+    zemtest::RecordingDrawContext dc;
+    logo.draw(&dc);
+    ASSERT_NE(picture, nullptr) << "the GUI resources hand out the designer picture";
+    ASSERT_EQ(dc.count("drawBitmap"), 1);
+    EXPECT_EQ(dc.calls("drawBitmap")[0].rect, logo.getPhotoRect());
+    EXPECT_EQ(dc.calls("drawBitmap")[0].object, picture);
+    EXPECT_EQ(dc.lines().size(), 3u) << "left, bottom and right sides";
+  }
+  globalDesignerPicture = nullptr;  // a designer without a picture shows the initials
+  {
+    zemtest::RecordingDrawContext dc;
+    logo.draw(&dc);
+    EXPECT_EQ(dc.count("drawBitmap"), 0);
+    ASSERT_EQ(dc.strings().size(), 1u);
+    EXPECT_EQ(dc.strings()[0].text, "C.");
+    EXPECT_EQ(dc.strings()[0].rect, logo.getPhotoRect());
+  }
+  globalDesignerPicture = picture;
+
+  ZEMPoint onPhoto{100, 460};
+  int buttons = 0;
+  logo.onMouseMoved(onPhoto, buttons);
+  ASSERT_TRUE(logo.isPhotoHovered());
+  zemtest::RecordingDrawContext dc;
+  logo.draw(&dc);
+  bool marked = false;
+  for (const auto& rect : dc.calls("drawRect"))
+    marked = marked || (rect.rect == logo.getPhotoRect() && rect.fillColour.alpha == 50);
+  EXPECT_TRUE(marked);
+
+  logo.setDesigner(-1);
+  EXPECT_STREQ(logo.getLink(), "");
+  zemtest::RecordingDrawContext none;
+  logo.draw(&none);
+  EXPECT_EQ(none.count("drawBitmap"), 0);
+  EXPECT_TRUE(none.strings().empty());
+  EXPECT_EQ(none.count("drawRect"), 1) << "only the background: no link, no mark";
+}
+
 TEST(PresetMenuGroupSwitch, TheSelectedSegmentCarriesTheGroupsAccentAndTheDivider)
 {
   const struct
