@@ -5,6 +5,7 @@
 #include "gui/host/ZEMPresetBarEditor.h"
 #include "gui/interfaces/ZEMMasterGraphicalEngine.h"
 #include "gui/interfaces/ZEMViewContainer.h"
+#include "presetbar/PageControlLayout.h"
 #include "presetbar/PluginVersionText.h"
 #include "presetbar/UserManualOpener.h"
 #include "presetbar/controls/ZEMConfigMenu2waySwitch.h"
@@ -21,13 +22,6 @@ constexpr double kRowGap = 20.0;
 
 ZEMRect movedDown(const ZEMRect& r, double dy) { return ZEMRect{r.left, r.top + dy, r.right, r.bottom + dy}; }
 
-void resize(ZEMBaseControl* control, const ZEMRect& rect)
-{
-  if (control == nullptr)
-    return;
-  control->setViewSize(rect);
-  control->invalidate();
-}
 }  // namespace
 
 PresetBarConfigMenu::PresetBarConfigMenu(ZEMPresetBarEditor* owner) : bar(owner) {}
@@ -62,11 +56,11 @@ void PresetBarConfigMenu::layout(const ZEMRect& page)
   stripRect = page;
   stripRect.bottom = page.top + (tabSwitchRect.bottom - tabSwitchRect.top) + 1.0;
 
-  resize(tabSwitch, tabSwitchRect);
-  resize(exitArea, exitRect);
-  resize(manualRow, manualRowRect);
-  resize(hintsRow, hintsRowRect);
-  resize(versionRow, versionRowRect);
+  placePageControl(tabSwitch, tabSwitchRect);
+  placePageControl(exitArea, exitRect);
+  placePageControl(manualRow, manualRowRect);
+  placePageControl(hintsRow, hintsRowRect);
+  placePageControl(versionRow, versionRowRect);
 }
 
 void PresetBarConfigMenu::open(ZEMViewContainer* page)

@@ -8,6 +8,7 @@
 #include "core/UserPresetScan.h"
 #include "gui/host/ZEMPresetBarEditor.h"
 #include "gui/interfaces/ZEMViewContainer.h"
+#include "presetbar/PageControlLayout.h"
 #include "presetbar/controls/ZEMCategoryColumn.h"
 #include "presetbar/controls/ZEMDesignerLogo.h"
 #include "presetbar/controls/ZEMPresetColumns.h"
@@ -21,18 +22,11 @@ ZEMRect normalisedRect(double left, double top, double right, double bottom)
   return ZEMRect{left, top, right, bottom}.normalised();
 }
 
-void resize(ZEMBaseControl* control, const ZEMRect& rect)
-{
-  if (control == nullptr)
-    return;
-  control->setViewSize(rect);
-  control->invalidate();
-}
 
 void resizeWhenChanged(ZEMBaseControl* control, const ZEMRect& rect)
 {
   if (control != nullptr && control->getViewSize() != rect)
-    resize(control, rect);
+    placePageControl(control, rect);
 }
 }  // namespace
 
@@ -67,11 +61,11 @@ void PresetBarPresetMenu::layout(const ZEMRect& page)
   const bool user = group == kPresetGroupUser;
   categoryRect = user ? tallCategoryRect : shortCategoryRect;
 
-  resize(groupSwitch, groupSwitchRect);
-  resize(informationLine, informationRect);
-  resize(designerLogo, user ? ZEMRect{} : designerRect);
-  resize(categoryColumn, categoryRect);
-  resize(presetColumns, presetColumnsRect);
+  placePageControl(groupSwitch, groupSwitchRect);
+  placePageControl(informationLine, informationRect);
+  placePageControl(designerLogo, user ? ZEMRect{} : designerRect);
+  placePageControl(categoryColumn, categoryRect);
+  placePageControl(presetColumns, presetColumnsRect);
 }
 
 void PresetBarPresetMenu::open(ZEMViewContainer* page)
@@ -103,17 +97,8 @@ void PresetBarPresetMenu::applyGroupRects()
 
 void PresetBarPresetMenu::showInformation(int newGroup, int newCategory, int newEntry)
 {
-  if (informationLine == nullptr)
-    return;
-  informationLine->setGroup(newGroup);
-  informationLine->setCategory(newCategory);
-  informationLine->updateTexts();
-  informationLine->layoutButton();
-  informationLine->invalidate();
-  informationLine->setEntry(newEntry);
-  informationLine->updateTexts();
-  informationLine->layoutButton();
-  informationLine->invalidate();
+  if (informationLine != nullptr)
+    informationLine->showPosition(newGroup, newCategory, newEntry);
 }
 
 void PresetBarPresetMenu::refresh()
@@ -133,16 +118,7 @@ void PresetBarPresetMenu::refresh()
     groupSwitch->invalidate();
   }
   showInformation(group, category, entry);
-  if (categoryColumn != nullptr)
-  {
-    categoryColumn->setGroup(group);
-    categoryColumn->setCategory(category);
-    categoryColumn->setSelectedItem(category);
-    categoryColumn->updateDesignerLogo();
-    categoryColumn->setEntry(entry);
-    categoryColumn->updateDesignerLogo();
-    categoryColumn->invalidate();
-  }
+  showPositionInCategoryColumn();
   if (presetColumns != nullptr)
   {
     presetColumns->setGroup(group);
@@ -151,6 +127,31 @@ void PresetBarPresetMenu::refresh()
     presetColumns->setSelectedItem(entry);
     presetColumns->invalidate();
   }
+}
+
+void PresetBarPresetMenu::showPositionInCategoryColumn()
+{
+  if (categoryColumn == nullptr)
+    return;
+  categoryColumn->setGroup(group);
+  categoryColumn->setCategory(category);
+  categoryColumn->setSelectedItem(category);
+  categoryColumn->updateDesignerLogo();
+  categoryColumn->setEntry(entry);
+  categoryColumn->updateDesignerLogo();
+  categoryColumn->invalidate();
+}
+
+void PresetBarPresetMenu::moveStateToGroup(PresetState* state, int newGroup)
+{
+  if (state == nullptr || state->group == newGroup)
+    return;
+  beginPresetUndoStep(state);
+  state->group = newGroup;
+  endPresetUndoStep(state);
+  // My presets may have changed on disk since the last scan.
+  if (newGroup == kPresetGroupUser)
+    scanUserPresetFolder();
 }
 
 void PresetBarPresetMenu::closeBrowser()
@@ -195,14 +196,7 @@ void PresetBarPresetMenu::switchGroup(int newGroup)
   category = 0;
   entry = -1;
   PresetState* state = bar != nullptr ? bar->presetState : nullptr;
-  if (state != nullptr && state->group != group)
-  {
-    beginPresetUndoStep(state);
-    state->group = group;
-    endPresetUndoStep(state);
-    if (group == kPresetGroupUser)
-      scanUserPresetFolder();
-  }
+  moveStateToGroup(state, group);
   if (categoryColumn != nullptr)
   {
     categoryColumn->setGroup(group);
@@ -276,14 +270,7 @@ void PresetBarPresetMenu::pickPreset()
   PresetState* state = bar != nullptr ? bar->presetState : nullptr;
   if (state != nullptr)
   {
-    if (state->group != group)
-    {
-      beginPresetUndoStep(state);
-      state->group = group;
-      endPresetUndoStep(state);
-      if (group == kPresetGroupUser)
-        scanUserPresetFolder();
-    }
+    moveStateToGroup(state, group);
     if (state->category != category)
     {
       beginPresetUndoStep(state);
@@ -292,16 +279,7 @@ void PresetBarPresetMenu::pickPreset()
     }
     selectPresetEntry(state, entry);
   }
-  if (categoryColumn != nullptr)
-  {
-    categoryColumn->setGroup(group);
-    categoryColumn->setCategory(category);
-    categoryColumn->setSelectedItem(category);
-    categoryColumn->updateDesignerLogo();
-    categoryColumn->setEntry(entry);
-    categoryColumn->updateDesignerLogo();
-    categoryColumn->invalidate();
-  }
+  showPositionInCategoryColumn();
   presetColumns->invalidate();
   showInformation(group, category, entry);
   if (presetColumns->isDoubleClick())

@@ -10,6 +10,7 @@
 
 #include "gui/interfaces/ZEMGeometry.h"
 
+struct PresetState;
 class ZEMPresetBarEditor;
 class ZEMViewContainer;
 class ZEMPresetMenuGroupSwitch;
@@ -75,4 +76,8 @@ private:
   // a control whose rect is already right is left alone (a new rect scrolls a column to the top).
   void applyGroupRects();
   void showInformation(int newGroup, int newCategory, int newEntry);
+  // The category column on the browser's group, category and entry, with the designer logo.
+  void showPositionInCategoryColumn();
+  // The state's group becomes newGroup as one undo step (nothing when it is already there).
+  static void moveStateToGroup(PresetState* state, int newGroup);
 };

@@ -3,7 +3,7 @@
 
 #include "core/PresetTree.h"
 #include "presetbar/PresetLibraryLookup.h"
-#include "presetbar/controls/PresetColumnColours.h"
+#include "presetbar/controls/PresetColumnItems.h"
 #include "presetbar/controls/ZEMDesignerLogo.h"
 
 namespace
@@ -28,13 +28,7 @@ void ZEMCategoryColumn::setGroup(int newGroup)
 
 void ZEMCategoryColumn::rebuildItems()
 {
-  const int count = presetCategoryCount(group, kMaxListed);
-  for (int k = 0; k < kMaxItems; ++k)
-    items[k].value = k < count ? k : -1;
-  itemCount = count;
-  layoutItems();
-  measureScrollbar();
-  applyScrollPosition();
+  listColumnItems(*this, presetCategoryCount(group, kMaxListed));
 }
 
 void ZEMCategoryColumn::getItemText(int index, char* out, size_t outSize)

@@ -1,23 +1,6 @@
 // Configuration page exit area.
 #include "presetbar/controls/ZEMConfigMenuExitButton.h"
 
-ZEMConfigMenuExitButton::ZEMConfigMenuExitButton(const ZEMRect& rect, int tag) : PresetBarBasicControl(rect, tag)
-{
-  value = 0.0;
-}
+ZEMConfigMenuExitButton::ZEMConfigMenuExitButton(const ZEMRect& rect, int tag) : PresetBarConfigMenuButton(rect, tag) {}
 
 void ZEMConfigMenuExitButton::draw(ZEMDrawContext*) {}
-
-MouseResult ZEMConfigMenuExitButton::onMouseDown(ZEMPoint&, int& buttons)
-{
-  if (buttons & kButtonLeft)
-  {
-    pressed = true;
-    highlightCountdown = kHighlightTicks;
-    invalidate();
-    valueChanged();
-    pressed = false;
-    invalidate();
-  }
-  return kMouseHandledNoTracking;
-}

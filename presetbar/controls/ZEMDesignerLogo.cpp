@@ -2,7 +2,7 @@
 #include "presetbar/controls/ZEMDesignerLogo.h"
 
 #include <cstdio>
-#include <string>
+#include <cstring>
 
 #include "core/DesignerTable.h"
 #include "core/UrlOpener.h"
@@ -106,7 +106,7 @@ void ZEMDesignerLogo::draw(ZEMDrawContext* context)
       context->drawStringInRect(initials, photoRect, kZEMAlignCentre);
     }
   }
-  if (hovered && std::char_traits<char>::length(link) > 8)
+  if (hovered && std::strlen(link) > 8)
   {
     context->setFillColor(ColourRecord::make(156, 203, 255, 50));
     context->setFrameColor(ColourRecord::make(156, 203, 255, 50));

@@ -5,7 +5,7 @@
 
 #include "core/PresetTree.h"
 #include "presetbar/PresetLibraryLookup.h"
-#include "presetbar/controls/PresetColumnColours.h"
+#include "presetbar/controls/PresetColumnItems.h"
 
 namespace
 {
@@ -23,13 +23,7 @@ void ZEMPresetColumns::setGroup(int newGroup)
 
 void ZEMPresetColumns::rebuildItems()
 {
-  const int count = presetEntryCount(group, category, kMaxListed);
-  for (int k = 0; k < kMaxItems; ++k)
-    items[k].value = k < count ? k : -1;
-  itemCount = count;
-  layoutItems();
-  measureScrollbar();
-  applyScrollPosition();
+  listColumnItems(*this, presetEntryCount(group, category, kMaxListed));
 }
 
 void ZEMPresetColumns::getItemText(int index, char* out, size_t outSize)

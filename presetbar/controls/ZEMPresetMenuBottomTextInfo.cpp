@@ -42,6 +42,13 @@ void ZEMPresetMenuBottomTextInfo::setGroup(int newGroup)
   invalidate();
 }
 
+void ZEMPresetMenuBottomTextInfo::showPosition(int newGroup, int newCategory, int newEntry)
+{
+  category = newCategory;
+  entry = newEntry;
+  setGroup(newGroup);
+}
+
 void ZEMPresetMenuBottomTextInfo::layoutButton()
 {
   const ZEMRect& v = viewRect;

@@ -29,6 +29,8 @@ public:
   void setGroup(int newGroup);
   void setCategory(int newCategory) { category = newCategory; }
   void setEntry(int newEntry) { entry = newEntry; }
+  // Group, category and entry at once, then texts, button and a redraw.
+  void showPosition(int newGroup, int newCategory, int newEntry);
   // Label and tip for the group, category and entry; the tip (cut to 511) becomes the tooltip.
   void updateTexts();
   // The middle third for "My presets", the whole line otherwise.
