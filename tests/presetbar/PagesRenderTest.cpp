@@ -13,6 +13,7 @@
 #include "gui/host/ZEMFrame.h"
 #include "presetbar/PresetBarConfigMenu.h"
 #include "presetbar/PresetBarPresetMenu.h"
+#include "presetbar/controls/ZEMCategoryColumn.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/presetbar/BarEditorHost.h"
 #include "vstgui/lib/cbitmap.h"
@@ -155,6 +156,32 @@ TEST_F(PageRenders, TheConfigurationPagesTabs)
 
   host->click(200.0, 400.0);  // an empty part of the page
   EXPECT_FALSE(host->configPageShown);
+}
+
+TEST_F(PageRenders, ClosingTheEditorWithAPageShownAndReopeningStartsThePagesAfresh)
+{
+  for (int round = 0; round < 3; ++round)
+  {
+    SCOPED_TRACE(round);
+    host->controlValueChanged(46, 1.0);
+    ASSERT_TRUE(host->browserPageShown);
+    host->click(kGroupX[2], kStripY);
+    EXPECT_EQ(state->group, 2);
+    host->controlValueChanged(79, 1.0);  // the configuration page replaces the browser
+    EXPECT_FALSE(host->browserPageShown);
+    ASSERT_TRUE(host->configPageShown);
+    reopen();
+    EXPECT_FALSE(host->browserPageShown);
+    EXPECT_FALSE(host->configPageShown);
+    ASSERT_NE(host->presetBrowser, nullptr);
+    ASSERT_NE(host->configPage, nullptr);
+    // The new browser opens on the state's group: My presets with its tall column.
+    EXPECT_EQ(host->presetBrowser->group, 2);
+    EXPECT_EQ(host->presetBrowser->categoryColumn->getViewSize(), host->presetBrowser->tallCategoryRect);
+    state->group = 0;
+    state->category = 0;
+    state->entry = 0;
+  }
 }
 
 }  // namespace
