@@ -4,6 +4,12 @@
 #include "editor/ProductEditorFactory.h"
 #include "gui/host/ZEMEditorHostSettings.h"
 
+// Set by the build (YYMMDDHHMM, UTC, or from SOURCE_DATE_EPOCH); without it the page shows its
+// placeholder.
+#ifndef ZEM_VST3_BUILD_STAMP
+#define ZEM_VST3_BUILD_STAMP nullptr
+#endif
+
 namespace Corvelind {
 
 void setUpZEMVST3EditorHost ()
@@ -11,6 +17,9 @@ void setUpZEMVST3EditorHost ()
 	ZEMEditorHostSettings& settings = editorHostSettings ();
 	settings.idleHandlerTicksOpenEditors = false;
 	settings.productEditorFactory = &createAlgorithmsTesterEditor;
+	// The configuration page's version text: this build's time and the format's tag.
+	settings.versionBuildStamp = ZEM_VST3_BUILD_STAMP;
+	settings.versionFormatTag = "vst3";
 }
 
 } // namespace Corvelind
