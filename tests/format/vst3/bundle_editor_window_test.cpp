@@ -24,9 +24,13 @@
 #include <memory>
 #include <string>
 
+// Fontconfig keeps pattern values as offsets, so its configuration looks unreachable at exit.
+// cairo's X11 backend keeps 32 bytes per drawing connection for itself after the kit has
+// finished and closed the connection; once the bundle is unloaded nothing points at them any
+// more. Both belong to the libraries; the editor's own objects are checked in full.
 extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
 {
-	return "leak:libfontconfig.so\n";
+	return "leak:libfontconfig.so\nleak:libcairo.so\n";
 }
 
 namespace {
