@@ -9,6 +9,7 @@
 #include "gui/host/ZEMEditorHostSettings.h"
 #include "tests/gui/host/FakeProductEditor.h"
 #include "tools/vst3host/ComponentHandler.h"
+#include "vstgui/lib/timerservice.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -155,6 +156,22 @@ TEST_F (EditorWrapper, HeartbeatStandstillSendsAudioStoppedEvery16QuietTicksUnti
 	// Tick 1 sees the block; 17 is the 16th quiet tick, 33 the 32nd; the block before tick 40
 	// starts the count again.
 	EXPECT_EQ (stops, (std::vector<int> {17, 33, 56}));
+}
+
+TEST_F (EditorWrapper, TheEditorsOwnTimerTicksEvery30MillisecondsWhileAttached)
+{
+	VSTGUI::TestClock clock;
+	ZEMVST3EditorWrapper* editor = create ();
+	ASSERT_TRUE (attach (editor));
+	controller->setParamNormalized (89, 0.25);
+	// The first tick sees the block; the 16th quiet one, 17 ticks of 30 ms in, sends the stop.
+	clock.advance (16 * 30);
+	EXPECT_EQ (received (editor, 88, 1.0), 0);
+	clock.advance (30);
+	EXPECT_EQ (received (editor, 88, 1.0), 1);
+	editor->removed ();
+	clock.advance (40 * 30);
+	EXPECT_EQ (received (editor, 88, 1.0), 1) << "a removed view has no ticks";
 }
 
 TEST_F (EditorWrapper, TwoOpenEditorsAdvanceOneCountAndBothHearTheStop)
