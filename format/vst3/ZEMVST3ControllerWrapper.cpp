@@ -1,6 +1,7 @@
 // The VST3 edit controller and the instance's ZEMMasterController.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
 
+#include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "format/vst3/ZEMVST3Ids.h"
 #include "format/vst3/ZEMVST3ParameterWrapper.h"
 #include "format/vst3/ZEMVST3StreamValues.h"
@@ -102,6 +103,12 @@ FUnknown* ZEMVST3ControllerWrapper::createInstance (void* /*context*/)
 
 void ZEMVST3ControllerWrapper::releaseProductObjects ()
 {
+	// The editors hold the product objects too: they let go first and receive nothing more.
+	openEditors.clear ();
+	for (int i = 0; i < liveEditors.size (); ++i)
+		if (auto* editor = dynamic_cast<ZEMVST3EditorWrapper*> (liveEditors.at (i)))
+			editor->controllerTerminated ();
+	liveEditors.clear ();
 	delete productController;
 	productController = nullptr;
 	if (presetState)
@@ -300,7 +307,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 		if (id == static_cast<ParamID> (kZEMVST3BypassId))
 			presetState->bypass = static_cast<int32_t> (value + 0.5);
 	}
-	// The open editors receive the value once the editor joins this deliverable.
+	sendToOpenEditors (static_cast<int> (id), value);
 	return result;
 }
 
@@ -354,7 +361,24 @@ ZEMBaseParametersController* ZEMVST3ControllerWrapper::getParametersController (
 
 ZEMBaseEditor* ZEMVST3ControllerWrapper::getEditor ()
 {
-	return nullptr;   // no product editor is open until the editor joins this deliverable
+	auto* first = dynamic_cast<ZEMVST3EditorWrapper*> (openEditors.at (0));
+	return first ? first->getProductEditor () : nullptr;
+}
+
+void ZEMVST3ControllerWrapper::sendToOpenEditors (int id, double value)
+{
+	// By index, the length read at every step: an editor that leaves meanwhile is not visited.
+	for (int i = 0; i < openEditors.size (); ++i)
+		if (auto* editor = dynamic_cast<ZEMVST3EditorWrapper*> (openEditors.at (i)))
+			editor->setParameter (id, value);
+}
+
+void ZEMVST3ControllerWrapper::sendAudioStopped ()
+{
+	constexpr int kAudioStopped = ZEMVST3EditorWrapper::kAudioStoppedId;
+	if (productController)
+		productController->setParameter (kAudioStopped, 1.0);
+	sendToOpenEditors (kAudioStopped, 1.0);
 }
 
 tresult PLUGIN_API ZEMVST3ControllerWrapper::notify (IMessage* message)
@@ -383,13 +407,34 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::notify (IMessage* message)
 	return EditControllerEx1::notify (message);
 }
 
-IPlugView* PLUGIN_API ZEMVST3ControllerWrapper::createView (FIDString /*name*/)
+IPlugView* PLUGIN_API ZEMVST3ControllerWrapper::createView (FIDString name)
 {
-	return nullptr;   // the editor joins this deliverable later; until then no name makes a view
+	// A terminated controller has no product objects to show.
+	if (!initialized || !name || std::strcmp (name, ViewType::kEditor) != 0)
+		return nullptr;
+	ZEMVST3EditorWrapper* editor = nullptr;
+	try
+	{
+		editor = new ZEMVST3EditorWrapper (this);
+		liveEditors.append (editor);
+	}
+	catch (...)
+	{
+		if (editor)
+			editor->release ();
+		return nullptr;   // no exception may reach the host
+	}
+	editor->setPresetState (presetState);
+	editor->setParametersController (productController);
+	editor->pushCurrentValues ();
+	return editor;
 }
 
 void ZEMVST3ControllerWrapper::editorAttached (EditorView* editor)
 {
+	auto* ours = dynamic_cast<ZEMVST3EditorWrapper*> (editor);
+	if (!ours || !initialized)
+		return;
 	// Without memory to list it, the editor stays open but receives no values.
 	try
 	{
@@ -403,6 +448,12 @@ void ZEMVST3ControllerWrapper::editorAttached (EditorView* editor)
 void ZEMVST3ControllerWrapper::editorRemoved (EditorView* editor)
 {
 	openEditors.remove (editor);
+}
+
+void ZEMVST3ControllerWrapper::editorDestroyed (EditorView* editor)
+{
+	openEditors.remove (editor);
+	liveEditors.remove (editor);
 }
 
 } // namespace Corvelind

@@ -45,6 +45,8 @@ public:
 	Steinberg::IPlugView* PLUGIN_API createView (Steinberg::FIDString name) SMTG_OVERRIDE;
 	void editorAttached (Steinberg::Vst::EditorView* editor) SMTG_OVERRIDE;
 	void editorRemoved (Steinberg::Vst::EditorView* editor) SMTG_OVERRIDE;
+	// An editor going away leaves both lists, so no value is ever sent to it.
+	void editorDestroyed (Steinberg::Vst::EditorView* editor) SMTG_OVERRIDE;
 
 	// ZEMMasterController
 	void setParameter (int id, double value) override;
@@ -62,6 +64,10 @@ public:
 	int getUnchangedTicks () const { return unchangedTicks; }
 	void setUnchangedTicks (int ticks) { unchangedTicks = ticks; }
 	const ZEMVST3EditorList& getOpenEditors () const { return openEditors; }
+	// Between a successful initialize and terminate.
+	bool isInitialized () const { return initialized; }
+	// "Audio stopped" (88 = 1.0) to the product controller and every open editor.
+	void sendAudioStopped ();
 	ZEMAlgorithmsTesterController* getProductController () const { return productController; }
 
 	OBJ_METHODS (ZEMVST3ControllerWrapper, EditControllerEx1)
@@ -75,6 +81,8 @@ protected:
 private:
 	void registerParameters ();
 	void releaseProductObjects ();
+	// A value to every open editor, in the order they were attached.
+	void sendToOpenEditors (int id, double value);
 
 	ZEMAlgorithmsTesterController* productController = nullptr;
 	PresetState* presetState = nullptr;
@@ -85,6 +93,9 @@ private:
 	// The SDK base refuses a second initialize only when the first brought a host context.
 	bool initialized = false;
 	ZEMVST3EditorList openEditors;
+	// Every editor this controller made that still exists (open or not): at terminate each lets
+	// go of the product objects that go then.
+	ZEMVST3EditorList liveEditors;
 };
 
 } // namespace Corvelind

@@ -2,8 +2,10 @@
 // processor component and the edit controller. Built at the first call; every later call hands
 // out the same factory with one more reference.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
+#include "format/vst3/ZEMVST3EditorHostSetup.h"
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "format/vst3/ZEMVST3Ids.h"
+#include "platform/vst3sdk/ModuleInit.h"
 #include "platform/vst3sdk/PluginFactory.h"
 
 #include "pluginterfaces/vst/ivstaudioprocessor.h"
@@ -15,6 +17,9 @@ using namespace Steinberg;
 
 namespace {
 PluginFactory* theFactory = nullptr;
+
+// The editor host learns at load which product editor to make and who ticks the editors.
+const ModuleInitializer setUpEditorHost (&Corvelind::setUpZEMVST3EditorHost);
 
 PluginFactory* buildFactory ()
 {

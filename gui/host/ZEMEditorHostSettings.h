@@ -3,7 +3,8 @@
 // - who ticks the open editors: each editor's own timer (VST3, VST2), or the process-wide idle
 //   handler walking the list of open editors (AAX), which then also makes a view marked dirty
 //   invalidate at once;
-// - the product editor the editor hosts create, so the GUI framework never names the product.
+// - the product editor the editor hosts create, so the GUI framework never names the product;
+// - the build stamp and format tag that the configuration page's version text shows.
 #pragma once
 
 #include "core/ZEMBaseEditor.h"
@@ -19,6 +20,11 @@ struct ZEMEditorHostSettings
   bool idleHandlerTicksOpenEditors = false;
   // Makes the product editor of an editor host that was given no factory of its own.
   ZEMProductEditorFactory productEditorFactory = nullptr;
+  // The deliverable's build time as ten digits YYMMDDHHMM, and its format tag ("vst3", "vst",
+  // "aax"): texts that live as long as the process (literals). Unset, the version text keeps its
+  // placeholders and shows no tag.
+  const char* versionBuildStamp = nullptr;
+  const char* versionFormatTag = nullptr;
 };
 
 // The process-wide settings (GUI thread only).

@@ -2,6 +2,8 @@
 #include "gui/kit/CZEMViewContainer.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 
 #include "vstgui/lib/cdrawcontext.h"
 
@@ -15,7 +17,11 @@ bool continuousRedraw = false;
 // Never destroyed, so a container that outlives the static destructors still finds it.
 std::vector<CZEMViewContainer*>& liveContainers()
 {
-  static std::vector<CZEMViewContainer*>* list = new std::vector<CZEMViewContainer*>;
+  // In storage of the module itself: a module unloaded with no container alive leaves nothing
+  // of it in the heap (the list gives its memory back when it empties).
+  using List = std::vector<CZEMViewContainer*>;
+  alignas(List) static unsigned char storage[sizeof(List)];
+  static List* list = new (storage) List;
   return *list;
 }
 }  // namespace
@@ -29,6 +35,8 @@ CZEMViewContainer::~CZEMViewContainer() noexcept
 {
   auto& live = liveContainers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (live.empty())
+    std::remove_reference_t<decltype(live)>().swap(live);
   std::vector<VSTGUI::CView*> release;
   release.swap(parked);
   for (VSTGUI::CView* view : release)

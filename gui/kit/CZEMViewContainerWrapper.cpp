@@ -11,6 +11,8 @@
 #include "vstgui/lib/controls/ccontrol.h"
 
 #include <algorithm>
+#include <new>
+#include <type_traits>
 #include <vector>
 
 namespace Corvelind
@@ -20,7 +22,11 @@ namespace
 // Every wrapper that exists; GUI thread. Never destroyed, like the kit containers' list.
 std::vector<const CZEMViewContainerWrapper*>& liveWrappers()
 {
-  static std::vector<const CZEMViewContainerWrapper*>* list = new std::vector<const CZEMViewContainerWrapper*>;
+  // In storage of the module itself: a module unloaded with no container alive leaves nothing
+  // of it in the heap (the list gives its memory back when it empties).
+  using List = std::vector<const CZEMViewContainerWrapper*>;
+  alignas(List) static unsigned char storage[sizeof(List)];
+  static List* list = new (storage) List;
   return *list;
 }
 
@@ -55,6 +61,8 @@ CZEMViewContainerWrapper::~CZEMViewContainerWrapper()
 {
   auto& live = liveWrappers();
   live.erase(std::remove(live.begin(), live.end(), this), live.end());
+  if (live.empty())
+    std::remove_reference_t<decltype(live)>().swap(live);
 }
 
 int CZEMViewContainerWrapper::getLiveCount() { return static_cast<int>(liveWrappers().size()); }

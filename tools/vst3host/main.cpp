@@ -1,6 +1,7 @@
 // zem-vst3host: a small command-line VST3 host. Lists what a bundle offers, runs audio (a WAV file
 // or a generated signal) through it and prints the meter readings, saves and loads its state,
 // and checks it the way strict hosts do.
+#include "tools/vst3host/EditorRun.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/PluginModule.h"
 #include "tools/vst3host/ProcessRun.h"
@@ -24,6 +25,7 @@ void usage (std::FILE* to)
 	              "usage: zem-vst3host list BUNDLE\n"
 	              "       zem-vst3host check BUNDLE [NAME-FILTER]\n"
 	              "       zem-vst3host process BUNDLE [options]\n"
+	              "       zem-vst3host editor BUNDLE [options of editor]\n"
 	              "options of process:\n"
 	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
 	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
@@ -35,7 +37,16 @@ void usage (std::FILE* to)
 	              "  --out FILE.wav           write the output\n"
 	              "  --load-state PREFIX      load PREFIX.component and PREFIX.controller first\n"
 	              "  --save-state PREFIX      save them afterwards\n"
-	              "  --quiet-edits            do not echo the controller's edits\n");
+	              "  --quiet-edits            do not echo the controller's edits\n"
+	              "options of editor (a real X11 window; audio of a generated signal runs meanwhile):\n"
+	              "  --signal KIND            the signal, as for process (default noise)\n"
+	              "  --seconds S              show it S seconds (default: until the window is closed)\n"
+	              "  --png FILE               then write what the window shows to FILE (2 s by default);\n"
+	              "                           without DISPLAY the window opens on a private Xvfb\n"
+	              "  --zoom Z                 store Z (0.7 to 4.0) as the user's GUI zoom first\n"
+	              "  --instances N            N instances, each with its editor open (default 1)\n"
+	              "  --reopen N               close and open the editors N times first\n"
+	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n");
 }
 
 std::string toAscii (const char16* text, size_t size)
@@ -179,6 +190,17 @@ int main (int argc, char** argv)
 	}
 	const std::string command = argv[1];
 	std::string error;
+	// The editor mode loads the bundle itself: a stored zoom must be in place before it loads.
+	if (command == "editor")
+	{
+		EditorOptions options;
+		if (!parseEditorOptions (argc - 3, argv + 3, options, error))
+		{
+			std::fprintf (stderr, "%s\n", error.c_str ());
+			return 2;
+		}
+		return runEditor (argv[2], options, stdout, stderr);
+	}
 	auto module = PluginModule::load (argv[2], error);
 	if (!module)
 	{

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <new>
 
 namespace VSTGUI {
 
@@ -12,7 +13,10 @@ TimerService& TimerService::get ()
 {
 	// Never destroyed: timers are released from static destructors at unload (the VST3 SDK's
 	// singletons, and with them their running timers), possibly after this service was made.
-	static TimerService* const service = new TimerService ();
+	// Made in storage of the module itself, so a module unloaded with no timer left takes
+	// nothing of it along into the heap (its lists give their memory back when they empty).
+	alignas (TimerService) static unsigned char storage[sizeof (TimerService)];
+	static TimerService* const service = new (storage) TimerService ();
 	return *service;
 }
 
@@ -32,6 +36,14 @@ void TimerService::add (CVSTGUITimer* timer)
 	entries.push_back ({timer, now () + timer->getFireTime ()});
 }
 
+void TimerService::dropStoppedEntries ()
+{
+	entries.erase (std::remove_if (entries.begin (), entries.end (), [] (const Entry& e) { return !e.timer; }),
+	               entries.end ());
+	if (entries.empty ())
+		std::vector<Entry> ().swap (entries);
+}
+
 void TimerService::remove (CVSTGUITimer* timer)
 {
 	for (auto& entry : entries)
@@ -40,8 +52,7 @@ void TimerService::remove (CVSTGUITimer* timer)
 			entry.timer = nullptr;
 	}
 	if (!pumping)
-		entries.erase (std::remove_if (entries.begin (), entries.end (), [] (const Entry& e) { return !e.timer; }),
-		               entries.end ());
+		dropStoppedEntries ();
 }
 
 void TimerService::pump ()
@@ -79,8 +90,7 @@ void TimerService::pump ()
 		SharedPointer<CVSTGUITimer> guard (timer);
 		timer->fire ();
 	}
-	entries.erase (std::remove_if (entries.begin (), entries.end (), [] (const Entry& e) { return !e.timer; }),
-	               entries.end ());
+	dropStoppedEntries ();
 	pumping = false;
 }
 

@@ -44,6 +44,8 @@ public:
 
 private:
 	TimerService () = default;
+	// Removes the entries of stopped timers (and the list's memory once none is left).
+	void dropStoppedEntries ();
 
 	struct Entry
 	{

@@ -23,15 +23,16 @@ struct Kept
 	TimerPump pump;
 };
 
-// Never destroyed: a host may still call the registered timer while statics go. Made only when
-// a run loop is kept, so a module that never keeps one (and leaves at exit) allocates nothing.
-Kept* existing = nullptr;
+// Made when a run loop is first kept and deleted when the module exits (release). Never by a
+// static destructor: a host may still call the registered timer while statics go. A plain
+// pointer, so nothing of it is made or left behind by a module that never kept a run loop.
+Kept* keptPointer = nullptr;
 
 Kept& keptState ()
 {
-	if (!existing)
-		existing = new Kept;
-	return *existing;
+	if (!keptPointer)
+		keptPointer = new Kept;
+	return *keptPointer;
 }
 
 void releaseAtExit () { HostRunLoopKeeper::release (); }
@@ -69,14 +70,17 @@ bool HostRunLoopKeeper::keepFrom (IPlugFrame* plugFrame)
 
 void HostRunLoopKeeper::release ()
 {
-	if (!existing)
+	if (!keptPointer)
 		return;
-	// The adapter unregisters the timer and releases its reference of the host's run loop.
-	existing->adapter = nullptr;
-	existing->host = nullptr;
+	// The adapter unregisters the timer and releases its reference of the host's run loop; then
+	// nothing can call into the state any more.
+	keptPointer->adapter = nullptr;
+	keptPointer->host = nullptr;
+	delete keptPointer;
+	keptPointer = nullptr;
 }
 
-Linux::IRunLoop* HostRunLoopKeeper::kept () { return existing ? existing->host : nullptr; }
+Linux::IRunLoop* HostRunLoopKeeper::kept () { return keptPointer ? keptPointer->host : nullptr; }
 
 } // namespace Vst
 } // namespace Steinberg

@@ -1,7 +1,10 @@
 // The VST3 editor base on the kit.
 #include "vstgui/plugin-bindings/vstguieditor.h"
 
+#include "vstgui/plugin-bindings/hostkeycode.h"
 #include "vstgui/plugin-bindings/runloopadapter.h"
+
+#include <cmath>
 
 #include <cstring>
 
@@ -81,6 +84,7 @@ tresult PLUGIN_API VSTGUIEditor::attached (void* parent, FIDString type)
 	}
 	if (!opened)
 		return kResultFalse;
+	takeRectFromFrame ();
 	EditorView::attached (parent, type);
 	timer->start ();
 	return kResultTrue;
@@ -91,6 +95,68 @@ tresult PLUGIN_API VSTGUIEditor::removed ()
 	timer->stop ();
 	close ();
 	return EditorView::removed ();
+}
+
+void VSTGUIEditor::takeRectFromFrame ()
+{
+	if (!frame)
+		return;
+	const VSTGUI::CRect size = frame->getViewSize ();
+	const double width = size.getWidth ();
+	const double height = size.getHeight ();
+	if (!std::isfinite (width) || !std::isfinite (height) || width < 1. || height < 1.)
+		return;
+	ViewRect r = getRect ();
+	r.right = r.left + static_cast<int32> (width);
+	r.bottom = r.top + static_cast<int32> (height);
+	setRect (r);
+}
+
+tresult PLUGIN_API VSTGUIEditor::onKeyDown (char16 key, int16 keyCode, int16 modifiers)
+{
+	VSTGUI::VstKeyCode code;
+	if (!frame || !toKitKeyCode (key, keyCode, modifiers, code))
+		return kResultFalse;
+	// Only a key a view took counts as handled: the host keeps its own shortcuts otherwise.
+	return frame->platformOnKeyDown (code) == 1 ? kResultTrue : kResultFalse;
+}
+
+tresult PLUGIN_API VSTGUIEditor::onKeyUp (char16 key, int16 keyCode, int16 modifiers)
+{
+	VSTGUI::VstKeyCode code;
+	if (!frame || !toKitKeyCode (key, keyCode, modifiers, code))
+		return kResultFalse;
+	return frame->platformOnKeyUp (code) == 1 ? kResultTrue : kResultFalse;
+}
+
+tresult PLUGIN_API VSTGUIEditor::onWheel (float distance)
+{
+	if (!frame || !std::isfinite (distance))
+		return kResultFalse;
+	// At the pointer, in window coordinates, as a wheel event of the window system would be.
+	VSTGUI::CPoint where (-1., -1.);
+	frame->getCurrentMouseLocation (where);
+	frame->getTransform ().inverse ().transform (where);
+	const VSTGUI::CButtonState buttons = frame->getCurrentMouseButtons ();
+	return frame->platformOnMouseWheel (where, VSTGUI::kMouseWheelAxisY, distance, buttons) ? kResultTrue
+	                                                                                         : kResultFalse;
+}
+
+tresult PLUGIN_API VSTGUIEditor::onSize (ViewRect* newSize)
+{
+	if (!newSize)
+		return kInvalidArgument;
+	const int32 width = newSize->right - newSize->left;
+	const int32 height = newSize->bottom - newSize->top;
+	if (width < 1 || height < 1)
+		return kResultFalse;
+	if (frame)
+	{
+		const VSTGUI::CRect current = frame->getViewSize ();
+		if ((current.getWidth () != width || current.getHeight () != height) && !frame->setSize (width, height))
+			return kResultFalse;
+	}
+	return CPluginView::onSize (newSize);
 }
 
 VSTGUI::CMessageResult VSTGUIEditor::notify (VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message)

@@ -3,6 +3,12 @@
 // the editor (the subclass's open) with the host's run loop in scope and starts the timer,
 // `removed` stops the timer and closes the editor. Timer ticks arrive in notify; edit gestures
 // reported through the kit's editor interface reach the edit controller when there is one.
+//
+// What hosts pass through the view reaches the frame: keys (hosts that keep the X keyboard focus
+// themselves hand keys to onKeyDown/onKeyUp, and the focused edit box must get them), wheel turns
+// at the pointer, and a host-initiated size (onSize resizes the frame's window). After opening,
+// the view rectangle the host reads with getSize is the opened frame's size, so a frame that
+// opened at another size (a stored zoom) is reported right away.
 #pragma once
 
 #include "vstgui/lib/cframe.h"
@@ -35,6 +41,11 @@ public:
 	tresult PLUGIN_API isPlatformTypeSupported (FIDString type) override;
 	tresult PLUGIN_API attached (void* parent, FIDString type) override;
 	tresult PLUGIN_API removed () override;
+	tresult PLUGIN_API onKeyDown (char16 key, int16 keyCode, int16 modifiers) override;
+	tresult PLUGIN_API onKeyUp (char16 key, int16 keyCode, int16 modifiers) override;
+	tresult PLUGIN_API onWheel (float distance) override;
+	// Stores the size (getSize answers it) and gives the frame's window that size.
+	tresult PLUGIN_API onSize (ViewRect* newSize) override;
 
 	// The timer's tick: the frame's idle. Answers kMessageNotified for the timer's message.
 	VSTGUI::CMessageResult notify (VSTGUI::CBaseObject* sender, VSTGUI::IdStringPtr message) override;
@@ -45,6 +56,9 @@ public:
 	REFCOUNT_METHODS (EditorView)
 
 protected:
+	// The view rectangle becomes the frame's size (nothing without a frame).
+	void takeRectFromFrame ();
+
 	VSTGUI::CVSTGUITimer* timer;
 };
 

@@ -74,9 +74,11 @@ TEST (BundleLayout, LeavesOnlyRuntimeSymbolsUndefined)
 {
 	const std::string library = quoted (vst3test::bundlePath () + kSharedObject);
 	// The libraries it needs may only be the C, C++ and unwinding runtimes (and, in a sanitizer
-	// build, the sanitizer runtimes)...
-	const std::set<std::string> runtime = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
-	                                       "libasan.so.8", "libubsan.so.1"};
+	// build, the sanitizer runtimes), and the system libraries the editor draws and shows its
+	// window with (cairo, fontconfig, Xlib), which every Linux desktop carries...
+	const std::set<std::string> runtime = {"libc.so.6",     "libm.so.6",         "libstdc++.so.6", "libgcc_s.so.1",
+	                                       "libasan.so.8",  "libubsan.so.1",     "libcairo.so.2",
+	                                       "libfontconfig.so.1", "libX11.so.6"};
 	for (const std::string& line : commandLines ("readelf -d " + library))
 	{
 		const auto open = line.find ("Shared library: [");

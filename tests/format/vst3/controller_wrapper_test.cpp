@@ -2,6 +2,7 @@
 // product controller, undo record, bypass word), the gesture around a processor-state load,
 // host edits for product pushes, messages both ways, and the list of open editors.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
+#include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "core/PresetState.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "tools/vst3host/ComponentHandler.h"
@@ -255,12 +256,16 @@ TEST_F (ControllerWrapper, TextConversionsWithoutATextBufferAreRefused)
 	EXPECT_EQ (std::u16string (text), u"1.00");
 }
 
-TEST_F (ControllerWrapper, NoViewUntilTheEditorExists)
+TEST_F (ControllerWrapper, OnlyTheNameEditorMakesAView)
 {
-	for (const char* name : {"editor", "Editor", "", "other"})
+	for (const char* name : {"Editor", "", "other", "editor "})
 		EXPECT_EQ (controller->createView (name), nullptr) << name;
 	EXPECT_EQ (controller->createView (nullptr), nullptr);
+	IPlugView* view = controller->createView ("editor");
+	ASSERT_NE (view, nullptr);
+	// Not attached yet: no open editor, so no product editor to name.
 	EXPECT_EQ (controller->getEditor (), nullptr);
+	view->release ();
 }
 
 TEST_F (ControllerWrapper, LatencyChangeAsksTheHostToRestartWithIoAndLatencyFlags)
@@ -295,8 +300,17 @@ TEST_F (ControllerWrapper, MessagesToTheProcessorCarryTheirBytesWithinTheBound)
 
 TEST_F (ControllerWrapper, OpenEditorsAreKeptInAttachOrder)
 {
-	auto* first = new EditorView (controller);
-	auto* second = new EditorView (controller);
+	auto makeEditor = [this] () -> EditorView* {
+		return dynamic_cast<Corvelind::ZEMVST3EditorWrapper*> (controller->createView ("editor"));
+	};
+	EditorView* first = makeEditor ();
+	EditorView* second = makeEditor ();
+	ASSERT_NE (first, nullptr);
+	ASSERT_NE (second, nullptr);
+	auto* foreign = new EditorView (controller);
+	controller->editorAttached (foreign);   // no editor of this deliverable: never listed
+	EXPECT_EQ (controller->getOpenEditors ().size (), 0);
+	foreign->release ();
 	controller->editorAttached (first);
 	controller->editorAttached (second);
 	controller->editorAttached (first);   // attached twice is listed once

@@ -1,10 +1,12 @@
 // The VST3 editor base on the kit: its timer, attach and remove with the host's run loop, edit
 // gestures to the edit controller; the SDK timer on the kit's timer service; the run-loop adapter.
+#include "vstgui/plugin-bindings/hostkeycode.h"
 #include "vstgui/plugin-bindings/runloopadapter.h"
 #include "vstgui/plugin-bindings/timer.h"
 #include "vstgui/plugin-bindings/vstguieditor.h"
 
 #include "vstgui/lib/controls/ccontrol.h"
+#include "vstgui/lib/controls/ctextedit.h"
 #include "vstgui/lib/timerservice.h"
 
 #include <gmock/gmock.h>
@@ -209,6 +211,116 @@ TEST_F (Editor, EditGesturesOfAControlReachTheEditController)
 	control->endEdit ();
 	control->endEdit ();
 	EXPECT_THAT (controller->edits, ElementsAre ("begin 5", "end 5"));
+	editor->removed ();
+}
+
+// A view that counts the wheel turns it receives.
+struct WheelCounter : VSTGUI::CView
+{
+	using CView::CView;
+	float turned {0.f};
+	bool onWheel (const VSTGUI::CPoint&, const VSTGUI::CMouseWheelAxis&, const float& distance,
+	              const VSTGUI::CButtonState&) override
+	{
+		turned += distance;
+		return true;
+	}
+};
+
+TEST_F (Editor, KeysTheHostPassesReachTheFocusedEditBoxAndOnlyTakenKeysCountAsHandled)
+{
+	ASSERT_EQ (editor->attached (nullptr, kPlatformTypeX11EmbedWindowID), kResultTrue);
+	EXPECT_EQ (editor->onKeyDown (u'a', 0, 0), kResultFalse) << "no view has the focus";
+	auto edit = new VSTGUI::CTextEdit (VSTGUI::CRect (0, 0, 80, 20), nullptr, 7, "");
+	editor->getFrame ()->addView (edit);
+	editor->getFrame ()->setFocusView (edit);
+	ASSERT_TRUE (edit->isTextEditorOpen ());
+	EXPECT_EQ (editor->onKeyDown (u'4', 0, 0), kResultTrue);
+	EXPECT_EQ (editor->onKeyDown (0, VSTGUI::VKEY_SPACE, 0), kResultTrue);
+	EXPECT_EQ (editor->onKeyDown (u'k', 0, 0), kResultTrue);
+	EXPECT_EQ (editor->onKeyDown (0, VSTGUI::VKEY_BACK, 0), kResultTrue);
+	EXPECT_EQ (editor->getFrame ()->getFocusView (), edit);
+	EXPECT_EQ (edit->getEditText (), "4 ");
+	EXPECT_EQ (editor->onKeyDown (u'c', 0, VSTGUI::MODIFIER_CONTROL), kResultFalse) << "the host's shortcut";
+	EXPECT_EQ (editor->onKeyDown (0, VSTGUI::VKEY_RETURN, 0), kResultTrue);
+	EXPECT_FALSE (edit->isTextEditorOpen ());
+	EXPECT_EQ (edit->getText ().getString (), "4 ");
+	editor->removed ();
+	EXPECT_EQ (editor->onKeyDown (u'a', 0, 0), kResultFalse) << "no frame";
+}
+
+TEST (HostKeyCode, CharactersVirtualKeysAndModifiersMapToTheKitsKeys)
+{
+	struct Case
+	{
+		char16 key;
+		int16 keyCode;
+		int16 modifiers;
+		bool mapped;
+		int32_t character;
+		unsigned char virt;
+		unsigned char modifier;
+	};
+	const Case cases[] = {
+	    {u'x', 0, 0, true, 'x', VSTGUI::VKEY_NONE, 0},
+	    {u'\u00e9', 0, 1, true, 0xe9, VSTGUI::VKEY_NONE, VSTGUI::MODIFIER_SHIFT},
+	    {0, 1, 0, true, 0, VSTGUI::VKEY_BACK, 0},
+	    {0, 4, 8, true, 0, VSTGUI::VKEY_RETURN, VSTGUI::MODIFIER_CONTROL},
+	    {0, 22, 2 | 4, true, 0, VSTGUI::VKEY_DELETE, VSTGUI::MODIFIER_ALTERNATE | VSTGUI::MODIFIER_COMMAND},
+	    {0, 23, 0, false, 0, 0, 0},     // beyond the keys the kit names, without a character
+	    {u'5', 60, 0, true, '5', VSTGUI::VKEY_NONE, 0},   // a key pad digit comes with its character
+	    {0xd800, 0, 0, false, 0, 0, 0}, // half a surrogate pair
+	    {0, 0, 0, false, 0, 0, 0},
+	};
+	for (const Case& c : cases)
+	{
+		VSTGUI::VstKeyCode code = VSTGUI::makeCharKey (-7);
+		EXPECT_EQ (Vst::toKitKeyCode (c.key, c.keyCode, c.modifiers, code), c.mapped) << c.keyCode;
+		if (!c.mapped)
+		{
+			EXPECT_EQ (code.character, -7) << "left alone";
+			continue;
+		}
+		EXPECT_EQ (code.character, c.character) << c.keyCode;
+		EXPECT_EQ (code.virt, c.virt) << c.keyCode;
+		EXPECT_EQ (code.modifier, c.modifier) << c.keyCode;
+	}
+}
+
+TEST_F (Editor, WheelTheHostPassesTurnsTheViewUnderThePointer)
+{
+	ASSERT_EQ (editor->attached (nullptr, kPlatformTypeX11EmbedWindowID), kResultTrue);
+	auto wheel = new WheelCounter (VSTGUI::CRect (0, 0, 50, 50));
+	editor->getFrame ()->addView (wheel);
+	VSTGUI::CPoint inside (10, 10);
+	editor->getFrame ()->platformOnMouseMoved (inside, VSTGUI::CButtonState ());
+	EXPECT_EQ (editor->onWheel (1.f), kResultTrue);
+	EXPECT_EQ (editor->onWheel (-3.f), kResultTrue);
+	EXPECT_FLOAT_EQ (wheel->turned, -2.f);
+	VSTGUI::CPoint outside (80, 80);
+	editor->getFrame ()->platformOnMouseMoved (outside, VSTGUI::CButtonState ());
+	EXPECT_EQ (editor->onWheel (1.f), kResultFalse) << "nothing under the pointer takes it";
+	EXPECT_FLOAT_EQ (wheel->turned, -2.f);
+	editor->removed ();
+}
+
+TEST_F (Editor, HostSizeReachesTheFrameAndTheViewRectangleFollowsTheOpenedFrame)
+{
+	ASSERT_EQ (editor->attached (nullptr, kPlatformTypeX11EmbedWindowID), kResultTrue);
+	ViewRect size;
+	ASSERT_EQ (editor->getSize (&size), kResultTrue);
+	EXPECT_EQ (size.getWidth (), 100) << "the size the frame opened at";
+	EXPECT_EQ (size.getHeight (), 100);
+	ViewRect larger (0, 0, 240, 180);
+	EXPECT_EQ (editor->onSize (&larger), kResultTrue);
+	EXPECT_EQ (editor->getFrame ()->getViewSize ().getWidth (), 240.);
+	EXPECT_EQ (editor->getFrame ()->getViewSize ().getHeight (), 180.);
+	ASSERT_EQ (editor->getSize (&size), kResultTrue);
+	EXPECT_EQ (size.getWidth (), 240);
+	ViewRect none (0, 0, 0, 50);
+	EXPECT_EQ (editor->onSize (&none), kResultFalse);
+	EXPECT_EQ (editor->onSize (nullptr), kInvalidArgument);
+	EXPECT_EQ (editor->getFrame ()->getViewSize ().getWidth (), 240.) << "a refused size changes nothing";
 	editor->removed ();
 }
 

@@ -1,0 +1,34 @@
+// The configuration page's tab strip: "Global settings" (value 0) and "Plugin settings"
+// (value 1). The tab is the integer part of value + 0.5. A press on a tab selects it and
+// reports; each tab answers presses down to 4 points below the strip.
+#pragma once
+
+#include "gui/controls/ZEMHorizontalSwitch.h"
+
+class ZEMConfigMenuGroupSwitch : public ZEMHorizontalSwitch
+{
+public:
+  static constexpr int kTabCount = 2;
+
+  ZEMConfigMenuGroupSwitch(const ZEMRect& rect, int tag);
+
+  void setViewSize(const ZEMRect& rect) override;
+  void draw(ZEMDrawContext* context) override;
+  MouseResult onMouseDown(ZEMPoint& where, int& buttons) override;
+  MouseResult onMouseMoved(ZEMPoint& where, int& buttons) override;
+  MouseResult onMouseEntered(ZEMPoint& where, int& buttons) override;
+  MouseResult onMouseExited(ZEMPoint& where, int& buttons) override;
+  bool onWheel(ZEMPoint& where, const float& distance, int& buttons) override;
+
+  void computeGeometry();
+
+  int getSelectedTab() const;
+  int getHoveredTab() const { return hoveredTab; }
+  const ZEMRect& getTabRect(int index) const { return tabRects[index == 1 ? 1 : 0]; }
+  const ZEMRect& getTabHitRect(int index) const { return hitRects[index == 1 ? 1 : 0]; }
+
+private:
+  int hoveredTab = -1;
+  ZEMRect tabRects[kTabCount];
+  ZEMRect hitRects[kTabCount];
+};

@@ -1,0 +1,255 @@
+// The bundle's editor as a Linux host shows it, in real X11 windows of a private Xvfb: the
+// command-line host's window, plug-in frame and run loop; the user's pointer and wheel injected
+// with XTest. A click on a control reaches the host as a completed edit, the panel's new size and
+// each zoom are asked of the host with the exact size, the editor closes and opens again with
+// audio running, and two instances show their editors at once.
+#include "tests/format/vst3/support/LoadedBundle.h"
+#include "tools/vst3host/AudioThread.h"
+#include "tools/vst3host/EditorWindow.h"
+#include "tools/vst3host/HostRunLoop.h"
+#include "tools/vst3host/PluginInstance.h"
+#include "tools/vst3host/PrivateXServer.h"
+
+#include "pluginterfaces/vst/ivsteditcontroller.h"
+
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+// Fontconfig keeps pattern values as offsets, so its configuration looks unreachable at exit.
+// cairo's X11 backend keeps 32 bytes per drawing connection for itself after the kit has
+// finished and closed the connection; once the bundle is unloaded nothing points at them any
+// more. Both belong to the libraries; the editor's own objects are checked in full.
+extern "C" __attribute__ ((visibility ("default"))) const char* __lsan_default_suppressions ()
+{
+	return "leak:libfontconfig.so\nleak:libcairo.so\n";
+}
+
+namespace {
+
+using namespace Steinberg;
+using namespace vst3host;
+
+// Points of the editor at 100 % (window coordinates): the panel's EXPAND button (parameter 7)
+// and the zoom percentage at the left of the bar.
+constexpr int kExpandX = 345;
+constexpr int kExpandY = 52 + 383;
+constexpr int kZoomX = 30;
+constexpr int kZoomY = 13;
+
+class BundleEditorWindow : public ::testing::Test
+{
+protected:
+	static void SetUpTestSuite ()
+	{
+		// A settings store of its own, so no GUI zoom stored by an earlier run is in force when
+		// the bundle loads.
+		settingsFolder = ::testing::TempDir () + "zem-editor-window-XXXXXX";
+		if (mkdtemp (settingsFolder.data ()))
+			setenv ("XDG_CONFIG_HOME", settingsFolder.c_str (), 1);
+		server = new PrivateXServer;
+		std::string error;
+		serverStarted = server->start (2560, 2560, error);
+	}
+	static void TearDownTestSuite ()
+	{
+		delete server;
+		server = nullptr;
+		std::error_code ignored;
+		std::filesystem::remove_all (settingsFolder, ignored);
+	}
+	void SetUp () override
+	{
+		ASSERT_TRUE (serverStarted) << "Xvfb could not be started (Debian package xvfb)";
+		ASSERT_NE (vst3test::loadedBundle (), nullptr);
+	}
+	std::unique_ptr<PluginInstance> makeInstance ()
+	{
+		std::string error;
+		auto instance = PluginInstance::create (vst3test::loadedBundle ()->factory (), error);
+		EXPECT_NE (instance, nullptr) << error;
+		return instance;
+	}
+	std::unique_ptr<EditorWindow> makeWindow ()
+	{
+		std::string error;
+		auto window = EditorWindow::create (loop, error);
+		EXPECT_NE (window, nullptr) << error;
+		return window;
+	}
+	bool openEditor (PluginInstance& instance, EditorWindow& window)
+	{
+		std::string error;
+		const bool opened = window.open (instance.controller ()->createView (Vst::ViewType::kEditor), "test", error);
+		EXPECT_TRUE (opened) << error;
+		return opened;
+	}
+	// The pointer to a point of the editor at 100 % (scaled by the zoom the window shows), then
+	// the loop runs until the editor's tick saw it.
+	void pointAt (EditorWindow& window, int x, int y)
+	{
+		int left = 0, top = 0;
+		ASSERT_TRUE (window.screenPosition (left, top));
+		const double zoom = window.width () / 405.0;
+		x = static_cast<int> (x * zoom);
+		y = static_cast<int> (y * zoom);
+		XTestFakeMotionEvent (window.display (), DefaultScreen (window.display ()), left + x, top + y, 0);
+		XFlush (window.display ());
+		loop.runUntil (nullptr, 150);
+	}
+	void click (EditorWindow& window)
+	{
+		XTestFakeButtonEvent (window.display (), 1, True, 0);
+		XTestFakeButtonEvent (window.display (), 1, False, 0);
+		XFlush (window.display ());
+	}
+	void wheelUp (EditorWindow& window, int notches)
+	{
+		for (int i = 0; i < notches; ++i)
+		{
+			XTestFakeButtonEvent (window.display (), 4, True, 0);
+			XTestFakeButtonEvent (window.display (), 4, False, 0);
+			XFlush (window.display ());
+			loop.runUntil (nullptr, 40);
+		}
+	}
+	static bool hasEdit (const ComponentHandler& handler, ComponentHandler::Event::Kind kind, Vst::ParamID id)
+	{
+		const auto& events = handler.events ();
+		return std::any_of (events.begin (), events.end (),
+		                    [&] (const ComponentHandler::Event& e) { return e.kind == kind && e.id == id; });
+	}
+	static bool lastRequestIs (const EditorWindow& window, int32 width, int32 height)
+	{
+		const auto& requests = window.resizeRequests ();
+		return !requests.empty () && requests.back ().left == 0 && requests.back ().top == 0 &&
+		       requests.back ().getWidth () == width && requests.back ().getHeight () == height;
+	}
+
+	static PrivateXServer* server;
+	static bool serverStarted;
+	static std::string settingsFolder;
+	// A host's GUI loop lives as long as the process: the module keeps the first run loop it is
+	// offered until it unloads at exit.
+	static HostRunLoop& loop;
+};
+
+PrivateXServer* BundleEditorWindow::server = nullptr;
+std::string BundleEditorWindow::settingsFolder;
+HostRunLoop& BundleEditorWindow::loop = *new HostRunLoop;
+bool BundleEditorWindow::serverStarted = false;
+
+TEST_F (BundleEditorWindow, AClickIsAHostEditAndEverySizeIsAskedOfTheHostExactly)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+	EXPECT_EQ (window->width (), 405);
+	EXPECT_EQ (window->height (), 463) << "the panel without the expanded view, below the bar";
+	EXPECT_GE (loop.eventHandlerCount (), 2u) << "the host's X connection and the editor's";
+
+	pointAt (*window, kExpandX, kExpandY);
+	instance->handler ().clear ();
+	click (*window);
+	EXPECT_TRUE (loop.runUntil ([&] { return hasEdit (instance->handler (), ComponentHandler::Event::EndEdit, 7); }, 3000));
+	EXPECT_TRUE (hasEdit (instance->handler (), ComponentHandler::Event::BeginEdit, 7));
+	EXPECT_TRUE (hasEdit (instance->handler (), ComponentHandler::Event::PerformEdit, 7));
+	EXPECT_EQ (instance->controller ()->getParamNormalized (7), 1.0);
+	// The expanded panel is 560 points high: the window must grow to 405 x 612.
+	EXPECT_TRUE (loop.runUntil ([&] { return lastRequestIs (*window, 405, 612); }, 3000));
+	EXPECT_EQ (window->height (), 612);
+
+	// Twenty notches up on the zoom percentage: 100 % to 200 %, the window to exactly twice.
+	pointAt (*window, kZoomX, kZoomY);
+	wheelUp (*window, 20);
+	EXPECT_TRUE (loop.runUntil ([&] { return lastRequestIs (*window, 810, 1224); }, 3000));
+	EXPECT_EQ (window->width (), 810);
+	EXPECT_EQ (window->height (), 1224);
+	window->close ();
+	// Opened again, it asks for the zoom it keeps and reports it at once.
+	ASSERT_TRUE (openEditor (*instance, *window));
+	EXPECT_EQ (window->width (), 810);
+	EXPECT_EQ (window->height (), 1224);
+	window->close ();
+	EXPECT_EQ (loop.eventHandlerCount (), 1u) << "the editor gave its X connection back to the loop";
+	EXPECT_EQ (loop.timerCount (), 1u) << "only the timer the module keeps for its deferred updates";
+}
+
+TEST_F (BundleEditorWindow, ClosesAndOpensTwentyTimesWithAudioRunning)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	AudioThread audio (*instance, zemtools::SignalGenerator::Kind::Noise);
+	std::string error;
+	ASSERT_TRUE (audio.start (error)) << error;
+	const size_t handlersBefore = loop.eventHandlerCount ();
+	for (int round = 0; round < 20; ++round)
+	{
+		ASSERT_TRUE (openEditor (*instance, *window)) << round;
+		const long long blocks = audio.blocksProcessed ();
+		loop.runUntil ([&] {
+			audio.forwardToController ();
+			return audio.blocksProcessed () > blocks + 2;
+		}, 3000);
+		EXPECT_GT (loop.eventHandlerCount (), handlersBefore) << round;
+		window->close ();
+		EXPECT_EQ (loop.eventHandlerCount (), handlersBefore) << round;
+	}
+	EXPECT_GT (audio.blocksProcessed (), 40);
+	audio.stop ();
+}
+
+TEST_F (BundleEditorWindow, TwoInstancesShowTheirEditorsAtOnceAndEachHostHearsOnlyItsOwn)
+{
+	auto first = makeInstance ();
+	auto second = makeInstance ();
+	auto firstWindow = makeWindow ();
+	auto secondWindow = makeWindow ();
+	ASSERT_TRUE (first && second && firstWindow && secondWindow);
+	secondWindow->placeAt (900, 0);
+	ASSERT_TRUE (openEditor (*first, *firstWindow));
+	ASSERT_TRUE (openEditor (*second, *secondWindow));
+	loop.runUntil (nullptr, 200);
+
+	first->handler ().clear ();
+	second->handler ().clear ();
+	pointAt (*secondWindow, kExpandX, kExpandY);
+	click (*secondWindow);
+	EXPECT_TRUE (loop.runUntil ([&] { return hasEdit (second->handler (), ComponentHandler::Event::EndEdit, 7); }, 3000));
+	EXPECT_EQ (second->controller ()->getParamNormalized (7), 1.0);
+	EXPECT_EQ (first->controller ()->getParamNormalized (7), 0.0);
+	EXPECT_FALSE (hasEdit (first->handler (), ComponentHandler::Event::BeginEdit, 7));
+	const int width = secondWindow->width ();
+	EXPECT_TRUE (loop.runUntil ([&] { return lastRequestIs (*secondWindow, width, width * 612 / 405); }, 3000));
+	EXPECT_EQ (firstWindow->height (), width * 463 / 405) << "the other editor keeps its size";
+
+	// Both pictures show an editor (not the black of an empty window).
+	for (EditorWindow* window : {firstWindow.get (), secondWindow.get ()})
+	{
+		const std::string path = ::testing::TempDir () + "two-editors.png";
+		std::string error;
+		EXPECT_TRUE (window->writePng (path, error)) << error;
+		XImage* image = XGetImage (window->display (), window->window (), 0, 0, 400, 460, AllPlanes, ZPixmap);
+		ASSERT_NE (image, nullptr);
+		int bright = 0;
+		for (int y = 0; y < 460; y += 7)
+			for (int x = 0; x < 400; x += 7)
+				bright += (XGetPixel (image, x, y) & 0xff) > 0x60 ? 1 : 0;
+		XDestroyImage (image);
+		EXPECT_GT (bright, 20);
+	}
+	firstWindow->close ();
+	secondWindow->close ();
+}
+
+} // namespace

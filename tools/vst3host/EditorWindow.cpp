@@ -1,0 +1,269 @@
+// A plug-in's editor in a top-level X11 window of the host.
+#include "tools/vst3host/EditorWindow.h"
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cairo.h>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace vst3host {
+
+using namespace Steinberg;
+
+namespace {
+// Beyond this a window is no editor a host would show.
+constexpr int kLargestSide = 16384;
+
+bool sizeAcceptable (int width, int height)
+{
+	return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+// Xlib's default answer to an error ends the process; while the picture is read, an error (a
+// window partly off the screen) is only noted.
+bool xErrorSeen = false;
+int noteXError (Display*, XErrorEvent*)
+{
+	xErrorSeen = true;
+	return 0;
+}
+} // namespace
+
+// The host's own X connection, watched by the host's run loop like the plug-in's.
+class EditorWindow::XEvents : public Linux::IEventHandler
+{
+public:
+	explicit XEvents (EditorWindow& owner) : owner (owner) {}
+	void PLUGIN_API onFDIsSet (Linux::FileDescriptor) SMTG_OVERRIDE { owner.drainEvents (); }
+	tresult PLUGIN_API queryInterface (const TUID iid, void** obj) SMTG_OVERRIDE
+	{
+		if (FUnknownPrivate::iidEqual (iid, Linux::IEventHandler::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
+		{
+			addRef ();
+			*obj = static_cast<Linux::IEventHandler*> (this);
+			return kResultTrue;
+		}
+		*obj = nullptr;
+		return kNoInterface;
+	}
+	VST3HOST_REFCOUNT
+
+private:
+	EditorWindow& owner;
+};
+
+EditorWindow::EditorWindow (HostRunLoop& loop) : loop (loop) {}
+
+std::unique_ptr<EditorWindow> EditorWindow::create (HostRunLoop& loop, std::string& error)
+{
+	std::unique_ptr<EditorWindow> window (new EditorWindow (loop));
+	window->xDisplay = XOpenDisplay (nullptr);
+	if (!window->xDisplay)
+	{
+		error = "no X display (set DISPLAY, or run under Xvfb)";
+		return nullptr;
+	}
+	window->deleteAtom = XInternAtom (window->xDisplay, "WM_DELETE_WINDOW", False);
+	window->events.reset (new XEvents (*window));
+	loop.registerEventHandler (window->events.get (), ConnectionNumber (window->xDisplay));
+	return window;
+}
+
+EditorWindow::~EditorWindow ()
+{
+	close ();
+	if (events)
+		loop.unregisterEventHandler (events.get ());
+	if (xDisplay)
+		XCloseDisplay (xDisplay);
+}
+
+bool EditorWindow::open (IPlugView* plugView, const std::string& title, std::string& error)
+{
+	close ();
+	if (!plugView)
+	{
+		error = "the plug-in made no editor view";
+		return false;
+	}
+	if (plugView->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID) != kResultTrue)
+	{
+		plugView->release ();
+		error = "the editor does not support X11EmbedWindowID";
+		return false;
+	}
+	view = plugView;
+	view->setFrame (this);
+	ViewRect size;
+	if (view->getSize (&size) != kResultTrue || !sizeAcceptable (size.getWidth (), size.getHeight ()))
+	{
+		error = "the editor reports no usable size";
+		close ();
+		return false;
+	}
+	windowWidth = size.getWidth ();
+	windowHeight = size.getHeight ();
+	const int screen = DefaultScreen (xDisplay);
+	xWindow = XCreateSimpleWindow (xDisplay, RootWindow (xDisplay, screen), placeX, placeY, static_cast<unsigned> (windowWidth),
+	                               static_cast<unsigned> (windowHeight), 0, BlackPixel (xDisplay, screen),
+	                               BlackPixel (xDisplay, screen));
+	XStoreName (xDisplay, xWindow, title.c_str ());
+	XSetWMProtocols (xDisplay, xWindow, reinterpret_cast<Atom*> (&deleteAtom), 1);
+	XSelectInput (xDisplay, xWindow, StructureNotifyMask);
+	XMapWindow (xDisplay, xWindow);
+	// Mapped before the plug-in embeds its window, as hosts do.
+	for (XEvent event; XWindowEvent (xDisplay, xWindow, StructureNotifyMask, &event), event.type != MapNotify;)
+		;
+	XSync (xDisplay, False);
+	deleteRequested = false;
+	if (view->attached (reinterpret_cast<void*> (static_cast<uintptr_t> (xWindow)), kPlatformTypeX11EmbedWindowID) !=
+	    kResultTrue)
+	{
+		error = "the editor refused to attach to the window";
+		close ();
+		return false;
+	}
+	return true;
+}
+
+void EditorWindow::close ()
+{
+	if (view)
+	{
+		IPlugView* closing = view;
+		view = nullptr;
+		closing->removed ();
+		closing->setFrame (nullptr);
+		closing->release ();
+	}
+	if (xWindow)
+	{
+		XDestroyWindow (xDisplay, xWindow);
+		XSync (xDisplay, False);
+		xWindow = 0;
+	}
+}
+
+bool EditorWindow::resizeWindow (int width, int height)
+{
+	if (!xWindow || !sizeAcceptable (width, height))
+		return false;
+	XResizeWindow (xDisplay, xWindow, static_cast<unsigned> (width), static_cast<unsigned> (height));
+	XSync (xDisplay, False);
+	windowWidth = width;
+	windowHeight = height;
+	return true;
+}
+
+tresult PLUGIN_API EditorWindow::resizeView (IPlugView* requester, ViewRect* newSize)
+{
+	if (!requester || !newSize)
+		return kInvalidArgument;
+	requests.push_back (*newSize);
+	if (echo)
+		std::printf ("  [frame] resizeView %d x %d\n", newSize->getWidth (), newSize->getHeight ());
+	// Only the view shown here, and only to a size a window can take; then the view is told.
+	if (requester != view && view)
+		return kResultFalse;
+	ViewRect wanted = *newSize;
+	if (!sizeAcceptable (wanted.getWidth (), wanted.getHeight ()))
+		return kResultFalse;
+	if (xWindow && !resizeWindow (wanted.getWidth (), wanted.getHeight ()))
+		return kResultFalse;
+	requester->onSize (&wanted);
+	return kResultTrue;
+}
+
+tresult PLUGIN_API EditorWindow::queryInterface (const TUID iid, void** obj)
+{
+	if (FUnknownPrivate::iidEqual (iid, IPlugFrame::iid) || FUnknownPrivate::iidEqual (iid, FUnknown::iid))
+	{
+		addRef ();
+		*obj = static_cast<IPlugFrame*> (this);
+		return kResultTrue;
+	}
+	if (FUnknownPrivate::iidEqual (iid, Linux::IRunLoop::iid))
+		return loop.queryInterface (iid, obj);
+	*obj = nullptr;
+	return kNoInterface;
+}
+
+void EditorWindow::drainEvents ()
+{
+	while (XPending (xDisplay) > 0)
+	{
+		XEvent event;
+		XNextEvent (xDisplay, &event);
+		if (event.type == ClientMessage && static_cast<unsigned long> (event.xclient.data.l[0]) == deleteAtom)
+			deleteRequested = true;
+	}
+}
+
+bool EditorWindow::screenPosition (int& x, int& y) const
+{
+	if (!xWindow)
+		return false;
+	Window child = 0;
+	return XTranslateCoordinates (xDisplay, xWindow, DefaultRootWindow (xDisplay), 0, 0, &x, &y, &child) != 0;
+}
+
+bool EditorWindow::writePng (const std::string& path, std::string& error) const
+{
+	if (!xWindow)
+	{
+		error = "no window is open";
+		return false;
+	}
+	// On top, so no other window hides part of it.
+	XRaiseWindow (xDisplay, xWindow);
+	XSync (xDisplay, False);
+	xErrorSeen = false;
+	auto* previousHandler = XSetErrorHandler (&noteXError);
+	XImage* image = XGetImage (xDisplay, xWindow, 0, 0, static_cast<unsigned> (windowWidth),
+	                           static_cast<unsigned> (windowHeight), AllPlanes, ZPixmap);
+	XSync (xDisplay, False);
+	XSetErrorHandler (previousHandler);
+	if (!image || xErrorSeen)
+	{
+		if (image)
+			XDestroyImage (image);
+		error = "the window's picture could not be read (is the whole window on the screen?)";
+		return false;
+	}
+	if (image->red_mask == 0 || image->green_mask == 0 || image->blue_mask == 0)
+	{
+		XDestroyImage (image);
+		error = "the display has no true-colour visual";
+		return false;
+	}
+	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, windowWidth, windowHeight);
+	unsigned char* pixels = cairo_image_surface_get_data (surface);
+	const int stride = cairo_image_surface_get_stride (surface);
+	cairo_surface_flush (surface);
+	for (int y = 0; y < windowHeight; ++y)
+	{
+		auto* row = reinterpret_cast<uint32_t*> (pixels + static_cast<size_t> (y) * static_cast<size_t> (stride));
+		for (int x = 0; x < windowWidth; ++x)
+		{
+			const unsigned long pixel = XGetPixel (image, x, y);
+			const uint32_t red = static_cast<uint32_t> ((pixel & image->red_mask) >> __builtin_ctzl (image->red_mask));
+			const uint32_t green = static_cast<uint32_t> ((pixel & image->green_mask) >> __builtin_ctzl (image->green_mask));
+			const uint32_t blue = static_cast<uint32_t> ((pixel & image->blue_mask) >> __builtin_ctzl (image->blue_mask));
+			row[x] = 0xff000000u | (red << 16) | (green << 8) | blue;
+		}
+	}
+	cairo_surface_mark_dirty (surface);
+	XDestroyImage (image);
+	const cairo_status_t status = cairo_surface_write_to_png (surface, path.c_str ());
+	cairo_surface_destroy (surface);
+	if (status != CAIRO_STATUS_SUCCESS)
+	{
+		error = "cannot write " + path + ": " + cairo_status_to_string (status);
+		return false;
+	}
+	return true;
+}
+
+} // namespace vst3host

@@ -1,0 +1,95 @@
+// A private Xvfb for editors shown where no display exists.
+#include "tools/vst3host/PrivateXServer.h"
+
+#include <cstdlib>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace vst3host {
+
+PrivateXServer::~PrivateXServer ()
+{
+	if (pid > 0)
+	{
+		kill (pid, SIGTERM);
+		waitpid (pid, nullptr, 0);
+		if (hadDisplay)
+			setenv ("DISPLAY", previousDisplay.c_str (), 1);
+		else
+			unsetenv ("DISPLAY");
+	}
+}
+
+bool PrivateXServer::start (int width, int height, std::string& error)
+{
+	if (pid > 0)
+		return true;
+	int fds[2];
+	if (pipe (fds) != 0)
+	{
+		error = "no pipe for the X server";
+		return false;
+	}
+	const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
+	// The server writes its display number to its descriptor 3; -noreset keeps it up between
+	// clients.
+	std::vector<std::string> args {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
+	std::vector<char*> argv;
+	for (auto& a : args)
+		argv.push_back (const_cast<char*> (a.c_str ()));
+	argv.push_back (nullptr);
+	pid = fork ();
+	if (pid == 0)
+	{
+		// Gone with its parent, and holding none of the parent's other descriptors.
+		prctl (PR_SET_PDEATHSIG, SIGKILL);
+		const int devNull = open ("/dev/null", O_RDWR);
+		dup2 (devNull, STDIN_FILENO);
+		dup2 (devNull, STDOUT_FILENO);
+		dup2 (devNull, STDERR_FILENO);
+		dup2 (fds[1], 3);
+		syscall (SYS_close_range, 4u, ~0u, 0u);
+		execvp ("Xvfb", argv.data ());
+		_exit (127);
+	}
+	close (fds[1]);
+	if (pid < 0)
+	{
+		close (fds[0]);
+		pid = 0;
+		error = "cannot start Xvfb";
+		return false;
+	}
+	std::string number;
+	pollfd p {fds[0], POLLIN, 0};
+	while (poll (&p, 1, 10000) > 0)
+	{
+		char c;
+		if (read (fds[0], &c, 1) != 1 || c == '\n')
+			break;
+		number += c;
+	}
+	close (fds[0]);
+	if (number.empty ())
+	{
+		kill (pid, SIGTERM);
+		waitpid (pid, nullptr, 0);
+		pid = 0;
+		error = "Xvfb did not start (Debian package xvfb)";
+		return false;
+	}
+	displayName = ":" + number;
+	const char* previous = std::getenv ("DISPLAY");
+	hadDisplay = previous != nullptr;
+	previousDisplay = previous ? previous : "";
+	setenv ("DISPLAY", displayName.c_str (), 1);
+	return true;
+}
+
+} // namespace vst3host
