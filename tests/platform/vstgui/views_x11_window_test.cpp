@@ -12,12 +12,15 @@
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
+// After gtest: Xlib defines None, which gtest uses as a name.
+#include "vstgui/lib/platform/x11/x11tooltipwindow.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <cairo/cairo.h>
 #include <limits>
 #include <string>
+#include <vector>
 
 // cairo's libraries carry no frame pointers: the leak checker needs the slow unwinder to see the
 // cairo function named in the suppressions (views_lsan_suppressions.cpp) in an allocation's stack.
@@ -200,6 +203,40 @@ TEST_F (X11Window, ChildWindowTakesAClickPaintsAndShowsTooltipsThroughARunLoop)
 	frame->getPlatformFrame ()->hideTooltip ();
 	loop->runFor (50);
 	EXPECT_FALSE (hasMappedOverrideRedirectWindow (display));
+}
+
+TEST (TooltipLines, SplitAtLineBreaksWithoutCarriageReturnsOrAFinalEmptyLine)
+{
+	using Lines = std::vector<std::string>;
+	const struct
+	{
+		const char* text;
+		Lines lines;
+	} cases[] = {
+	    {"Zoom", {"Zoom"}},
+	    {"", {""}},
+	    {"Expand View:\nEnable the Expand View.\n", {"Expand View:", "Enable the Expand View."}},
+	    {"a\r\nb", {"a", "b"}},
+	    {"a\n\nb", {"a", "", "b"}},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ (X11::TooltipWindow::splitLines (c.text), c.lines) << c.text;
+}
+
+TEST_F (X11Window, AMultiLineTooltipIsAsWideAsItsWidestLineAndOneLineHighPerLine)
+{
+	X11::TooltipWindow oneLine (display);
+	oneLine.show (10, 10, "Expand View:");
+	X11::TooltipWindow twoLines (display);
+	twoLines.show (10, 40, "Expand View:\nEnable the Expand View to access Band control.\n");
+	X11::TooltipWindow joined (display);
+	joined.show (10, 80, "Expand View: Enable the Expand View to access Band control.");
+	const int padding = oneLine.getHeight () - (twoLines.getHeight () - oneLine.getHeight ());
+	EXPECT_GT (twoLines.getHeight (), oneLine.getHeight ());
+	EXPECT_EQ (twoLines.getHeight () - oneLine.getHeight (), oneLine.getHeight () - padding)
+	    << "each further line adds one line height";
+	EXPECT_LT (twoLines.getWidth (), joined.getWidth ()) << "not measured as one line";
+	EXPECT_GT (twoLines.getWidth (), oneLine.getWidth ());
 }
 
 TEST_F (X11Window, KeysTypedIntoTheFocusedTextEdit)

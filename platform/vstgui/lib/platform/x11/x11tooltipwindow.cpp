@@ -3,6 +3,7 @@
 
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
+#include <algorithm>
 #include <cmath>
 
 namespace VSTGUI {
@@ -21,22 +22,44 @@ void setTooltipFont (cairo_t* cr)
 
 } // namespace
 
+std::vector<std::string> TooltipWindow::splitLines (const std::string& text)
+{
+	// cairo draws a line break as a missing glyph, so each line is drawn on its own. Carriage
+	// returns (Windows line ends in help texts) go; a final break adds no empty line.
+	std::vector<std::string> lines (1);
+	for (char c : text)
+	{
+		if (c == '\n')
+			lines.emplace_back ();
+		else if (c != '\r')
+			lines.back () += c;
+	}
+	if (lines.size () > 1 && lines.back ().empty ())
+		lines.pop_back ();
+	return lines;
+}
+
 void TooltipWindow::show (int x, int y, const std::string& newText)
 {
 	hide ();
-	text = newText;
-	// Measure on a scratch surface.
+	lines = splitLines (newText);
+	// Measure on a scratch surface: the widest line, and one font height per line.
 	cairo_surface_t* scratch = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, 1, 1);
 	cairo_t* cr = cairo_create (scratch);
 	setTooltipFont (cr);
-	cairo_text_extents_t extents;
-	cairo_text_extents (cr, text.c_str (), &extents);
+	double widest = 0.;
+	for (const auto& line : lines)
+	{
+		cairo_text_extents_t extents;
+		cairo_text_extents (cr, line.c_str (), &extents);
+		widest = std::max (widest, extents.x_advance);
+	}
 	cairo_font_extents_t fontExtents;
 	cairo_font_extents (cr, &fontExtents);
 	cairo_destroy (cr);
 	cairo_surface_destroy (scratch);
-	width = static_cast<int> (std::ceil (extents.x_advance)) + 2 * kPadding;
-	height = static_cast<int> (std::ceil (fontExtents.height)) + 2 * kPadding;
+	width = static_cast<int> (std::ceil (widest)) + 2 * kPadding;
+	height = static_cast<int> (std::ceil (fontExtents.height * static_cast<double> (lines.size ()))) + 2 * kPadding;
 
 	const int screen = DefaultScreen (display);
 	XSetWindowAttributes attributes {};
@@ -65,8 +88,13 @@ void TooltipWindow::redraw ()
 	cairo_font_extents_t fontExtents;
 	cairo_font_extents (cr, &fontExtents);
 	cairo_set_source_rgb (cr, 0., 0., 0.);
-	cairo_move_to (cr, kPadding, kPadding + fontExtents.ascent);
-	cairo_show_text (cr, text.c_str ());
+	double baseline = kPadding + fontExtents.ascent;
+	for (const auto& line : lines)
+	{
+		cairo_move_to (cr, kPadding, baseline);
+		cairo_show_text (cr, line.c_str ());
+		baseline += fontExtents.height;
+	}
 	cairo_destroy (cr);
 	cairo_surface_flush (surface);
 	cairo_surface_destroy (surface);

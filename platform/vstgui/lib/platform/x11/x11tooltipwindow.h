@@ -1,9 +1,10 @@
 // A tooltip on X11: a small override-redirect window (no window-manager decoration) near the
-// pointer, showing one line of text.
+// pointer, showing the text one line per line break.
 #pragma once
 
 #include <X11/Xlib.h>
 #include <string>
+#include <vector>
 
 namespace VSTGUI {
 namespace X11 {
@@ -23,11 +24,17 @@ public:
 	Window getWindow () const { return window; }
 	// Repaints after an Expose event of the tooltip's window.
 	void redraw ();
+	int getWidth () const { return width; }
+	int getHeight () const { return height; }
+
+	// The lines a text shows as: split at line breaks, without carriage returns or a final
+	// empty line.
+	static std::vector<std::string> splitLines (const std::string& text);
 
 private:
 	Display* display;
 	Window window {0};
-	std::string text;
+	std::vector<std::string> lines;
 	int width {0};
 	int height {0};
 };
