@@ -12,4 +12,10 @@ public:
   virtual double getHeight() = 0;
   // A new pixel cursor (one reference, released with forget); null without pixels.
   virtual ZEMBitmapPixelAcces* createPixelAccess(bool alphaPremultiplied) = 0;
+  // A cursor that only reads: it never changes the bitmap, so releasing it costs nothing.
+  // A bitmap without such a cursor hands out an ordinary one.
+  virtual ZEMBitmapPixelAcces* createReadOnlyPixelAccess(bool alphaPremultiplied)
+  {
+    return createPixelAccess(alphaPremultiplied);
+  }
 };

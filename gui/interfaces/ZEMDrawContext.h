@@ -31,6 +31,8 @@ public:
   virtual void drawEllipse(const ZEMRect& rect, int style) = 0;
   // Filled square p ± size/4 in the current fill colour.
   virtual void drawDot(const ZEMPoint& p, double size) = 0;
+  // Filled square p ± 0.5 in the colour, as a filled rectangle would be; the fill colour is
+  // left as it was.
   virtual void drawPoint(const ZEMPoint& p, const ColourRecord& colour) = 0;
   // Filled square p ± 0.25 in the colour; the fill colour is left as it was.
   virtual void setPixel(const ZEMPoint& p, const ColourRecord& colour) = 0;

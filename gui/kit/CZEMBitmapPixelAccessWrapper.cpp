@@ -60,4 +60,25 @@ void CZEMBitmapPixelAccessWrapper::setColor(const ColourRecord& colour)
     kitAccess->setColor(VSTGUI::CColor(colour.red, colour.green, colour.blue, colour.alpha));
 }
 
+bool CZEMBitmapPixelAccessWrapper::getPixelMemory(ZEMPixelMemory& out)
+{
+  out = ZEMPixelMemory();
+  if (!kitAccess || !kitAccess->getAddress())
+    return false;
+  switch (kitAccess->getPixelFormat())
+  {
+    case VSTGUI::CBitmapPixelAccess::PixelFormat::kRGBA: out.order = kPixelOrderRGBA; break;
+    case VSTGUI::CBitmapPixelAccess::PixelFormat::kBGRA: out.order = kPixelOrderBGRA; break;
+    case VSTGUI::CBitmapPixelAccess::PixelFormat::kARGB: out.order = kPixelOrderARGB; break;
+    case VSTGUI::CBitmapPixelAccess::PixelFormat::kABGR: out.order = kPixelOrderABGR; break;
+  }
+  out.rows = kitAccess->getAddress();
+  out.bytesPerRow = kitAccess->getBytesPerRow();
+  out.width = kitAccess->getBitmapWidth();
+  out.height = kitAccess->getBitmapHeight();
+  out.alphaPremultiplied = kitAccess->isAlphaPremultiplied();
+  out.writable = !kitAccess->isReadOnly();
+  return true;
+}
+
 }  // namespace Corvelind

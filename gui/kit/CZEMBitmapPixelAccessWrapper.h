@@ -1,5 +1,6 @@
-// The kit-backed pixel cursor. Holds one kit reference per own reference, so the kit writes
-// the pixels back into the bitmap when the last one is released.
+// The kit-backed pixel cursor. Holds one kit reference per own reference, so the kit finishes
+// with the pixels (writes a straight copy back, or tells the bitmap its memory changed) when the
+// last one is released.
 #pragma once
 
 #include "gui/interfaces/ZEMBitmapPixelAcces.h"
@@ -27,6 +28,7 @@ public:
   uint32_t getY() override;
   void getColor(ColourRecord& out) override;
   void setColor(const ColourRecord& colour) override;
+  bool getPixelMemory(ZEMPixelMemory& out) override;
 
 private:
   VSTGUI::CBitmapPixelAccess* kitAccess = nullptr;

@@ -62,11 +62,21 @@ double CZEMBitmapWrapper::getHeight() { return kitBitmap ? kitBitmap->getHeight(
 
 ZEMBitmapPixelAcces* CZEMBitmapWrapper::createPixelAccess(bool alphaPremultiplied)
 {
+  return makePixelAccess(alphaPremultiplied, false);
+}
+
+ZEMBitmapPixelAcces* CZEMBitmapWrapper::createReadOnlyPixelAccess(bool alphaPremultiplied)
+{
+  return makePixelAccess(alphaPremultiplied, true);
+}
+
+ZEMBitmapPixelAcces* CZEMBitmapWrapper::makePixelAccess(bool alphaPremultiplied, bool readOnly)
+{
   if (!kitBitmap)
     return nullptr;
   kitBitmap->getWidth();  // an embedded image is decoded on first use
   VSTGUI::SharedPointer<VSTGUI::CBitmapPixelAccess> access =
-      VSTGUI::CBitmapPixelAccess::create(kitBitmap, alphaPremultiplied);
+      VSTGUI::CBitmapPixelAccess::create(kitBitmap, alphaPremultiplied, readOnly);
   return new CZEMBitmapPixelAccessWrapper(access.release());
 }
 

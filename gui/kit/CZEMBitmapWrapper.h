@@ -34,12 +34,15 @@ public:
   double getWidth() override;
   double getHeight() override;
   ZEMBitmapPixelAcces* createPixelAccess(bool alphaPremultiplied) override;
+  ZEMBitmapPixelAcces* createReadOnlyPixelAccess(bool alphaPremultiplied) override;
 
   VSTGUI::CBitmap* getKitBitmap() const { return kitBitmap; }
   bool isCounted() const { return counted; }
   int32_t getCount() const { return count; }
 
 private:
+  ZEMBitmapPixelAcces* makePixelAccess(bool alphaPremultiplied, bool readOnly);
+
   VSTGUI::CBitmap* kitBitmap = nullptr;
   int32_t count = 1;
   bool counted = false;

@@ -3,7 +3,9 @@
 // text box rules, copying an offscreen image into a control, and bitmaps at two pixels a point.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "gui/kit/CZEMBaseControlWrapper.h"
 #include "gui/kit/CZEMBitmapWrapper.h"
@@ -496,6 +498,55 @@ TEST(KitBitmaps, FadedCopyScalesThePremultipliedPixels)
   reader->forget();
   source->forget();
   destination->forget();
+}
+
+// Through the pixels' memory, as the goniometer's trace is faded: both directions of size
+// mismatch copy only the shared pixels, the rest of the destination and the whole source stay.
+TEST(KitBitmaps, FadedCopyOfKitBitmapsTouchesOnlyTheSharedPixels)
+{
+  const auto patterned = [](uint32_t x, uint32_t y) {
+    return ColourRecord::make(uint8_t(2 * x), uint8_t(3 * y), 100, 200);
+  };
+  const ColourRecord kBefore = ColourRecord::make(1, 2, 3, 4);
+  const auto fill = [](ZEMBitmap* b, const std::function<ColourRecord(uint32_t, uint32_t)>& colour) {
+    ZEMBitmapPixelAcces* w = b->createPixelAccess(true);
+    for (uint32_t y = 0; w->setPosition(0, y); ++y)
+      for (uint32_t x = 0; w->setPosition(x, y); ++x)
+        w->setColor(colour(x, y));
+    w->forget();
+  };
+  const auto pixel = [](ZEMBitmap* b, uint32_t x, uint32_t y) {
+    ColourRecord c;
+    ZEMBitmapPixelAcces* r = b->createReadOnlyPixelAccess(true);
+    if (r->setPosition(x, y))
+      r->getColor(c);
+    r->forget();
+    return c;
+  };
+  struct Case { int sourceW, sourceH, destW, destH; };
+  for (const Case& c : {Case{10, 8, 6, 5}, Case{6, 5, 10, 8}, Case{10, 3, 4, 8}})
+  {
+    ZEMBitmap* source = createEmptyBitmap(c.sourceW, c.sourceH);
+    ZEMBitmap* destination = createEmptyBitmap(c.destW, c.destH);
+    fill(source, patterned);
+    fill(destination, [&](uint32_t, uint32_t) { return kBefore; });
+    copyBitmapFaded(source, destination, 0.5);
+    const uint32_t sharedW = 2 * std::min(c.sourceW, c.destW), sharedH = 2 * std::min(c.sourceH, c.destH);
+    for (uint32_t y = 0; y < uint32_t(2 * c.destH); ++y)
+      for (uint32_t x = 0; x < uint32_t(2 * c.destW); ++x)
+      {
+        const ColourRecord p = patterned(x, y);
+        const ColourRecord want = (x < sharedW && y < sharedH)
+                                      ? ColourRecord::make(p.red / 2, p.green / 2, p.blue / 2, p.alpha / 2)
+                                      : kBefore;
+        ASSERT_TRUE(pixel(destination, x, y).sameRGBA(want)) << x << "," << y << " of " << c.destW << "x" << c.destH;
+      }
+    for (uint32_t y = 0; y < uint32_t(2 * c.sourceH); ++y)
+      for (uint32_t x = 0; x < uint32_t(2 * c.sourceW); ++x)
+        ASSERT_TRUE(pixel(source, x, y).sameRGBA(patterned(x, y))) << "source " << x << "," << y;
+    source->forget();
+    destination->forget();
+  }
 }
 
 TEST_F(DrawingFixture, TextAlignmentOutsideTheThreeCentres)

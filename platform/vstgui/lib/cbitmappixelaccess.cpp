@@ -1,9 +1,9 @@
-// Pixel cursor over a locked copy of a bitmap's pixels (RGBA, 4 bytes a pixel).
+// Pixel cursor over a bitmap's locked pixels (4 bytes a pixel, in the platform's byte order).
 #include "vstgui/lib/cbitmappixelaccess.h"
 
 namespace VSTGUI {
 
-SharedPointer<CBitmapPixelAccess> CBitmapPixelAccess::create (CBitmap* bitmap, bool alphaPremultiplied)
+SharedPointer<CBitmapPixelAccess> CBitmapPixelAccess::create (CBitmap* bitmap, bool alphaPremultiplied, bool readOnly)
 {
 	if (!bitmap)
 		return nullptr;
@@ -13,15 +13,23 @@ SharedPointer<CBitmapPixelAccess> CBitmapPixelAccess::create (CBitmap* bitmap, b
 	const CPoint size = platformBitmap->getSize ();
 	if (size.x < 1. || size.y < 1.)
 		return nullptr;
-	auto pixels = platformBitmap->lockPixels (alphaPremultiplied);
+	auto pixels = platformBitmap->lockPixels (alphaPremultiplied, readOnly);
 	if (!pixels || !pixels->getAddress ())
 		return nullptr;
-	return owned (new CBitmapPixelAccess (bitmap, pixels));
+	return owned (new CBitmapPixelAccess (bitmap, pixels, alphaPremultiplied, readOnly));
 }
 
-CBitmapPixelAccess::CBitmapPixelAccess (CBitmap* bitmap, SharedPointer<IPlatformBitmapPixelAccess> access)
-: bitmap (bitmap), pixelAccess (std::move (access))
+CBitmapPixelAccess::CBitmapPixelAccess (CBitmap* bitmap, SharedPointer<IPlatformBitmapPixelAccess> access,
+                                        bool premultiplied, bool readOnly)
+: bitmap (bitmap), pixelAccess (std::move (access)), premultiplied (premultiplied), readOnly (readOnly)
 {
+	switch (pixelAccess->getPixelFormat ())
+	{
+		case IPlatformBitmapPixelAccess::kARGB: alphaAt = 0; redAt = 1; greenAt = 2; blueAt = 3; break;
+		case IPlatformBitmapPixelAccess::kRGBA: redAt = 0; greenAt = 1; blueAt = 2; alphaAt = 3; break;
+		case IPlatformBitmapPixelAccess::kABGR: alphaAt = 0; blueAt = 1; greenAt = 2; redAt = 3; break;
+		case IPlatformBitmapPixelAccess::kBGRA: blueAt = 0; greenAt = 1; redAt = 2; alphaAt = 3; break;
+	}
 	const CPoint size = this->bitmap->getPlatformBitmap ()->getSize ();
 	address = pixelAccess->getAddress ();
 	currentPos = address;
@@ -30,7 +38,7 @@ CBitmapPixelAccess::CBitmapPixelAccess (CBitmap* bitmap, SharedPointer<IPlatform
 	maxY = static_cast<uint32_t> (size.y) - 1;
 }
 
-// Releasing the platform access writes the pixels back into the bitmap.
+// Releasing the platform access writes a straight copy back into the bitmap (unless read-only).
 CBitmapPixelAccess::~CBitmapPixelAccess () noexcept = default;
 
 bool CBitmapPixelAccess::operator++ ()
@@ -81,18 +89,22 @@ bool CBitmapPixelAccess::setPosition (uint32_t newX, uint32_t newY)
 
 void CBitmapPixelAccess::getColor (CColor& c) const
 {
-	c.red = currentPos[0];
-	c.green = currentPos[1];
-	c.blue = currentPos[2];
-	c.alpha = currentPos[3];
+	c.red = currentPos[redAt];
+	c.green = currentPos[greenAt];
+	c.blue = currentPos[blueAt];
+	c.alpha = currentPos[alphaAt];
 }
 
 void CBitmapPixelAccess::setColor (const CColor& c)
 {
-	currentPos[0] = c.red;
-	currentPos[1] = c.green;
-	currentPos[2] = c.blue;
-	currentPos[3] = c.alpha;
+	if (readOnly)
+		return;
+	// The drawing backend needs colour <= alpha in premultiplied pixels.
+	const auto cut = [&] (uint8_t v) { return premultiplied && v > c.alpha ? c.alpha : v; };
+	currentPos[redAt] = cut (c.red);
+	currentPos[greenAt] = cut (c.green);
+	currentPos[blueAt] = cut (c.blue);
+	currentPos[alphaAt] = c.alpha;
 }
 
 } // namespace VSTGUI

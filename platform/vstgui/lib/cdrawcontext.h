@@ -50,8 +50,8 @@ public:
 	virtual void drawArc (const CRect& rect, const float startAngle1, const float endAngle2,
 	                      const CDrawStyle drawStyle = kDrawStroked) = 0;
 	virtual void drawEllipse (const CRect& rect, const CDrawStyle drawStyle = kDrawStroked) = 0;
-	// The device pixel under the point in the colour, when the point lies inside the clip;
-	// changes no state.
+	// A filled square one point wide centred on the point, in the colour, as drawRect would fill
+	// it (clip, draw mode and global alpha respected); changes no state.
 	virtual void drawPoint (const CPoint& point, const CColor& color) = 0;
 	// Draws the bitmap's image at its point size (never stretched), its top-left at dest's
 	// top-left minus offset, clipped to dest, with the opacity alpha (0..1). CBitmap::draw, the

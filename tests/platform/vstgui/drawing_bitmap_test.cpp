@@ -268,3 +268,62 @@ TEST (KitBitmap, OffscreenContextsNeedOnePointAndAnOpenFrame)
 }
 
 } // namespace
+
+TEST (KitBitmap, ReadOnlyPixelAccessNeverChangesTheBitmap)
+{
+	for (bool premultiplied : {true, false})
+	{
+		CBitmap bitmap (3., 2.);
+		{
+			auto writer = CBitmapPixelAccess::create (&bitmap, true);
+			writer->setPosition (1, 1);
+			writer->setColor (CColor (100, 50, 25, 128));
+		}
+		{
+			auto reader = CBitmapPixelAccess::create (&bitmap, premultiplied, true);
+			ASSERT_TRUE (reader);
+			EXPECT_TRUE (reader->isReadOnly ());
+			reader->setPosition (1, 1);
+			reader->setColor (kRedCColor);
+			CColor c;
+			reader->getColor (c);
+			EXPECT_EQ (c.alpha, 128) << "premultiplied " << premultiplied;
+			reader->setPosition (0, 0);
+			reader->setColor (kRedCColor);
+		}
+		EXPECT_EQ (pixelAt (&bitmap, 0, 0).alpha, 0) << "premultiplied " << premultiplied;
+		const CColor kept = pixelAt (&bitmap, 1, 1);
+		EXPECT_NEAR (kept.red, 200, 1);
+		EXPECT_EQ (kept.alpha, 128);
+	}
+}
+
+TEST (KitBitmap, PremultipliedPixelAccessIsTheBitmapsOwnMemoryInItsByteOrder)
+{
+	CBitmap bitmap (4., 3.);
+	auto access = CBitmapPixelAccess::create (&bitmap, true);
+	ASSERT_TRUE (access);
+	access->setPosition (2, 1);
+	access->setColor (CColor (10, 20, 30, 40));
+	// Seen at once by another cursor: no copy stands between.
+	auto other = CBitmapPixelAccess::create (&bitmap, true, true);
+	other->setPosition (2, 1);
+	CColor seen;
+	other->getColor (seen);
+	EXPECT_EQ (seen, CColor (10, 20, 30, 40));
+
+	const uint8_t* pixel = other->getAddress () + other->getBytesPerRow () * 1 + 2 * 4;
+	int red = -1, green = -1, blue = -1, alpha = -1;
+	switch (other->getPixelFormat ())
+	{
+		case IPlatformBitmapPixelAccess::kARGB: alpha = pixel[0]; red = pixel[1]; green = pixel[2]; blue = pixel[3]; break;
+		case IPlatformBitmapPixelAccess::kRGBA: red = pixel[0]; green = pixel[1]; blue = pixel[2]; alpha = pixel[3]; break;
+		case IPlatformBitmapPixelAccess::kABGR: alpha = pixel[0]; blue = pixel[1]; green = pixel[2]; red = pixel[3]; break;
+		case IPlatformBitmapPixelAccess::kBGRA: blue = pixel[0]; green = pixel[1]; red = pixel[2]; alpha = pixel[3]; break;
+	}
+	EXPECT_EQ (red, 10);
+	EXPECT_EQ (green, 20);
+	EXPECT_EQ (blue, 30);
+	EXPECT_EQ (alpha, 40);
+	EXPECT_GE (other->getBytesPerRow (), 4u * 4u);
+}

@@ -5,6 +5,8 @@
 
 #include <cairo.h>
 
+#include <cstdlib>
+
 using namespace VSTGUI;
 using namespace zemtest;
 
@@ -240,14 +242,85 @@ TEST (KitShapes, SavedStateComesBackOnRestore)
 	EXPECT_EQ (render->getDrawMode (), CDrawMode (kAntiAliasing));
 }
 
-TEST (KitShapes, PointLightsOneDevicePixelAndKeepsTheFillColour)
+TEST (KitShapes, PointFillsASquareOnePointWideAndKeepsTheFillColour)
 {
+	// At two pixels a point the square (9.75, 19.5)-(10.75, 20.5) lands on whole pixels
+	// (integral mode): two by two of them.
 	auto render = makeRender (50., 50., 2.);
 	render->setFillColor (kBlueCColor);
 	render->drawPoint (CPoint (10.25, 20.), kRedCColor);
-	EXPECT_EQ (inkBounds (*render, anyInk), CRect (20., 40., 21., 41.));
-	EXPECT_TRUE (isRed (pixelAt (*render, 20, 40)));
+	EXPECT_EQ (inkBounds (*render, anyInk), CRect (20., 39., 22., 41.));
+	for (uint32_t y : {39u, 40u})
+		for (uint32_t x : {20u, 21u})
+			EXPECT_TRUE (isRed (pixelAt (*render, x, y))) << x << ", " << y;
 	EXPECT_EQ (render->getFillColor (), kBlueCColor);
+}
+
+TEST (KitShapes, PointIsTheFilledSquareAroundItInEveryDrawMode)
+{
+	struct Case
+	{
+		CDrawMode mode;
+		double scale;
+		CPoint at;
+		CColor colour;
+		float alpha;
+	};
+	const Case cases[] = {
+		{kAntiAliasing, 2., CPoint (3.3, 4.7), CColor (210, 200, 190, 191), 1.f},
+		{CDrawMode (kAntiAliasing | kNonIntegralMode), 2., CPoint (3.3, 4.7), CColor (210, 200, 190, 191), 1.f},
+		{CDrawMode (kAntiAliasing | kNonIntegralMode), 1., CPoint (2.25, 5.6), kBlueCColor, 0.5f},
+		{CDrawMode (kAliasing | kNonIntegralMode), 2., CPoint (3.3, 4.7), kRedCColor, 1.f},
+		{kAliasing, 1., CPoint (6.5, 1.5), kGreenCColor, 1.f},
+	};
+	for (const Case& c : cases)
+	{
+		auto viaPoint = makeRender (10., 10., c.scale);
+		auto viaFill = makeRender (10., 10., c.scale);
+		for (auto* render : {viaPoint.get (), viaFill.get ()})
+		{
+			render->setDrawMode (c.mode);
+			render->setGlobalAlpha (c.alpha);
+		}
+		viaPoint->drawPoint (c.at, c.colour);
+		viaFill->setFillColor (c.colour);
+		viaFill->drawRect (CRect (c.at.x - 0.5, c.at.y - 0.5, c.at.x + 0.5, c.at.y + 0.5), kDrawFilled);
+		viaPoint->endDraw ();
+		viaFill->endDraw ();
+		auto a = CBitmapPixelAccess::create (viaPoint->getBitmap (), true, true);
+		auto b = CBitmapPixelAccess::create (viaFill->getBitmap (), true, true);
+		int differing = 0;
+		uint32_t inked = 0;
+		for (uint32_t y = 0; y < a->getBitmapHeight (); ++y)
+			for (uint32_t x = 0; x < a->getBitmapWidth (); ++x)
+			{
+				a->setPosition (x, y);
+				b->setPosition (x, y);
+				CColor got, want;
+				a->getColor (got);
+				b->getColor (want);
+				inked += want.alpha > 0;
+				if (std::abs (got.red - want.red) > 2 || std::abs (got.green - want.green) > 2 ||
+				    std::abs (got.blue - want.blue) > 2 || std::abs (got.alpha - want.alpha) > 2)
+					++differing;
+			}
+		EXPECT_GT (inked, 0u) << c.at.x << ", " << c.at.y;
+		EXPECT_EQ (differing, 0) << "point at " << c.at.x << ", " << c.at.y << " scale " << c.scale;
+	}
+}
+
+TEST (KitShapes, IsolatedPointAtTwoPixelsAPointShowsAtFullStrengthCopiedAtOne)
+{
+	// Drawn at twice the density and copied down, a point still covers one whole pixel.
+	auto offscreen = makeRender (10., 10., 2.);
+	offscreen->drawPoint (CPoint (4.5, 3.5), kRedCColor);
+	offscreen->endDraw ();
+	auto target = makeRender (10., 10., 1.);
+	offscreen->copyFrom (target, CRect (0., 0., 10., 10.));
+	const CColor c = pixelAt (*target, 4, 3);
+	EXPECT_EQ (c.alpha, 255);
+	EXPECT_TRUE (isRed (c));
+	EXPECT_EQ (inkBounds (*target, anyInk), CRect (4., 3., 5., 4.));
 }
 
 TEST (KitShapes, PointBlendsLikeAFilledPixelAndRespectsTheClip)

@@ -6,13 +6,25 @@
 
 namespace VSTGUI {
 
-// Direct access to a copy of a bitmap's pixels: four bytes a pixel, red, green, blue, alpha,
-// premultiplied or not as asked when locked. Written back into the bitmap when released.
+// Access to a bitmap's pixels, four bytes a pixel in the order getPixelFormat names. Premultiplied
+// pixels are the bitmap's own memory, changed in place; straight (not premultiplied) pixels are a
+// converted copy, written back into the bitmap when released. A read-only access writes nothing
+// back and must not be written through.
 class IPlatformBitmapPixelAccess : public NonAtomicReferenceCounted
 {
 public:
+	// Byte order of a pixel in memory.
+	enum PixelFormat
+	{
+		kARGB,
+		kRGBA,
+		kABGR,
+		kBGRA
+	};
+
 	virtual uint8_t* getAddress () const = 0;
 	virtual uint32_t getBytesPerRow () const = 0;
+	virtual PixelFormat getPixelFormat () const = 0;
 };
 
 class IPlatformBitmap : public NonAtomicReferenceCounted
@@ -22,8 +34,8 @@ public:
 	virtual CPoint getSize () const = 0;
 	virtual double getScaleFactor () const = 0;
 	virtual void setScaleFactor (double factor) = 0;
-	// Null when the bitmap has no pixels.
-	virtual SharedPointer<IPlatformBitmapPixelAccess> lockPixels (bool alphaPremultiplied) = 0;
+	// Null when the bitmap has no pixels. A read-only access costs no write-back when released.
+	virtual SharedPointer<IPlatformBitmapPixelAccess> lockPixels (bool alphaPremultiplied, bool readOnly = false) = 0;
 };
 
 using PlatformBitmapPtr = SharedPointer<IPlatformBitmap>;

@@ -1,5 +1,6 @@
-// Cairo image surfaces as bitmaps; pixel access converts between cairo's native-endian
-// premultiplied ARGB words and RGBA bytes, and writes back when released.
+// Cairo image surfaces as bitmaps. Premultiplied pixel access works on the surface's memory;
+// straight pixel access converts cairo's native-endian premultiplied ARGB words to RGBA bytes and
+// back when released.
 #include "vstgui/lib/platform/cairo/cairobitmap.h"
 
 #include <cairo.h>
@@ -15,11 +16,50 @@ namespace {
 // Cairo's own limit for image surfaces.
 constexpr int kMaxPixels = 32767;
 
-class PixelAccess : public IPlatformBitmapPixelAccess
+// Cairo keeps premultiplied ARGB in native-endian 32-bit words.
+constexpr IPlatformBitmapPixelAccess::PixelFormat kNativeFormat =
+#if defined(__BYTE_ORDER__) && __BYTE_ORDER__ == __ORDER_BIG_ENDIAN__
+    IPlatformBitmapPixelAccess::kARGB;
+#else
+    IPlatformBitmapPixelAccess::kBGRA;
+#endif
+
+// Premultiplied pixels are the surface's own memory: nothing is copied or converted, and a
+// writable access only tells cairo, when released, that the pixels changed.
+class DirectPixelAccess : public IPlatformBitmapPixelAccess
 {
 public:
-	PixelAccess (SharedPointer<Bitmap> bitmap, bool premultiplied)
-	: bitmap (std::move (bitmap)), premultiplied (premultiplied)
+	DirectPixelAccess (SharedPointer<Bitmap> bitmap, bool readOnly)
+	: bitmap (std::move (bitmap)), readOnly (readOnly)
+	{
+		cairo_surface_flush (this->bitmap->getSurface ());
+	}
+
+	~DirectPixelAccess () noexcept override
+	{
+		if (!readOnly)
+			cairo_surface_mark_dirty (bitmap->getSurface ());
+	}
+
+	uint8_t* getAddress () const override { return cairo_image_surface_get_data (bitmap->getSurface ()); }
+	uint32_t getBytesPerRow () const override
+	{
+		return static_cast<uint32_t> (cairo_image_surface_get_stride (bitmap->getSurface ()));
+	}
+	PixelFormat getPixelFormat () const override { return kNativeFormat; }
+
+private:
+	SharedPointer<Bitmap> bitmap;
+	bool readOnly;
+};
+
+// Straight (not premultiplied) pixels: a converted RGBA copy, written back when released
+// unless the access is read-only.
+class ConvertedPixelAccess : public IPlatformBitmapPixelAccess
+{
+public:
+	ConvertedPixelAccess (SharedPointer<Bitmap> bitmap, bool readOnly)
+	: bitmap (std::move (bitmap)), readOnly (readOnly)
 	{
 		cairo_surface_t* s = this->bitmap->getSurface ();
 		cairo_surface_flush (s);
@@ -36,23 +76,18 @@ public:
 			{
 				const uint32_t argb = row[x];
 				const uint8_t a = argb >> 24;
-				uint8_t r = (argb >> 16) & 0xff, g = (argb >> 8) & 0xff, b = argb & 0xff;
-				if (!premultiplied)
-				{
-					r = unpremultiply (r, a);
-					g = unpremultiply (g, a);
-					b = unpremultiply (b, a);
-				}
-				out[0] = r;
-				out[1] = g;
-				out[2] = b;
+				out[0] = unpremultiply ((argb >> 16) & 0xff, a);
+				out[1] = unpremultiply ((argb >> 8) & 0xff, a);
+				out[2] = unpremultiply (argb & 0xff, a);
 				out[3] = a;
 			}
 		}
 	}
 
-	~PixelAccess () noexcept override
+	~ConvertedPixelAccess () noexcept override
 	{
+		if (readOnly)
+			return;
 		cairo_surface_t* s = bitmap->getSurface ();
 		cairo_surface_flush (s);
 		unsigned char* data = cairo_image_surface_get_data (s);
@@ -64,20 +99,7 @@ public:
 			for (int x = 0; x < width; ++x, in += 4)
 			{
 				const uint8_t a = in[3];
-				uint8_t r = in[0], g = in[1], b = in[2];
-				if (premultiplied)
-				{
-					// Cairo needs colour <= alpha in premultiplied pixels.
-					r = std::min (r, a);
-					g = std::min (g, a);
-					b = std::min (b, a);
-				}
-				else
-				{
-					r = premultiply (r, a);
-					g = premultiply (g, a);
-					b = premultiply (b, a);
-				}
+				const uint8_t r = premultiply (in[0], a), g = premultiply (in[1], a), b = premultiply (in[2], a);
 				row[x] = (uint32_t (a) << 24) | (uint32_t (r) << 16) | (uint32_t (g) << 8) | b;
 			}
 		}
@@ -86,6 +108,7 @@ public:
 
 	uint8_t* getAddress () const override { return const_cast<uint8_t*> (bytes.data ()); }
 	uint32_t getBytesPerRow () const override { return static_cast<uint32_t> (width) * 4; }
+	PixelFormat getPixelFormat () const override { return kRGBA; }
 
 private:
 	static uint8_t unpremultiply (uint8_t c, uint8_t a)
@@ -98,7 +121,7 @@ private:
 	static uint8_t premultiply (uint8_t c, uint8_t a) { return static_cast<uint8_t> ((unsigned (c) * a + 127) / 255); }
 
 	SharedPointer<Bitmap> bitmap;
-	bool premultiplied;
+	bool readOnly;
 	int width {0};
 	int height {0};
 	std::vector<uint8_t> bytes;
@@ -191,9 +214,11 @@ void Bitmap::setScaleFactor (double factor)
 		scaleFactor = factor;
 }
 
-SharedPointer<IPlatformBitmapPixelAccess> Bitmap::lockPixels (bool alphaPremultiplied)
+SharedPointer<IPlatformBitmapPixelAccess> Bitmap::lockPixels (bool alphaPremultiplied, bool readOnly)
 {
-	return owned (new PixelAccess (shared (this), alphaPremultiplied));
+	if (alphaPremultiplied)
+		return owned (new DirectPixelAccess (shared (this), readOnly));
+	return owned (new ConvertedPixelAccess (shared (this), readOnly));
 }
 
 std::vector<uint8_t> Bitmap::encodePNG () const

@@ -21,7 +21,7 @@ public:
 	CPoint getSize () const override;
 	double getScaleFactor () const override { return scaleFactor; }
 	void setScaleFactor (double factor) override;
-	SharedPointer<IPlatformBitmapPixelAccess> lockPixels (bool alphaPremultiplied) override;
+	SharedPointer<IPlatformBitmapPixelAccess> lockPixels (bool alphaPremultiplied, bool readOnly = false) override;
 
 	// The PNG encoding of the pixels; empty on failure.
 	std::vector<uint8_t> encodePNG () const;

@@ -323,47 +323,76 @@ void DrawContext::drawEllipse (const CRect& rect, const CDrawStyle drawStyle)
 	end ();
 }
 
-// The goniometer draws a thousand points a frame: this one skips the general set-up. The point
-// shows when it lies inside the clip, as one device pixel.
+// A point is a filled square one point wide centred on it, drawn as drawRect would fill it
+// (corners on whole device pixels in integral mode, partial coverage when anti-aliased). The
+// goniometer draws a thousand points a frame, so on image surfaces under a transform without
+// rotation the square is blended here, without the general set-up; the fill colour is kept.
 void DrawContext::drawPoint (const CPoint& point, const CColor& color)
 {
 	const auto& t = getCurrentTransform ();
-	if (!isUsable (t))
+	if (!isUsable (t) || !std::isfinite (point.x) || !std::isfinite (point.y))
 		return;
-	const CPoint p = t.transform (point);
-	if (!getCurrentState ().clipRect.pointInside (p))
-		return;
-	const double x = std::floor (p.x * getScaleFactor ());
-	const double y = std::floor (p.y * getScaleFactor ());
-	if (cairo_surface_get_type (surface) == CAIRO_SURFACE_TYPE_IMAGE &&
-	    cairo_image_surface_get_format (surface) == CAIRO_FORMAT_ARGB32)
+	const bool imageSurface = cairo_surface_get_type (surface) == CAIRO_SURFACE_TYPE_IMAGE &&
+	                          cairo_image_surface_get_format (surface) == CAIRO_FORMAT_ARGB32;
+	if (!imageSurface || t.m12 != 0. || t.m21 != 0.)
 	{
-		blendPixel (x, y, color);
+		const CColor fill = getFillColor ();
+		setFillColor (color);
+		drawRect (CRect (point.x - 0.5, point.y - 0.5, point.x + 0.5, point.y + 0.5), kDrawFilled);
+		setFillColor (fill);
 		return;
 	}
-	cairo_save (cr);
-	cairo_identity_matrix (cr);
-	cairo_set_antialias (cr, CAIRO_ANTIALIAS_NONE);
-	cairo_rectangle (cr, x, y, 1., 1.);
-	setSourceColor (color);
-	cairo_fill (cr);
-	end ();
+	const double scale = getScaleFactor ();
+	CPoint a = t.transform (CPoint (point.x - 0.5, point.y - 0.5));
+	CPoint b = t.transform (CPoint (point.x + 0.5, point.y + 0.5));
+	double left = std::min (a.x, b.x) * scale, right = std::max (a.x, b.x) * scale;
+	double top = std::min (a.y, b.y) * scale, bottom = std::max (a.y, b.y) * scale;
+	const CDrawMode mode = getDrawMode ();
+	if (mode.integralMode ())
+	{
+		left = std::round (left);
+		right = std::round (right);
+		top = std::round (top);
+		bottom = std::round (bottom);
+	}
+	const CRect& clip = getCurrentState ().clipRect;
+	left = std::max ({left, clip.left * scale, 0.});
+	top = std::max ({top, clip.top * scale, 0.});
+	right = std::min ({right, clip.right * scale, double (cairo_image_surface_get_width (surface))});
+	bottom = std::min ({bottom, clip.bottom * scale, double (cairo_image_surface_get_height (surface))});
+	if (!(left < right && top < bottom))
+		return;
+	cairo_surface_flush (surface);
+	const int x0 = static_cast<int> (std::floor (left)), x1 = static_cast<int> (std::ceil (right));
+	const int y0 = static_cast<int> (std::floor (top)), y1 = static_cast<int> (std::ceil (bottom));
+	const bool antiAliased = mode.antiAliasing ();
+	for (int y = y0; y < y1; ++y)
+	{
+		for (int x = x0; x < x1; ++x)
+		{
+			double coverage;
+			if (antiAliased)
+				coverage = (std::min (right, x + 1.) - std::max (left, double (x))) *
+				           (std::min (bottom, y + 1.) - std::max (top, double (y)));
+			else
+				coverage = (x + 0.5 >= left && x + 0.5 < right && y + 0.5 >= top && y + 0.5 < bottom) ? 1. : 0.;
+			if (coverage > 0.)
+				blendPixel (x, y, color, coverage);
+		}
+	}
+	cairo_surface_mark_dirty_rectangle (surface, x0, y0, x1 - x0, y1 - y0);
 }
 
-// Source over destination on one premultiplied ARGB pixel, as cairo's own fill would do it.
-void DrawContext::blendPixel (double x, double y, const CColor& color)
+// Source over destination on one premultiplied ARGB pixel of the image surface, as cairo's own
+// fill would do it; coverage (0..1) is the share of the pixel the shape covers.
+void DrawContext::blendPixel (int ix, int iy, const CColor& color, double coverage)
 {
-	const int w = cairo_image_surface_get_width (surface);
-	const int h = cairo_image_surface_get_height (surface);
-	if (!(x >= 0. && y >= 0. && x < w && y < h))
-		return;
-	const int ix = static_cast<int> (x), iy = static_cast<int> (y);
-	cairo_surface_flush (surface);
 	auto* pixel = reinterpret_cast<uint32_t*> (cairo_image_surface_get_data (surface) +
 	                                           static_cast<size_t> (iy) * cairo_image_surface_get_stride (surface)) +
 	              ix;
 	auto div255 = [] (unsigned v) { return (v + 128 + ((v + 128) >> 8)) >> 8; };
-	const unsigned alpha = static_cast<unsigned> (std::lround (color.alpha * getGlobalAlpha ()));
+	// Rounded to the nearest step; the product is never negative.
+	const unsigned alpha = static_cast<unsigned> (color.alpha * getGlobalAlpha () * coverage + 0.5);
 	const unsigned src[4] = {alpha, div255 (color.red * alpha), div255 (color.green * alpha), div255 (color.blue * alpha)};
 	const uint32_t dst = *pixel;
 	const unsigned keep = 255 - alpha;
@@ -375,7 +404,6 @@ void DrawContext::blendPixel (double x, double y, const CColor& color)
 		out |= std::min (255u, src[channel] + div255 (d * keep)) << shift;
 	}
 	*pixel = out;
-	cairo_surface_mark_dirty_rectangle (surface, ix, iy, 1, 1);
 }
 
 void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha)

@@ -62,7 +62,7 @@ private:
 	CPoint alignToPixels (const CPoint& p, bool centre) const;
 	void rectPath (const CRect& rect, bool stroke);
 	void finishShape (CDrawStyle style);
-	void blendPixel (double x, double y, const CColor& color);
+	void blendPixel (int x, int y, const CColor& color, double coverage);
 	bool fillPathWith (CGraphicsPath* path, bool evenOdd, const CGraphicsTransform* transformation,
 	                   const CGradient& gradient, void* pattern);
 	Font* currentFont () const;
