@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "core/ScopeBufferRegistry.h"
+#include "core/formatValueDecimals.h"
 #include "gui/controls/copyBitmapFaded.h"
 #include "gui/interfaces/ZEMBitmap.h"
 #include "gui/interfaces/ZEMDrawContext.h"
@@ -254,7 +255,7 @@ void StereoControllerDisplay::drawLabelsAndReadouts(ZEMDrawContext* context)
   context->drawStringInRect("zoom", ZEMRect{R - 84.0, T + 5.0, R - 54.0, T + 15.0}, 1);
   context->drawStringInRect("nonlin", ZEMRect{L + 54.0, T + 5.0, L + 84.0, T + 15.0}, 1);
 
-  char text[32];
+  char text[kFormattedValueSize > 32 ? kFormattedValueSize : 32];
   const bool zoomMarked = zoomHovered || zoomDragging;
   if (zoomMarked)
   {
@@ -263,7 +264,9 @@ void StereoControllerDisplay::drawLabelsAndReadouts(ZEMDrawContext* context)
     context->drawLineXY(R - 54.0, T + 11.0, R - 20.0, T + 11.0);
   }
   context->setFontColor(zoomMarked ? kValueHoveredColour : kValueColour);
-  std::snprintf(text, sizeof text, "%.2f", getZoomGain());
+  // Whatever locale the host set, the read-out keeps its decimal point.
+  if (!formatValueDecimals(static_cast<float>(getZoomGain()), 2, text))
+    text[0] = '\0';
   context->drawStringInRect(text, ZEMRect{R - 36.5 - kReadoutHalfWidth, T, R - 36.5 + kReadoutHalfWidth, T + 20.0}, 1);
 
   const bool nonlinearityMarked = nonlinearityHovered || nonlinearityDragging;

@@ -162,6 +162,7 @@ TEST_F(Display, ReadoutsShowZoomGainAndNonlinearityPercent)
   struct Case { double zoom, nonlinearity; const char* zoomText; const char* nonlinearityText; };
   const Case cases[] = {
     {0.5, 0.5, "1.00", "50%"}, {1.0, 0.0, "4.00", "0%"}, {0.0, 1.0, "0.25", "100%"}, {0.25, 0.333, "0.50", "33%"},
+    {0.75, 0.996, "2.00", "100%"}, {0.1, 0.004, "0.33", "0%"},
   };
   for (const Case& c : cases)
   {

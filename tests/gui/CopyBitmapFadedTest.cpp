@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "gui/controls/copyBitmapFaded.h"
 #include "tests/gui/support/FakeResources.h"
@@ -98,6 +99,44 @@ TEST(CopyBitmapFaded, NullOrInaccessibleBitmapsChangeNothing)
   copyBitmapFaded(&source, nullptr, 1.0);
   destination.refuseAccess = true;
   copyBitmapFaded(&source, &destination, 1.0);  // the source's cursor is released again
-  EXPECT_EQ(source.accessesMade, 1);
+  EXPECT_EQ(source.readOnlyAccessesMade, 1);
+  EXPECT_EQ(source.accessesMade, 0);
   EXPECT_TRUE(destination.pixel(0, 0).sameRGBA(ColourRecord::make(0, 0, 0, 0)));
+}
+
+TEST(CopyBitmapFaded, TheSourceIsOnlyReadAndMemoryGivesWhatTheCursorsGive)
+{
+  struct Case
+  {
+    uint32_t sourceW, sourceH, destW, destH;
+    double fade;
+    ZEMPixelByteOrder sourceOrder, destOrder;  // different orders: the cursors step instead
+  };
+  const Case cases[] = {
+    {8, 6, 8, 6, 0.825, kPixelOrderBGRA, kPixelOrderBGRA},  {10, 6, 6, 8, 0.5, kPixelOrderRGBA, kPixelOrderRGBA},
+    {6, 4, 12, 10, 0.3, kPixelOrderARGB, kPixelOrderARGB},  {7, 5, 6, 4, 1.0, kPixelOrderRGBA, kPixelOrderRGBA},
+    {8, 6, 8, 6, 0.0, kPixelOrderRGBA, kPixelOrderRGBA},    {8, 6, 8, 6, 0.7, kPixelOrderRGBA, kPixelOrderBGRA},
+  };
+  for (const Case& c : cases)
+  {
+    MemoryBitmap source(c.sourceW, c.sourceH), viaMemory(c.destW, c.destH), viaCursors(c.destW, c.destH);
+    for (uint32_t y = 0; y < c.sourceH; ++y)
+      for (uint32_t x = 0; x < c.sourceW; ++x)
+        source.setPixel(x, y, ColourRecord::make(uint8_t(9 * x + y), uint8_t(7 * y), uint8_t(x * y), uint8_t(200 + x)));
+    viaMemory.fill(ColourRecord::make(3, 2, 1, 5));
+    viaCursors.fill(ColourRecord::make(3, 2, 1, 5));
+    const std::vector<uint8_t> before = source.data;
+
+    copyBitmapFaded(&source, &viaCursors, c.fade);
+    source.offerMemory = viaMemory.offerMemory = true;
+    source.memoryOrder = c.sourceOrder;
+    viaMemory.memoryOrder = c.destOrder;
+    copyBitmapFaded(&source, &viaMemory, c.fade);
+
+    EXPECT_EQ(viaMemory.data, viaCursors.data) << c.sourceW << "x" << c.sourceH << " into " << c.destW << "x"
+                                               << c.destH << " at " << c.fade;
+    EXPECT_EQ(source.data, before);
+    EXPECT_EQ(source.accessesMade, 0);
+    EXPECT_EQ(source.readOnlyAccessesMade, 2);
+  }
 }

@@ -8,7 +8,7 @@ namespace
 class MemoryPixelAccess : public ZEMBitmapPixelAcces
 {
 public:
-  explicit MemoryPixelAccess(MemoryBitmap& b) : bitmap(b) {}
+  MemoryPixelAccess(MemoryBitmap& b, bool onlyReads) : bitmap(b), readOnly(onlyReads) {}
   void remember() override { ++count; }
   void forget() override
   {
@@ -46,10 +46,28 @@ public:
     ColourRecord c = bitmap.pixel(x, y);
     out.red = c.red; out.green = c.green; out.blue = c.blue; out.alpha = c.alpha;
   }
-  void setColor(const ColourRecord& c) override { bitmap.setPixel(x, y, c); }
+  void setColor(const ColourRecord& c) override
+  {
+    if (!readOnly)
+      bitmap.setPixel(x, y, c);
+  }
+  bool getPixelMemory(ZEMPixelMemory& out) override
+  {
+    out = ZEMPixelMemory();
+    if (!bitmap.offerMemory || bitmap.data.empty())
+      return false;
+    out.rows = bitmap.data.data();
+    out.bytesPerRow = bitmap.width * 4;
+    out.width = bitmap.width;
+    out.height = bitmap.height;
+    out.order = bitmap.memoryOrder;
+    out.writable = !readOnly;
+    return true;
+  }
 
 private:
   MemoryBitmap& bitmap;
+  bool readOnly;
   uint32_t x = 0;
   uint32_t y = 0;
   int count = 1;
@@ -66,7 +84,15 @@ ZEMBitmapPixelAcces* MemoryBitmap::createPixelAccess(bool)
   if (refuseAccess)
     return nullptr;
   ++accessesMade;
-  return new MemoryPixelAccess(*this);
+  return new MemoryPixelAccess(*this, false);
+}
+
+ZEMBitmapPixelAcces* MemoryBitmap::createReadOnlyPixelAccess(bool)
+{
+  if (refuseAccess)
+    return nullptr;
+  ++readOnlyAccessesMade;
+  return new MemoryPixelAccess(*this, true);
 }
 
 ColourRecord MemoryBitmap::pixel(uint32_t x, uint32_t y) const

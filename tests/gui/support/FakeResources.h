@@ -42,6 +42,8 @@ public:
   double getWidth() override { return width * 0.5; }
   double getHeight() override { return height * 0.5; }
   ZEMBitmapPixelAcces* createPixelAccess(bool alphaPremultiplied) override;
+  // Counted apart; its cursor ignores setColor and offers its memory read-only.
+  ZEMBitmapPixelAcces* createReadOnlyPixelAccess(bool alphaPremultiplied) override;
 
   ColourRecord pixel(uint32_t x, uint32_t y) const;
   void setPixel(uint32_t x, uint32_t y, const ColourRecord& c);
@@ -52,7 +54,12 @@ public:
   std::vector<uint8_t> data;  // 4 bytes a pixel, rows of width pixels
   int count = 1;
   int accessesMade = 0;
+  int readOnlyAccessesMade = 0;
   bool refuseAccess = false;  // createPixelAccess answers null
+  // Cursors offer the pixels as memory in this byte order (RGBA data is then read as if it
+  // were in that order); off, they answer no memory.
+  bool offerMemory = false;
+  ZEMPixelByteOrder memoryOrder = kPixelOrderRGBA;
 };
 
 }  // namespace zemtest
