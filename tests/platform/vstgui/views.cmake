@@ -19,7 +19,7 @@ endforeach()
 # cannot draw or write the file).
 if(TARGET zem-viewer)
   add_test(NAME views_viewer_png
-    COMMAND zem-viewer --png ${CMAKE_CURRENT_BINARY_DIR}/viewer-sample.png --zoom 2 --scale 2)
+    COMMAND zem-viewer --sample --png ${CMAKE_CURRENT_BINARY_DIR}/viewer-sample.png --zoom 2 --scale 2)
   set_tests_properties(views_viewer_png PROPERTIES
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/views_lsan.supp")
 endif()

@@ -152,7 +152,7 @@ void Frame::close ()
 		pumpHookId = 0;
 	}
 	tooltip.reset ();
-	releaseSurface ();
+	backBuffer.release ();
 	if (windowSurface)
 	{
 		// cairo keeps per-display state; it must be finished before the display goes.
@@ -178,14 +178,6 @@ void Frame::close ()
 	window = 0;
 	display = nullptr;
 	frame = nullptr;
-}
-
-void Frame::releaseSurface ()
-{
-	if (backBuffer)
-		cairo_surface_destroy (backBuffer);
-	backBuffer = nullptr;
-	backBufferWidth = backBufferHeight = 0;
 }
 
 void Frame::onTimer ()
@@ -336,40 +328,12 @@ void Frame::flushInvalid ()
 {
 	if (!display || !window || !frame || invalidRects.empty ())
 		return;
-	CRect update;
-	for (auto& r : invalidRects)
-		update.unite (r);
-	invalidRects.clear ();
-
+	std::vector<CRect> areas;
+	areas.swap (invalidRects);
 	const int w = static_cast<int> (std::ceil (size.getWidth ()));
 	const int h = static_cast<int> (std::ceil (size.getHeight ()));
-	if (w < 1 || h < 1)
-		return;
-	if (!backBuffer || backBufferWidth != w || backBufferHeight != h)
-	{
-		releaseSurface ();
-		backBuffer = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, w, h);
-		backBufferWidth = w;
-		backBufferHeight = h;
-	}
-	// Opaque black under the tree, as the window's own background.
-	{
-		cairo_t* cr = cairo_create (backBuffer);
-		cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
-		cairo_set_source_rgb (cr, 0., 0., 0.);
-		cairo_fill (cr);
-		cairo_destroy (cr);
-	}
-	if (auto context = Cairo::createDrawContext (backBuffer, CRect (0., 0., w, h), 1.))
-	{
-		SharedPointer<CFrame> guard (frame);
-		context->beginDraw ();
-		context->setClipRect (update);
-		frame->platformDrawRect (context.get (), update);
-		context->endDraw ();
-	}
-	cairo_surface_flush (backBuffer);
-	if (!display)
+	const std::vector<CRect> painted = backBuffer.paint (*frame, areas, w, h);
+	if (painted.empty () || !display)
 		return;
 	if (!windowSurface)
 	{
@@ -384,8 +348,9 @@ void Frame::flushInvalid ()
 		cairo_xlib_surface_set_size (windowSurface, w, h);
 	cairo_t* cr = cairo_create (windowSurface);
 	cairo_set_operator (cr, CAIRO_OPERATOR_SOURCE);
-	cairo_set_source_surface (cr, backBuffer, 0., 0.);
-	cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
+	cairo_set_source_surface (cr, backBuffer.getSurface (), 0., 0.);
+	for (const CRect& r : painted)
+		cairo_rectangle (cr, r.left, r.top, r.getWidth (), r.getHeight ());
 	cairo_fill (cr);
 	cairo_destroy (cr);
 	cairo_surface_flush (windowSurface);
