@@ -10,6 +10,33 @@
 namespace VSTGUI {
 namespace Cairo {
 
+namespace {
+
+// Adds r to rectangles that do not overlap: r swallows every one it overlaps (and grows by it,
+// which may make it overlap others), so no point is painted twice in one flush and areas far
+// apart (a display here, a meter there) are painted without what lies between them.
+void addToRegion (std::vector<CRect>& region, CRect r)
+{
+	bool grown = true;
+	while (grown)
+	{
+		grown = false;
+		for (auto it = region.begin (); it != region.end (); ++it)
+		{
+			if (it->rectOverlap (r))
+			{
+				r.unite (*it);
+				region.erase (it);
+				grown = true;
+				break;
+			}
+		}
+	}
+	region.push_back (r);
+}
+
+} // namespace
+
 BackBuffer::~BackBuffer () noexcept { release (); }
 
 void BackBuffer::release ()
@@ -36,17 +63,14 @@ std::vector<CRect> BackBuffer::paint (CFrame& frame, const std::vector<CRect>& a
 	}
 	else
 	{
-		CRect update;
 		for (const CRect& area : areas)
 		{
 			CRect r (area);
 			r.makeIntegral ();
 			r.bound (image);
 			if (!r.isEmpty ())
-				update.unite (r);
+				addToRegion (painted, r);
 		}
-		if (!update.isEmpty ())
-			painted.push_back (update);
 	}
 	if (painted.empty ())
 		return painted;

@@ -25,9 +25,10 @@ public:
 	BackBuffer& operator= (const BackBuffer&) = delete;
 
 	// Paints the areas (frame window coordinates) of the frame's tree into an image of
-	// width x height pixels (made anew, all to be painted, when the size changed). Opaque black
-	// lies under the tree, as a window's own background. Returns the rectangles painted, each
-	// whole pixels within the image; none for an image below one pixel.
+	// width x height pixels (made anew, all to be painted, when the size changed). Areas that
+	// overlap are painted as one rectangle around them, others each on its own. Opaque black
+	// lies under the tree, as a window's own background. Returns the rectangles painted: whole
+	// pixels within the image, none overlapping another; none for an image below one pixel.
 	std::vector<CRect> paint (CFrame& frame, const std::vector<CRect>& areas, int width, int height);
 
 	// The image (null before the first paint), and its size.
