@@ -9,7 +9,10 @@
 // Target on one core: at most 1.5 ms a tick at 100 % and 6 ms at 200 %.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <filesystem>
+#include <string>
 
 #include "gui/host/ZEMFrame.h"
 #include "platform/win32/ZEMTickCount.h"
@@ -29,8 +32,32 @@ double threadMilliseconds()
   return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
 }
 
+// The preset state reads and writes its settings and user presets in a profile of its own, not
+// in the user's.
+struct TemporaryProfile
+{
+  std::string folder;
+  TemporaryProfile()
+  {
+    char pattern[] = "/tmp/zem-editor-bench-XXXXXX";
+    if (mkdtemp(pattern))
+    {
+      folder = pattern;
+      setenv("USERPROFILE", folder.c_str(), 1);
+      setenv("XDG_CONFIG_HOME", (folder + "/.config").c_str(), 1);
+    }
+  }
+  ~TemporaryProfile()
+  {
+    std::error_code ignored;
+    if (!folder.empty())
+      std::filesystem::remove_all(folder, ignored);
+  }
+};
+
 void EditorTick(benchmark::State& state)
 {
+  const TemporaryProfile profile;
   // The goniometer's fade and the bar's timing see 30 ms between ticks, as with the timer.
   ZEMPlatform::setTickCountSource(&readBenchClock);
   {
