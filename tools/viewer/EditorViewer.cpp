@@ -1,6 +1,7 @@
 // The live editor in a window or a PNG file.
 #include "tools/viewer/EditorViewer.h"
 
+#include <algorithm>
 #include <cairo.h>
 #include <chrono>
 #include <cmath>
@@ -96,7 +97,9 @@ int showWindow (const EditorViewerOptions& options)
 		    const auto now = Clock::now ();
 		    const double elapsed = std::chrono::duration<double, std::milli> (now - last).count ();
 		    last = now;
-		    session.runAudio (elapsed);
+		    // After a stall (a suspended process), a second of signal at most, as a host would
+		    // not catch up either.
+		    session.runAudio (std::min (elapsed, 1000.));
 		    session.tickEditor ();
 		    if (auto* frame = session.getEditorHost ()->getZEMFrame ())
 			    host.follow (static_cast<int> (std::ceil (frame->getWidth ())), static_cast<int> (std::ceil (frame->getHeight ())));
