@@ -4,7 +4,8 @@
 // the offscreen frame paints as a window would. Reported per tick at 100 %, 200 % and 400 %
 // zoom: "ms/tick", the CPU milliseconds of the tick and its painting (the audio is not timed),
 // and "kpx/tick", the thousands of pixels painted. Every 101st tick repaints the whole frame;
-// the iterations are a multiple of 101, so each run holds its share of those.
+// the iterations are a multiple of 101, so each run holds its share of those ("ms/full" is the
+// CPU of such a tick alone).
 //
 // Target on one core: at most 1.5 ms a tick at 100 % and 6 ms at 200 %.
 #include <benchmark/benchmark.h>
@@ -86,18 +87,31 @@ void EditorTick(benchmark::State& state)
     }
 
     double cpu = 0.0;
+    double fullCpu = 0.0;
+    int fullTicks = 0;
     const uint64_t pixelsBefore = window->getPaintedPixels();
+    const double framePixels = session.getEditorHost()->getZEMFrame()->getWidth() *
+                               session.getEditorHost()->getZEMFrame()->getHeight();
     for (auto _ : state)
     {
       state.PauseTiming();
       benchClock += ZemViewer::LiveEditorSession::kTickMilliseconds;
       session.runAudio(ZemViewer::LiveEditorSession::kTickMilliseconds);
       state.ResumeTiming();
+      const uint64_t pixels = window->getPaintedPixels();
       const double start = threadMilliseconds();
       session.tickEditor();
-      cpu += threadMilliseconds() - start;
+      const double spent = threadMilliseconds() - start;
+      cpu += spent;
+      if (static_cast<double>(window->getPaintedPixels() - pixels) >= 0.99 * framePixels)
+      {
+        fullCpu += spent;
+        ++fullTicks;
+      }
     }
     state.counters["ms/tick"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+    // The 101st tick's whole-frame redraw alone.
+    state.counters["ms/full"] = fullTicks > 0 ? fullCpu / fullTicks : 0.0;
     state.counters["kpx/tick"] = benchmark::Counter(
       static_cast<double>(window->getPaintedPixels() - pixelsBefore) / 1000.0, benchmark::Counter::kAvgIterations);
   }
