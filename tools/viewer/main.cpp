@@ -59,6 +59,7 @@ int main (int argc, char** argv)
 	bool framework = false;
 	bool vectorControls = false;
 	bool scaleGiven = false;
+	bool editorOptionGiven = false;
 	ZemViewer::EditorViewerOptions editor;
 	for (int i = 1; i < argc; ++i)
 	{
@@ -76,9 +77,10 @@ int main (int argc, char** argv)
 		{
 			if (!zemtools::SignalGenerator::kindFromName (argv[++i], editor.signal))
 				return usage ();
+			editorOptionGiven = true;
 		}
 		else if (!std::strcmp (argv[i], "--expanded"))
-			editor.expanded = true;
+			editor.expanded = editorOptionGiven = true;
 		else if (!std::strcmp (argv[i], "--sample"))
 			sample = true;
 		else if (!std::strcmp (argv[i], "--framework"))
@@ -103,6 +105,9 @@ int main (int argc, char** argv)
 		editor.png = png;
 		return ZemViewer::runEditorViewer (editor);
 	}
+	// The galleries have no signal and no expanded view; one gallery at a time.
+	if (editorOptionGiven || int (sample) + int (framework) + int (vectorControls) > 1)
+		return usage ();
 
 	PrintingListener listener;
 	CFrame* frame = vectorControls ? ZemViewer::makeVectorFrame (&listener)
