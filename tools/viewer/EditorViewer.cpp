@@ -43,7 +43,8 @@ int renderPNG (const EditorViewerOptions& options)
 		std::fprintf (stderr, "zem-viewer: the editor does not open\n");
 		return 1;
 	}
-	auto* window = dynamic_cast<VSTGUI::OffscreenPlatformFrame*> (session.getEditorHost ()->getZEMFrame ()->getPlatformFrame ());
+	auto* frame = session.getEditorHost ()->getZEMFrame ();
+	auto* window = dynamic_cast<VSTGUI::OffscreenPlatformFrame*> (frame->getPlatformFrame ());
 	if (!window)
 		return 1;
 	window->setPaintsOnFlush (true);
@@ -102,7 +103,8 @@ int showWindow (const EditorViewerOptions& options)
 		    session.runAudio (std::min (elapsed, 1000.));
 		    session.tickEditor ();
 		    if (auto* frame = session.getEditorHost ()->getZEMFrame ())
-			    host.follow (static_cast<int> (std::ceil (frame->getWidth ())), static_cast<int> (std::ceil (frame->getHeight ())));
+			    host.follow (static_cast<int> (std::ceil (frame->getWidth ())),
+			                 static_cast<int> (std::ceil (frame->getHeight ())));
 	    },
 	    Session::kTickMilliseconds, true);
 	const uint64_t limit = options.seconds > 0. ? static_cast<uint64_t> (options.seconds * 1000.) : UINT64_MAX / 2;

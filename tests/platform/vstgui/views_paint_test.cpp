@@ -19,7 +19,8 @@ uint32_t pictureAt (OffscreenPlatformFrame& window, int x, int y)
 	if (!picture)
 		return 0xdeadbeef;
 	cairo_surface_flush (picture);
-	const unsigned char* row = cairo_image_surface_get_data (picture) + size_t (y) * cairo_image_surface_get_stride (picture);
+	const unsigned char* row =
+	    cairo_image_surface_get_data (picture) + size_t (y) * cairo_image_surface_get_stride (picture);
 	return reinterpret_cast<const uint32_t*> (row)[x] & 0xffffffu;
 }
 

@@ -149,8 +149,8 @@ TEST(ViewerOptions, AreRefusedWhenTheyMakeNoSense)
   const std::vector<std::vector<std::string>> refused = {
     {"--png", file, "--signal", "pink"},  {"--png", file, "--zoom", "0.5"},  {"--png", file, "--zoom", "4.5"},
     {"--png", file, "--zoom", "nan"},     {"--png", file, "--scale", "2"},   {"--png", file, "--seconds", "-1"},
-    {"--png", file, "--signal"},          {"--frobnicate"},                  {"--sample", "--png", file, "--signal", "noise"},
-    {"--vector", "--framework", "--png", file},
+    {"--png", file, "--signal"},          {"--frobnicate"},                  {"--vector", "--framework", "--png", file},
+    {"--sample", "--png", file, "--signal", "noise"},
   };
   for (const auto& arguments : refused)
   {

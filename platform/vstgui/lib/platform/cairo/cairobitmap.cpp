@@ -228,7 +228,8 @@ cairo_surface_t* Bitmap::getScaledCopy (double factor)
 	constexpr double kMaxCopyBytes = 64. * 1024. * 1024.;
 	if (width < 1. || height < 1. || width > kMaxPixels || height > kMaxPixels || width * height * 4. > kMaxCopyBytes)
 		return nullptr;
-	cairo_surface_t* copy = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, static_cast<int> (width), static_cast<int> (height));
+	cairo_surface_t* copy =
+	    cairo_image_surface_create (CAIRO_FORMAT_ARGB32, static_cast<int> (width), static_cast<int> (height));
 	if (cairo_surface_status (copy) != CAIRO_STATUS_SUCCESS)
 	{
 		cairo_surface_destroy (copy);

@@ -442,7 +442,8 @@ void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& 
 	cairo_get_matrix (cr, &m);
 	const bool whole = m.xy == 0. && m.yx == 0. && m.x0 == std::floor (m.x0) && m.y0 == std::floor (m.y0);
 	const bool oneToOne = whole && m.xx == 1. && m.yy == 1.;
-	cairo_surface_t* scaled = whole && !oneToOne && m.xx == m.yy && onPlainDevice () ? image->getScaledCopy (m.xx) : nullptr;
+	cairo_surface_t* scaled =
+	    whole && !oneToOne && m.xx == m.yy && onPlainDevice () ? image->getScaledCopy (m.xx) : nullptr;
 	if (scaled)
 	{
 		cairo_identity_matrix (cr);
