@@ -167,6 +167,9 @@ void Frame::close ()
 	}
 	if (display)
 	{
+		if (copyGC)
+			XFreeGC (display, copyGC);
+		copyGC = nullptr;
 		// The host may have destroyed its window, and ours with it, already: such errors are
 		// only counted.
 		if (window)
@@ -335,6 +338,13 @@ void Frame::flushInvalid ()
 	const std::vector<CRect> painted = backBuffer.paint (*frame, areas, w, h);
 	if (painted.empty () || !display)
 		return;
+	// Straight pixel copies where the visual allows: cairo's Xlib uploads keep allocations of
+	// their last transfers beyond the device's finish.
+	if (putPainted (painted))
+	{
+		XFlush (display);
+		return;
+	}
 	if (!windowSurface)
 	{
 		const int screen = DefaultScreen (display);
@@ -355,6 +365,52 @@ void Frame::flushInvalid ()
 	cairo_destroy (cr);
 	cairo_surface_flush (windowSurface);
 	XFlush (display);
+}
+
+bool Frame::putPainted (const std::vector<CRect>& painted)
+{
+	if (!putVisualChecked)
+	{
+		// The window's visual never changes: asked once.
+		putVisualChecked = true;
+		XWindowAttributes attributes;
+		const bool littleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+		if (XGetWindowAttributes (display, window, &attributes) && attributes.visual && attributes.depth == 24 &&
+		    attributes.visual->c_class == TrueColor && attributes.visual->red_mask == 0xff0000 &&
+		    attributes.visual->green_mask == 0xff00 && attributes.visual->blue_mask == 0xff &&
+		    (ImageByteOrder (display) == LSBFirst) == littleEndianHost)
+			putVisual = attributes.visual;
+	}
+	if (!putVisual)
+		return false;
+	cairo_surface_t* buffer = backBuffer.getSurface ();
+	if (!buffer)
+		return false;
+	cairo_surface_flush (buffer);
+	XImage* image = XCreateImage (display, putVisual, 24, ZPixmap, 0,
+	                              reinterpret_cast<char*> (cairo_image_surface_get_data (buffer)),
+	                              static_cast<unsigned> (backBuffer.getWidth ()),
+	                              static_cast<unsigned> (backBuffer.getHeight ()), 32,
+	                              cairo_image_surface_get_stride (buffer));
+	if (!image)
+		return false;
+	if (image->bits_per_pixel != 32)
+	{
+		image->data = nullptr; // the buffer's, not the image's
+		XDestroyImage (image);
+		return false;
+	}
+	if (!copyGC)
+		copyGC = XCreateGC (display, window, 0, nullptr);
+	for (const CRect& r : painted)
+	{
+		const int x = static_cast<int> (r.left), y = static_cast<int> (r.top);
+		XPutImage (display, window, copyGC, image, x, y, x, y, static_cast<unsigned> (r.getWidth ()),
+		           static_cast<unsigned> (r.getHeight ()));
+	}
+	image->data = nullptr; // the buffer's, not the image's
+	XDestroyImage (image);
+	return true;
 }
 
 bool Frame::setSize (const CRect& newSize)

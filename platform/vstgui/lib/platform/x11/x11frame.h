@@ -76,6 +76,13 @@ private:
 	std::vector<CRect> invalidRects;
 	Cairo::BackBuffer backBuffer;
 	cairo_surface_t* windowSurface {nullptr};
+	// Copies the painted rectangles of the back buffer straight into the window when its
+	// visual stores pixels as the buffer does (24-bit true colour, 32 bits a pixel, same byte
+	// order); false, copying nothing, otherwise.
+	bool putPainted (const std::vector<CRect>& painted);
+	GC copyGC {nullptr};
+	bool putVisualChecked {false};
+	Visual* putVisual {nullptr};
 	// The last press, for double clicks.
 	unsigned int lastPressButton {0};
 	Time lastPressTime {0};
