@@ -1,10 +1,16 @@
-// zem-viewer: shows the kit's sample panel in a window, or renders it to a PNG file.
+// zem-viewer: shows the whole editor (preset bar and analyser panel) live on a generated
+// signal, or the kit's sample panel and the control galleries, in a window or as a PNG file.
 //
-//   zem-viewer [--zoom Z] [--seconds N]           a window (closes with the window or after N s)
-//   zem-viewer --png FILE [--zoom Z] [--scale S]  a PNG of the panel at zoom Z, S pixels per point
-//   --framework                                   the GUI framework's controls instead
-//   --vector                                      the vector control library instead
+//   zem-viewer [--signal NAME] [--zoom Z] [--expanded] [--seconds N] [--png FILE]
+//       the editor on the signal (sine, noise, left, mono, inverted, silence; default noise) at
+//       GUI zoom Z (0.7..4); a window (closes with the window or after N s), or a PNG of what
+//       the window shows after N s (default 1) of signal
+//   zem-viewer --sample | --framework | --vector [--zoom Z] [--seconds N] [--png FILE [--scale S]]
+//       the kit's sample panel, the GUI framework's controls or the vector control library;
+//       the PNG at zoom Z with S pixels per point
+#include "tools/viewer/EditorViewer.h"
 #include "tools/viewer/FrameworkPanel.h"
+#include "tools/viewer/HostWindow.h"
 #include "tools/viewer/SamplePanel.h"
 #include "tools/viewer/VectorGallery.h"
 
@@ -12,7 +18,6 @@
 #include "vstgui/lib/cvstguitimer.h"
 #include "vstgui/lib/platform/x11/x11standalonerunloop.h"
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cmath>
 #include <cstdio>
@@ -33,51 +38,12 @@ struct PrintingListener : IControlListener
 	}
 };
 
-// The viewer's own top-level window, standing in for a host's; watches for its close button.
-class HostWindow : public X11::IEventHandler
-{
-public:
-	bool open (int width, int height)
-	{
-		display = XOpenDisplay (nullptr);
-		if (!display)
-			return false;
-		window = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, static_cast<unsigned> (width),
-		                              static_cast<unsigned> (height), 0, 0, 0);
-		XStoreName (display, window, "zem-viewer");
-		deleteAtom = XInternAtom (display, "WM_DELETE_WINDOW", False);
-		XSetWMProtocols (display, window, &deleteAtom, 1);
-		XMapWindow (display, window);
-		XSync (display, False);
-		return true;
-	}
-	~HostWindow () override
-	{
-		if (display)
-		{
-			XDestroyWindow (display, window);
-			XCloseDisplay (display);
-		}
-	}
-	void onEvent () override
-	{
-		while (XPending (display))
-		{
-			XEvent event;
-			XNextEvent (display, &event);
-			if (event.type == ClientMessage && static_cast<Atom> (event.xclient.data.l[0]) == deleteAtom)
-				closed = true;
-		}
-	}
-	Display* display {nullptr};
-	Window window {0};
-	Atom deleteAtom {0};
-	bool closed {false};
-};
-
 int usage ()
 {
-	std::fprintf (stderr, "usage: zem-viewer [--framework | --vector] [--zoom Z] [--seconds N] | --png FILE [--zoom Z] [--scale S]\n");
+	std::fprintf (stderr,
+	              "usage: zem-viewer [--signal NAME] [--zoom Z] [--expanded] [--seconds N] [--png FILE]\n"
+	              "       zem-viewer --sample | --framework | --vector [--zoom Z] [--seconds N] [--png FILE [--scale S]]\n"
+	              "signals: sine, noise, left, mono, inverted, silence; zoom of the editor: 0.7..4\n");
 	return 2;
 }
 
@@ -89,8 +55,12 @@ int main (int argc, char** argv)
 	double zoom = 1.;
 	double scale = 1.;
 	double seconds = 0.;
+	bool sample = false;
 	bool framework = false;
 	bool vectorControls = false;
+	bool scaleGiven = false;
+	bool editorOptionGiven = false;
+	ZemViewer::EditorViewerOptions editor;
 	for (int i = 1; i < argc; ++i)
 	{
 		const bool hasValue = i + 1 < argc;
@@ -99,7 +69,20 @@ int main (int argc, char** argv)
 		else if (!std::strcmp (argv[i], "--zoom") && hasValue)
 			zoom = std::atof (argv[++i]);
 		else if (!std::strcmp (argv[i], "--scale") && hasValue)
+		{
 			scale = std::atof (argv[++i]);
+			scaleGiven = true;
+		}
+		else if (!std::strcmp (argv[i], "--signal") && hasValue)
+		{
+			if (!zemtools::SignalGenerator::kindFromName (argv[++i], editor.signal))
+				return usage ();
+			editorOptionGiven = true;
+		}
+		else if (!std::strcmp (argv[i], "--expanded"))
+			editor.expanded = editorOptionGiven = true;
+		else if (!std::strcmp (argv[i], "--sample"))
+			sample = true;
 		else if (!std::strcmp (argv[i], "--framework"))
 			framework = true;
 		else if (!std::strcmp (argv[i], "--vector"))
@@ -111,6 +94,19 @@ int main (int argc, char** argv)
 	}
 	auto positive = [] (double v) { return v > 0. && std::isfinite (v); };
 	if (!positive (zoom) || !positive (scale) || !(seconds >= 0.) || seconds > 1e9)
+		return usage ();
+	if (!sample && !framework && !vectorControls)
+	{
+		// The editor draws at its zoom, one pixel a point; its zoom has the product's range.
+		if (scaleGiven || !(zoom >= 0.7 && zoom <= 4.))
+			return usage ();
+		editor.zoom = zoom;
+		editor.seconds = seconds;
+		editor.png = png;
+		return ZemViewer::runEditorViewer (editor);
+	}
+	// The galleries have no signal and no expanded view; one gallery at a time.
+	if (editorOptionGiven || int (sample) + int (framework) + int (vectorControls) > 1)
 		return usage ();
 
 	PrintingListener listener;
@@ -136,7 +132,7 @@ int main (int argc, char** argv)
 		return 0;
 	}
 
-	HostWindow host;
+	ZemViewer::HostWindow host;
 	if (!host.open (static_cast<int> (frame->getWidth ()), static_cast<int> (frame->getHeight ())))
 	{
 		std::fprintf (stderr, "zem-viewer: no X display (set DISPLAY, or use --png)\n");

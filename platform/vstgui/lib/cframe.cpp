@@ -72,7 +72,7 @@ bool CFrame::openOffscreen ()
 {
 	if (platformFrame)
 		return false;
-	return finishOpen (owned<IPlatformFrame> (new OffscreenPlatformFrame (getViewSize ())));
+	return finishOpen (owned<IPlatformFrame> (new OffscreenPlatformFrame (getViewSize (), this)));
 }
 
 bool CFrame::finishOpen (SharedPointer<IPlatformFrame> platform)

@@ -327,3 +327,77 @@ TEST (KitBitmap, PremultipliedPixelAccessIsTheBitmapsOwnMemoryInItsByteOrder)
 	EXPECT_EQ (alpha, 40);
 	EXPECT_GE (other->getBytesPerRow (), 4u * 4u);
 }
+
+namespace {
+
+// Every device pixel of a render, not premultiplied.
+std::vector<CColor> allPixels (COffscreenContext& context, uint32_t width, uint32_t height)
+{
+	std::vector<CColor> pixels;
+	for (uint32_t y = 0; y < height; ++y)
+		for (uint32_t x = 0; x < width; ++x)
+			pixels.push_back (pixelAt (context, x, y));
+	return pixels;
+}
+
+// A PNG bitmap drawn scaled onto whole device pixels is drawn from a copy resampled once: at
+// zooms 1.5, 3 and 4 (points to pixels) its pixels equal those of the same PNG drawn the slow
+// way (a bitmap once locked for writing is never copied), at origins on whole pixels.
+TEST (KitBitmap, AScaledPNGDrawsTheSamePixelsFromItsScaledCopy)
+{
+	const auto png = quadrantPNG ();
+	for (double zoom : {1.5, 3., 4.})
+	{
+		auto copied = bitmapFromPNG (png, 1.);
+		auto slow = bitmapFromPNG (png, 1.);
+		ASSERT_TRUE (copied && slow);
+		CBitmapPixelAccess::create (slow, false); // written (unchanged): no copy is kept for it
+		auto first = makeRender (8., 8., zoom);
+		auto fast = makeRender (8., 8., zoom);
+		auto reference = makeRender (8., 8., zoom);
+		copied->draw (first, CRect (2., 2., 6., 6.));
+		copied->draw (fast, CRect (2., 2., 6., 6.)); // from the copy the first draw made
+		slow->draw (reference, CRect (2., 2., 6., 6.));
+		const auto side = static_cast<uint32_t> (8. * zoom);
+		const auto got = allPixels (*fast, side, side);
+		const auto want = allPixels (*reference, side, side);
+		ASSERT_EQ (got.size (), want.size ());
+		int differing = 0;
+		for (size_t i = 0; i < got.size (); ++i)
+		{
+			const auto off = [] (uint8_t a, uint8_t b) { return std::abs (int (a) - int (b)) > 1; };
+			if (off (got[i].red, want[i].red) || off (got[i].green, want[i].green) || off (got[i].blue, want[i].blue) ||
+			    off (got[i].alpha, want[i].alpha))
+				++differing;
+		}
+		EXPECT_EQ (differing, 0) << "zoom " << zoom;
+		EXPECT_TRUE (pixelAt (*fast, static_cast<uint32_t> (3. * zoom), static_cast<uint32_t> (3. * zoom)) == kRedCColor)
+		    << "zoom " << zoom;
+	}
+}
+
+// Pixels written after a scaled draw show at the next scaled draw: the copy goes with them.
+TEST (KitBitmap, PixelsWrittenAfterAScaledDrawShowAtTheNextOne)
+{
+	auto bitmap = bitmapFromPNG (quadrantPNG (), 1.);
+	ASSERT_TRUE (bitmap);
+	auto before = makeRender (4., 4., 4.);
+	bitmap->draw (before, CRect (0., 0., 4., 4.));
+	EXPECT_TRUE (pixelAt (*before, 2, 2) == kRedCColor);
+	{
+		auto access = CBitmapPixelAccess::create (bitmap, false);
+		ASSERT_TRUE (access);
+		for (uint32_t y = 0; y < 4; ++y)
+			for (uint32_t x = 0; x < 4; ++x)
+			{
+				access->setPosition (x, y);
+				access->setColor (kBlackCColor);
+			}
+	}
+	auto after = makeRender (4., 4., 4.);
+	bitmap->draw (after, CRect (0., 0., 4., 4.));
+	EXPECT_TRUE (pixelAt (*after, 2, 2) == kBlackCColor);
+	EXPECT_TRUE (pixelAt (*after, 13, 13) == kBlackCColor);
+}
+
+} // namespace

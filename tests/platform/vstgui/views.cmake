@@ -1,6 +1,6 @@
 # Tests of the kit's views, frame dispatch, text controls, timers, file selector, VST3 editor base
 # and the real X11 window (under a private Xvfb that the test starts itself).
-foreach(name dispatch tree text timer timer_unload fileselector x11_window)
+foreach(name dispatch tree text timer timer_unload fileselector x11_window paint)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
@@ -19,7 +19,7 @@ endforeach()
 # cannot draw or write the file).
 if(TARGET zem-viewer)
   add_test(NAME views_viewer_png
-    COMMAND zem-viewer --png ${CMAKE_CURRENT_BINARY_DIR}/viewer-sample.png --zoom 2 --scale 2)
+    COMMAND zem-viewer --sample --png ${CMAKE_CURRENT_BINARY_DIR}/viewer-sample.png --zoom 2 --scale 2)
   set_tests_properties(views_viewer_png PROPERTIES
     ENVIRONMENT "LSAN_OPTIONS=suppressions=${CMAKE_CURRENT_LIST_DIR}/views_lsan.supp")
 endif()

@@ -1,7 +1,10 @@
 // The platform side of a frame opened without a window: it records what a window would have
-// been asked to do (invalidated areas, tooltips, size) so that tests and tools can see it.
+// been asked to do (invalidated areas, tooltips, size) so that tests and tools can see it. Asked
+// to, it also paints as a window does: each flush paints the invalid areas into a back buffer
+// that keeps the picture, so tests and benchmarks see the redraws a window would make.
 #pragma once
 
+#include "vstgui/lib/platform/cairo/cairobackbuffer.h"
 #include "vstgui/lib/platform/iplatformframe.h"
 
 #include <string>
@@ -12,7 +15,8 @@ namespace VSTGUI {
 class OffscreenPlatformFrame : public IPlatformFrame
 {
 public:
-	explicit OffscreenPlatformFrame (const CRect& size) : size (size) {}
+	// frame: the frame painted at the flushes, when painting is switched on.
+	explicit OffscreenPlatformFrame (const CRect& size, CFrame* frame = nullptr) : size (size), frame (frame) {}
 
 	void invalidRect (const CRect& rect) override;
 	void flushInvalid () override;
@@ -31,8 +35,18 @@ public:
 
 	// Areas asked for since the last flush (frame window coordinates).
 	const std::vector<CRect>& getInvalidRects () const { return invalidRects; }
-	// Areas painted at the flushes so far.
+	// Flushes that had areas to paint so far.
 	uint32_t getFlushCount () const { return flushCount; }
+
+	// Painting at the flushes (off by default); switching it on paints the whole window at the
+	// next flush.
+	void setPaintsOnFlush (bool paints);
+	bool paintsOnFlush () const { return paints; }
+	// The picture painted so far (null before the first painting flush), one pixel a point.
+	cairo_surface_t* getPicture () const { return backBuffer.getSurface (); }
+	// The rectangles the last painting flush painted, and the pixels painted by all of them.
+	const std::vector<CRect>& getLastPaintedRects () const { return lastPainted; }
+	uint64_t getPaintedPixels () const { return paintedPixels; }
 	bool isTooltipShown () const { return tooltipShown; }
 	const std::string& getTooltipText () const { return tooltipText; }
 	const CRect& getTooltipRect () const { return tooltipRect; }
@@ -42,7 +56,12 @@ public:
 
 private:
 	CRect size;
+	CFrame* frame;
 	std::vector<CRect> invalidRects;
+	bool paints {false};
+	Cairo::BackBuffer backBuffer;
+	std::vector<CRect> lastPainted;
+	uint64_t paintedPixels {0};
 	uint32_t flushCount {0};
 	std::string tooltipText;
 	CRect tooltipRect;

@@ -191,16 +191,61 @@ SharedPointer<Bitmap> Bitmap::createFromPNG (const void* data, uint32_t size)
 			cairo_destroy (cr);
 		}
 		cairo_surface_destroy (s);
+		if (converted)
+			converted->changeable = false;
 		return converted;
 	}
-	return owned (new Bitmap (s));
+	auto decoded = owned (new Bitmap (s));
+	decoded->changeable = false;
+	return decoded;
 }
 
 Bitmap::Bitmap (cairo_surface_t* surface) : surface (surface) {}
 
 Bitmap::~Bitmap () noexcept
 {
+	dropScaledCopy ();
 	cairo_surface_destroy (surface);
+}
+
+void Bitmap::dropScaledCopy ()
+{
+	if (scaledCopy)
+		cairo_surface_destroy (scaledCopy);
+	scaledCopy = nullptr;
+	scaledCopyFactor = 0.;
+}
+
+cairo_surface_t* Bitmap::getScaledCopy (double factor)
+{
+	if (changeable || !std::isfinite (factor) || !(factor > 0.))
+		return nullptr;
+	if (scaledCopy && scaledCopyFactor == factor)
+		return scaledCopy;
+	dropScaledCopy ();
+	const double width = std::ceil (cairo_image_surface_get_width (surface) * factor);
+	const double height = std::ceil (cairo_image_surface_get_height (surface) * factor);
+	constexpr double kMaxCopyBytes = 64. * 1024. * 1024.;
+	if (width < 1. || height < 1. || width > kMaxPixels || height > kMaxPixels || width * height * 4. > kMaxCopyBytes)
+		return nullptr;
+	cairo_surface_t* copy =
+	    cairo_image_surface_create (CAIRO_FORMAT_ARGB32, static_cast<int> (width), static_cast<int> (height));
+	if (cairo_surface_status (copy) != CAIRO_STATUS_SUCCESS)
+	{
+		cairo_surface_destroy (copy);
+		return nullptr;
+	}
+	cairo_t* cr = cairo_create (copy);
+	cairo_scale (cr, factor, factor);
+	cairo_set_source_surface (cr, surface, 0., 0.);
+	cairo_pattern_set_filter (cairo_get_source (cr), CAIRO_FILTER_GOOD);
+	cairo_set_operator (cr, CAIRO_OPERATOR_SOURCE);
+	cairo_paint (cr);
+	cairo_destroy (cr);
+	cairo_surface_flush (copy);
+	scaledCopy = copy;
+	scaledCopyFactor = factor;
+	return scaledCopy;
 }
 
 CPoint Bitmap::getSize () const
@@ -216,6 +261,11 @@ void Bitmap::setScaleFactor (double factor)
 
 SharedPointer<IPlatformBitmapPixelAccess> Bitmap::lockPixels (bool alphaPremultiplied, bool readOnly)
 {
+	if (!readOnly)
+	{
+		changeable = true;
+		dropScaledCopy ();
+	}
 	if (alphaPremultiplied)
 		return owned (new DirectPixelAccess (shared (this), readOnly));
 	return owned (new ConvertedPixelAccess (shared (this), readOnly));

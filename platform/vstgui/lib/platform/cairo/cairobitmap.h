@@ -29,12 +29,24 @@ public:
 
 	cairo_surface_t* getSurface () const { return surface; }
 
+	// The pixels scaled by factor (device pixels per bitmap pixel) with a good filter, so a
+	// bitmap drawn at one zoom again and again (a panel's background) is resampled once. Kept
+	// for the last factor asked for. Only for a bitmap decoded from PNG whose pixels were never
+	// locked for writing; null for others, for a factor that is not finite and above 0, or for
+	// a copy above 64 MiB.
+	cairo_surface_t* getScaledCopy (double factor);
+
 private:
 	explicit Bitmap (cairo_surface_t* surface);
 	~Bitmap () noexcept override;
+	void dropScaledCopy ();
 
 	cairo_surface_t* surface;
 	double scaleFactor {1.};
+	// The pixels can change (drawn into, locked for writing): no scaled copy is kept.
+	bool changeable {true};
+	cairo_surface_t* scaledCopy {nullptr};
+	double scaledCopyFactor {0.};
 };
 
 } // namespace Cairo

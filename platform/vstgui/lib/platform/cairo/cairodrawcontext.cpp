@@ -406,6 +406,14 @@ void DrawContext::blendPixel (int ix, int iy, const CColor& color, double covera
 	*pixel = out;
 }
 
+bool DrawContext::onPlainDevice () const
+{
+	double sx = 0., sy = 0., ox = 0., oy = 0.;
+	cairo_surface_get_device_scale (surface, &sx, &sy);
+	cairo_surface_get_device_offset (surface, &ox, &oy);
+	return sx == 1. && sy == 1. && ox == 0. && oy == 0.;
+}
+
 void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& offset, float alpha)
 {
 	if (!bitmap)
@@ -427,13 +435,23 @@ void DrawContext::drawBitmap (CBitmap* bitmap, const CRect& dest, const CPoint& 
 	cairo_translate (cr, origin.x, origin.y);
 	const double scale = image->getScaleFactor ();
 	cairo_scale (cr, 1. / scale, 1. / scale);
-	cairo_set_source_surface (cr, image->getSurface (), 0., 0.);
-	// Pixels that land one to one on device pixels are copied exactly.
+	// Pixels that land one to one on device pixels are copied exactly. A bitmap that lands
+	// scaled alike on both axes on whole device pixels is drawn from its copy at that scale,
+	// which gives the same pixels without resampling at every draw.
 	cairo_matrix_t m;
 	cairo_get_matrix (cr, &m);
-	const bool oneToOne = m.xx == 1. && m.yy == 1. && m.xy == 0. && m.yx == 0. && m.x0 == std::floor (m.x0) &&
-	                      m.y0 == std::floor (m.y0);
-	cairo_pattern_set_filter (cairo_get_source (cr), oneToOne ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
+	const bool whole = m.xy == 0. && m.yx == 0. && m.x0 == std::floor (m.x0) && m.y0 == std::floor (m.y0);
+	const bool oneToOne = whole && m.xx == 1. && m.yy == 1.;
+	cairo_surface_t* scaled =
+	    whole && !oneToOne && m.xx == m.yy && onPlainDevice () ? image->getScaledCopy (m.xx) : nullptr;
+	if (scaled)
+	{
+		cairo_identity_matrix (cr);
+		cairo_set_source_surface (cr, scaled, m.x0, m.y0);
+	}
+	else
+		cairo_set_source_surface (cr, image->getSurface (), 0., 0.);
+	cairo_pattern_set_filter (cairo_get_source (cr), oneToOne || scaled ? CAIRO_FILTER_NEAREST : CAIRO_FILTER_GOOD);
 	float a = std::isnan (alpha) ? 1.f : std::fmin (std::fmax (alpha, 0.f), 1.f);
 	cairo_paint_with_alpha (cr, a * getGlobalAlpha ());
 	end ();

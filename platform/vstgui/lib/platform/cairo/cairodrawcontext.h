@@ -59,6 +59,8 @@ private:
 	void setSourceColor (const CColor& color);
 	void applyStroke ();
 	bool oddDeviceLineWidth () const;
+	// The surface maps cairo's device space one to one on its pixels (no device scale or offset).
+	bool onPlainDevice () const;
 	CPoint alignToPixels (const CPoint& p, bool centre) const;
 	void rectPath (const CRect& rect, bool stroke);
 	void finishShape (CDrawStyle style);

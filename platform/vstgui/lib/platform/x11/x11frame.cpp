@@ -152,7 +152,7 @@ void Frame::close ()
 		pumpHookId = 0;
 	}
 	tooltip.reset ();
-	releaseSurface ();
+	backBuffer.release ();
 	if (windowSurface)
 	{
 		// cairo keeps per-display state; it must be finished before the display goes.
@@ -167,6 +167,9 @@ void Frame::close ()
 	}
 	if (display)
 	{
+		if (copyGC)
+			XFreeGC (display, copyGC);
+		copyGC = nullptr;
 		// The host may have destroyed its window, and ours with it, already: such errors are
 		// only counted.
 		if (window)
@@ -178,14 +181,6 @@ void Frame::close ()
 	window = 0;
 	display = nullptr;
 	frame = nullptr;
-}
-
-void Frame::releaseSurface ()
-{
-	if (backBuffer)
-		cairo_surface_destroy (backBuffer);
-	backBuffer = nullptr;
-	backBufferWidth = backBufferHeight = 0;
 }
 
 void Frame::onTimer ()
@@ -336,41 +331,20 @@ void Frame::flushInvalid ()
 {
 	if (!display || !window || !frame || invalidRects.empty ())
 		return;
-	CRect update;
-	for (auto& r : invalidRects)
-		update.unite (r);
-	invalidRects.clear ();
-
+	std::vector<CRect> areas;
+	areas.swap (invalidRects);
 	const int w = static_cast<int> (std::ceil (size.getWidth ()));
 	const int h = static_cast<int> (std::ceil (size.getHeight ()));
-	if (w < 1 || h < 1)
+	const std::vector<CRect> painted = backBuffer.paint (*frame, areas, w, h);
+	if (painted.empty () || !display)
 		return;
-	if (!backBuffer || backBufferWidth != w || backBufferHeight != h)
+	// Straight pixel copies where the visual allows: cairo's Xlib uploads keep allocations of
+	// their last transfers beyond the device's finish.
+	if (putPainted (painted))
 	{
-		releaseSurface ();
-		backBuffer = cairo_image_surface_create (CAIRO_FORMAT_ARGB32, w, h);
-		backBufferWidth = w;
-		backBufferHeight = h;
-	}
-	// Opaque black under the tree, as the window's own background.
-	{
-		cairo_t* cr = cairo_create (backBuffer);
-		cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
-		cairo_set_source_rgb (cr, 0., 0., 0.);
-		cairo_fill (cr);
-		cairo_destroy (cr);
-	}
-	if (auto context = Cairo::createDrawContext (backBuffer, CRect (0., 0., w, h), 1.))
-	{
-		SharedPointer<CFrame> guard (frame);
-		context->beginDraw ();
-		context->setClipRect (update);
-		frame->platformDrawRect (context.get (), update);
-		context->endDraw ();
-	}
-	cairo_surface_flush (backBuffer);
-	if (!display)
+		XFlush (display);
 		return;
+	}
 	if (!windowSurface)
 	{
 		const int screen = DefaultScreen (display);
@@ -384,12 +358,59 @@ void Frame::flushInvalid ()
 		cairo_xlib_surface_set_size (windowSurface, w, h);
 	cairo_t* cr = cairo_create (windowSurface);
 	cairo_set_operator (cr, CAIRO_OPERATOR_SOURCE);
-	cairo_set_source_surface (cr, backBuffer, 0., 0.);
-	cairo_rectangle (cr, update.left, update.top, update.getWidth (), update.getHeight ());
+	cairo_set_source_surface (cr, backBuffer.getSurface (), 0., 0.);
+	for (const CRect& r : painted)
+		cairo_rectangle (cr, r.left, r.top, r.getWidth (), r.getHeight ());
 	cairo_fill (cr);
 	cairo_destroy (cr);
 	cairo_surface_flush (windowSurface);
 	XFlush (display);
+}
+
+bool Frame::putPainted (const std::vector<CRect>& painted)
+{
+	if (!putVisualChecked)
+	{
+		// The window's visual never changes: asked once.
+		putVisualChecked = true;
+		XWindowAttributes attributes;
+		const bool littleEndianHost = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+		if (XGetWindowAttributes (display, window, &attributes) && attributes.visual && attributes.depth == 24 &&
+		    attributes.visual->c_class == TrueColor && attributes.visual->red_mask == 0xff0000 &&
+		    attributes.visual->green_mask == 0xff00 && attributes.visual->blue_mask == 0xff &&
+		    (ImageByteOrder (display) == LSBFirst) == littleEndianHost)
+			putVisual = attributes.visual;
+	}
+	if (!putVisual)
+		return false;
+	cairo_surface_t* buffer = backBuffer.getSurface ();
+	if (!buffer)
+		return false;
+	cairo_surface_flush (buffer);
+	XImage* image = XCreateImage (display, putVisual, 24, ZPixmap, 0,
+	                              reinterpret_cast<char*> (cairo_image_surface_get_data (buffer)),
+	                              static_cast<unsigned> (backBuffer.getWidth ()),
+	                              static_cast<unsigned> (backBuffer.getHeight ()), 32,
+	                              cairo_image_surface_get_stride (buffer));
+	if (!image)
+		return false;
+	if (image->bits_per_pixel != 32)
+	{
+		image->data = nullptr; // the buffer's, not the image's
+		XDestroyImage (image);
+		return false;
+	}
+	if (!copyGC)
+		copyGC = XCreateGC (display, window, 0, nullptr);
+	for (const CRect& r : painted)
+	{
+		const int x = static_cast<int> (r.left), y = static_cast<int> (r.top);
+		XPutImage (display, window, copyGC, image, x, y, x, y, static_cast<unsigned> (r.getWidth ()),
+		           static_cast<unsigned> (r.getHeight ()));
+	}
+	image->data = nullptr; // the buffer's, not the image's
+	XDestroyImage (image);
+	return true;
 }
 
 bool Frame::setSize (const CRect& newSize)

@@ -4,6 +4,7 @@
 // through the host's run loop when there is one; otherwise every TimerService::pump drains them.
 #pragma once
 
+#include "vstgui/lib/platform/cairo/cairobackbuffer.h"
 #include "vstgui/lib/platform/iplatformframe.h"
 #include "vstgui/lib/platform/x11/x11runloop.h"
 #include "vstgui/lib/platform/x11/x11tooltipwindow.h"
@@ -63,7 +64,6 @@ private:
 	CButtonState buttonsFromState (unsigned int state) const;
 	// The pointer in window coordinates and the button/modifier mask; false without a window.
 	bool queryPointer (int& x, int& y, unsigned int& mask) const;
-	void releaseSurface ();
 
 	CFrame* frame;
 	CRect size;
@@ -74,10 +74,15 @@ private:
 	uint64_t pumpHookId {0};
 	std::unique_ptr<TooltipWindow> tooltip;
 	std::vector<CRect> invalidRects;
-	cairo_surface_t* backBuffer {nullptr};
+	Cairo::BackBuffer backBuffer;
 	cairo_surface_t* windowSurface {nullptr};
-	int backBufferWidth {0};
-	int backBufferHeight {0};
+	// Copies the painted rectangles of the back buffer straight into the window when its
+	// visual stores pixels as the buffer does (24-bit true colour, 32 bits a pixel, same byte
+	// order); false, copying nothing, otherwise.
+	bool putPainted (const std::vector<CRect>& painted);
+	GC copyGC {nullptr};
+	bool putVisualChecked {false};
+	Visual* putVisual {nullptr};
 	// The last press, for double clicks.
 	unsigned int lastPressButton {0};
 	Time lastPressTime {0};
