@@ -179,9 +179,11 @@ void StereoControllerDisplay::drawTrace(ZEMDrawContext* context)
       const float b = right[i];
       const double x = static_cast<float>(a - b);
       const double y = static_cast<float>(a + b);
-      // Non-finite values fail these tests too.
+      // Non-finite values fail these tests too. Positive side (L > R) plots to the left and
+      // positive mid upwards, so positive left lies towards the "+L" label and positive right
+      // towards "+R", as the graticule's labels say.
       if (x > -1.0 && x < 1.0 && y > -1.0 && y < 1.0)
-        offscreen->drawPoint(ZEMPoint{halfWidth + x * halfHeight, halfHeight + y * halfHeight}, kPointColour);
+        offscreen->drawPoint(ZEMPoint{halfWidth - x * halfHeight, halfHeight - y * halfHeight}, kPointColour);
     }
   }
   offscreen->endDraw();

@@ -5,6 +5,8 @@
 // test's folder for people to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cairo.h>
 
 #include <cmath>
@@ -157,6 +159,13 @@ struct DisplaysRender : ::testing::Test
 std::pair<double, double> same(long f) { const double s = sineAt(0.4, 43.0, kRate, f); return {s, s}; }
 std::pair<double, double> opposite(long f) { const double s = sineAt(0.4, 43.0, kRate, f); return {s, -s}; }
 std::pair<double, double> leftOnly(long f) { return {sineAt(0.4, 43.0, kRate, f), 0.0}; }
+// Half-wave rectified: only positive samples, so the trace shows which way is "+".
+std::pair<double, double> positiveLeft(long f) { return {std::max(0.0, sineAt(0.4, 43.0, kRate, f)), 0.0}; }
+std::pair<double, double> positiveMid(long f)
+{
+  const double s = std::max(0.0, sineAt(0.4, 43.0, kRate, f));
+  return {s, s};
+}
 }  // namespace
 
 TEST_F(DisplaysRender, TracesLieWhereTheSignalsPutThem)
@@ -168,10 +177,18 @@ TEST_F(DisplaysRender, TracesLieWhereTheSignalsPutThem)
     ProcessorDriver::Generator signal;
     std::vector<Probe> probes;
   };
-  // Points sit at centre + (L - R, L + R) x 120.4: amplitude 0.4 reaches 0.8 of full scale.
+  // Points sit at centre - (L - R, L + R) x 120.4: amplitude 0.4 reaches 0.8 of full scale.
   const double reach = 0.8 * kHalfInner;
   TestNoise noise;
   const Case cases[] = {
+    // Positive samples lie towards the labels "+L" (top left) and "+M" (top). First, while
+    // no earlier trace lingers on the other side.
+    {"goniometer-positive-L", positiveLeft,
+     {{kCentreX - 0.3 * kHalfInner, kCentreY - 0.3 * kHalfInner, true, "towards +L"},
+      {kCentreX + 0.3 * kHalfInner, kCentreY + 0.3 * kHalfInner, false, "towards -L"}}},
+    {"goniometer-positive-M", positiveMid,
+     {{kCentreX, kCentreY - 0.5 * reach, true, "towards +M"},
+      {kCentreX, kCentreY + 0.5 * reach, false, "towards -M"}}},
     {"goniometer-L-equals-R", same,
      {{kCentreX, kCentreY - 14, true, "on the vertical line"},
       {kCentreX, kCentreY + 0.7 * reach, true, "low on the line"},
@@ -270,13 +287,14 @@ TEST_F(DisplaysRender, OldTracesFadeByTheIntervalsFactorEveryTick)
 
 TEST_F(DisplaysRender, IsolatedPointsShowAtFullStrengthAtOneHundredPercent)
 {
-  // A constant mono signal: every point on one spot, (0, 2 x 0.25) from the centre.
+  // A constant mono signal: every point on one spot, 2 x 0.25 above the centre (positive mid
+  // plots upwards).
   feed(2048, [](long) { return std::make_pair(0.25, 0.25); });
   testClock += 10000;  // a long pause: the trace of earlier frames is cleared by the dt = 0 rule below
   tick();
   testClock -= 30;
   tick();  // dt = 0: nothing of the previous frame remains, only this frame's single point
-  const double y = kCentreY + 0.5 * kHalfInner;
+  const double y = kCentreY - 0.5 * kHalfInner;
   int strongest = 0;
   for (int dy = -1; dy <= 1; ++dy)
     for (int dx = -1; dx <= 1; ++dx)
