@@ -99,8 +99,9 @@ Steinberg::tresult PLUGIN_API ZEMVSTGUIEditorWrapperV2::checkSizeConstraint(Stei
 {
   if (!rect)
     return Steinberg::kResultTrue;
-  double w = rect->right - rect->left;
-  double h = rect->bottom - rect->top;
+  // In doubles: a host's rectangle may span more than a 32-bit integer holds.
+  double w = static_cast<double>(rect->right) - rect->left;
+  double h = static_cast<double>(rect->bottom) - rect->top;
   bool changed = false;
   if (w < minimumWidth) { w = minimumWidth; changed = true; }
   else if (w > maximumWidth) { w = maximumWidth; changed = true; }
@@ -108,8 +109,8 @@ Steinberg::tresult PLUGIN_API ZEMVSTGUIEditorWrapperV2::checkSizeConstraint(Stei
   else if (h > maximumHeight) { h = maximumHeight; changed = true; }
   if (changed)
   {
-    rect->right = rect->left + wholePoints(w);
-    rect->bottom = rect->top + wholePoints(h);
+    rect->right = wholePoints(static_cast<double>(rect->left) + wholePoints(w));
+    rect->bottom = wholePoints(static_cast<double>(rect->top) + wholePoints(h));
   }
   return Steinberg::kResultTrue;
 }

@@ -117,8 +117,8 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
     if (frame)
     {
       Steinberg::ViewRect sdk = getRect();
-      sdk.right = sdk.left + width;
-      sdk.bottom = sdk.top + height;
+      sdk.right = wholePoints(static_cast<double>(sdk.left) + width);
+      sdk.bottom = wholePoints(static_cast<double>(sdk.top) + height);
       setRect(sdk);
       // What the host may ask for follows the size the frame now has.
       setFixedSize(width, height);
@@ -140,8 +140,8 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
   if (frame)
   {
     Steinberg::ViewRect sdk = getRect();
-    sdk.right = sdk.left + zoomedWidth;
-    sdk.bottom = sdk.top + zoomedHeight;
+    sdk.right = wholePoints(static_cast<double>(sdk.left) + zoomedWidth);
+    sdk.bottom = wholePoints(static_cast<double>(sdk.top) + zoomedHeight);
     setRect(sdk);
     setFixedSize(zoomedWidth, zoomedHeight);
     frame->setSize(zoomedWidth, zoomedHeight);

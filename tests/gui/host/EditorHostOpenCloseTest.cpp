@@ -3,6 +3,8 @@
 // is left after many open/close cycles (nothing: every container, peer, font and bitmap goes).
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "gui/controls/ZEMCustomizableOptionMenuPackageHandler.h"
 #include "gui/host/ZEMFrame.h"
 #include "gui/kit/CZEMBitmapWrapper.h"
@@ -54,6 +56,32 @@ TEST(EditorHost, ConstructionReportsThePanelWithTheStripAboveAsOneFixedSize)
   EXPECT_EQ(proposed.top, 10);
   EXPECT_EQ(proposed.right, 415);
   EXPECT_EQ(proposed.bottom, 622);
+}
+
+TEST(EditorHost, AHostsRectangleBeyondThe32BitRangeIsFittedWithoutOverflow)
+{
+  HostPtr host = makeHost();
+  constexpr int32_t most = std::numeric_limits<int32_t>::max();
+  constexpr int32_t least = std::numeric_limits<int32_t>::min();
+  const struct
+  {
+    Steinberg::ViewRect proposed;
+    Steinberg::ViewRect fitted;
+  } cases[] = {
+      // Wider than an int32 holds: the fixed size from the left edge.
+      {{least, least, most, most}, {least, least, least + 405, least + 612}},
+      // The fixed size from an edge near the top of the range ends at the range's end.
+      {{most - 200, most - 100, most, most}, {most - 200, most - 100, most, most}},
+  };
+  for (const auto& c : cases)
+  {
+    Steinberg::ViewRect r = c.proposed;
+    EXPECT_EQ(host->checkSizeConstraint(&r), Steinberg::kResultTrue);
+    EXPECT_EQ(r.left, c.fitted.left);
+    EXPECT_EQ(r.top, c.fitted.top);
+    EXPECT_EQ(r.right, c.fitted.right);
+    EXPECT_EQ(r.bottom, c.fitted.bottom);
+  }
 }
 
 TEST(EditorHost, ParameterFinderIsOfferedAndFindsNothing)
