@@ -68,6 +68,8 @@ ZEMVST24EffectWrapper::ZEMVST24EffectWrapper (audioMasterCallback audioMaster)
 		pending.store (false, std::memory_order_relaxed);
 	for (auto& value : pseudoValues)
 		value.store (0.0f, std::memory_order_relaxed);
+	for (auto& reading : publishedOutputs)
+		reading.store (0.0, std::memory_order_relaxed);
 
 	masterController.reset (new ZEMVST24MasterController (this));
 	presetState = masterController->getPresetState ();
@@ -89,6 +91,7 @@ ZEMVST24EffectWrapper::ZEMVST24EffectWrapper (audioMasterCallback audioMaster)
 	// The editor object for the effect's whole life; the record announces it.
 	setEditor (new ZEMVST24EditorWrapper (this));
 	processor->resetProcessing ();
+	publishOutputs ();
 	productController->initialize ();
 	constructed = true;
 }
@@ -116,14 +119,18 @@ void ZEMVST24EffectWrapper::setEditor (AEffEditor* newEditor)
 	AudioEffect::setEditor (newEditor);
 }
 
+// The host does not process while it switches processing off or on: the reset engine's
+// readings can be published from here.
 void ZEMVST24EffectWrapper::suspend ()
 {
 	processor->resetProcessing ();
+	publishOutputs ();
 }
 
 void ZEMVST24EffectWrapper::resume ()
 {
 	processor->resetProcessing ();
+	publishOutputs ();
 }
 
 void ZEMVST24EffectWrapper::setSampleRate (float rate)
@@ -251,12 +258,10 @@ void ZEMVST24EffectWrapper::editorIdle ()
 	{
 		if (editorDirty[i].exchange (false, std::memory_order_acquire) && openView)
 			openView->setParameter (i, parameterValues[i].load (std::memory_order_relaxed));
-		double reading = 0.0;
-		if (processor->getOutputValue (i, &reading))
+		// Never the processor itself: it belongs to the audio thread.
+		if (i >= kParamFirstOutput && i <= kParamLastOutput)
 		{
-			if (!std::isfinite (reading))
-				reading = 0.0;
-			reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
+			const double reading = getPublishedOutput (i);
 			if (openView)
 				openView->setParameter (i, reading);
 			if (productController)
@@ -272,6 +277,25 @@ void ZEMVST24EffectWrapper::editorIdle ()
 double ZEMVST24EffectWrapper::getParameterValue (int index) const
 {
 	return isCached (index) ? parameterValues[index].load (std::memory_order_relaxed) : 0.0;
+}
+
+double ZEMVST24EffectWrapper::getPublishedOutput (int id) const
+{
+	if (id < kParamFirstOutput || id > kParamLastOutput)
+		return 0.0;
+	return publishedOutputs[id - kParamFirstOutput].load (std::memory_order_relaxed);
+}
+
+void ZEMVST24EffectWrapper::publishOutputs ()
+{
+	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
+	{
+		double reading = 0.0;
+		if (!processor->getOutputValue (id, &reading) || !std::isfinite (reading))
+			reading = 0.0;
+		reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
+		publishedOutputs[id - kParamFirstOutput].store (reading, std::memory_order_relaxed);
+	}
 }
 
 bool ZEMVST24EffectWrapper::isProcessorDirty (int index) const
@@ -305,6 +329,7 @@ void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32
 	Sample* engineIn[2] = {inputs[0], isInputStereo () ? inputs[1] : nullptr};
 	Sample* engineOut[2] = {outputs[0], isOutputStereo () ? outputs[1] : nullptr};
 	processor->processBlock (engineIn, engineOut, static_cast<int> (sampleFrames));
+	publishOutputs ();
 }
 
 void ZEMVST24EffectWrapper::processReplacing (float** inputs, float** outputs, VstInt32 sampleFrames)

@@ -7,6 +7,7 @@
 #include "tools/aaxhost/PluginModule.h"
 #include "tools/aaxhost/ProcessRun.h"
 #include "tools/aaxhost/StrictHostChecks.h"
+#include "tools/common/CommandLineOptions.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +33,10 @@ extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_o
 }
 
 namespace {
+
+constexpr int kMaxInstances = 256;
+constexpr double kMinTempo = 1.0;
+constexpr double kMaxTempo = 999.0;
 
 void usage (std::FILE* to)
 {
@@ -61,19 +66,39 @@ void usage (std::FILE* to)
 	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n");
 }
 
-bool parseChange (const std::string& text, ProcessOptions::Change& change)
+// One option of process with its value; false, with error set, for a bad value or an unknown
+// option.
+bool takeOption (const std::string& option, const char* value, ProcessOptions& options, std::string& error)
 {
-	const size_t equals = text.rfind ('=');
-	if (equals == std::string::npos || equals == 0)
+	switch (zemtools::parseSharedProcessOption (option, value, options, error))
+	{
+	case zemtools::SharedOption::Parsed:
+		return true;
+	case zemtools::SharedOption::Refused:
 		return false;
-	change.parameterID = text.substr (0, equals);
-	const std::string rest = text.substr (equals + 1);
-	double value = 0, at = 0;
-	const int fields = std::sscanf (rest.c_str (), "%lf@%lf", &value, &at);
-	if (fields < 1)
+	case zemtools::SharedOption::NotShared:
+		break;
+	}
+	if (option == "--instances")
+		return zemtools::parseCount (option, value, 1, kMaxInstances, options.instances, error);
+	if (option == "--tempo")
+		return zemtools::parseNumber (option, value, kMinTempo, kMaxTempo, options.tempo, error);
+	if (option == "--load-chunk")
+		options.loadChunk = value;
+	else if (option == "--save-chunk")
+		options.saveChunk = value;
+	else if (option == "--set")
+	{
+		ProcessOptions::Change change {};
+		if (!zemtools::parseChange (option, value, change.parameterID, change.value, change.atSeconds, error))
+			return false;
+		options.changes.push_back (change);
+	}
+	else
+	{
+		error = "unknown option " + option;
 		return false;
-	change.value = value;
-	change.atSeconds = fields == 2 ? at : 0.0;
+	}
 	return true;
 }
 
@@ -83,58 +108,19 @@ int process (const PluginModule& module, int argc, char** argv)
 	for (int i = 0; i < argc; ++i)
 	{
 		const std::string option = argv[i];
-		const bool hasValue = i + 1 < argc;
+		std::string error;
 		if (option == "--stopped")
 			options.playing = false;
-		else if (!hasValue)
+		else if (i + 1 >= argc)
 		{
 			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
 			return 2;
 		}
-		else if (option == "--in")
-			options.inputFile = argv[++i];
-		else if (option == "--out")
-			options.outputFile = argv[++i];
-		else if (option == "--signal")
-			options.signal = argv[++i];
-		else if (option == "--freq")
-			options.frequency = std::atof (argv[++i]);
-		else if (option == "--level")
-			options.levelDb = std::atof (argv[++i]);
-		else if (option == "--seconds")
-			options.seconds = std::atof (argv[++i]);
-		else if (option == "--rate")
-			options.sampleRate = std::atof (argv[++i]);
-		else if (option == "--block")
-			options.blockSize = std::atoi (argv[++i]);
-		else if (option == "--instances")
-			options.instances = std::atoi (argv[++i]);
-		else if (option == "--tempo")
-			options.tempo = std::atof (argv[++i]);
-		else if (option == "--load-chunk")
-			options.loadChunk = argv[++i];
-		else if (option == "--save-chunk")
-			options.saveChunk = argv[++i];
-		else if (option == "--set")
+		else if (!takeOption (option, argv[++i], options, error))
 		{
-			ProcessOptions::Change change {};
-			if (!parseChange (argv[++i], change))
-			{
-				std::fprintf (stderr, "bad change \"%s\" (ID=VALUE[@SECONDS])\n", argv[i]);
-				return 2;
-			}
-			options.changes.push_back (change);
-		}
-		else
-		{
-			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
+			std::fprintf (stderr, "%s\n", error.c_str ());
 			return 2;
 		}
-	}
-	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0 || options.instances < 1)
-	{
-		std::fprintf (stderr, "rate, seconds, block and instances must be positive\n");
-		return 2;
 	}
 	return runProcess (module, options, stdout, stderr);
 }
@@ -154,24 +140,26 @@ int gui (const PluginModule& module, int argc, char** argv)
 			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
 			return 2;
 		}
-		else if (option == "--signal")
-			options.signal = argv[++i];
-		else if (option == "--seconds")
-			options.seconds = std::atof (argv[++i]);
-		else if (option == "--instances")
-			options.instances = std::atoi (argv[++i]);
-		else if (option == "--png")
-			options.pngFile = argv[++i];
 		else
 		{
-			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
-			return 2;
+			const char* value = argv[++i];
+			std::string error;
+			if (option == "--signal")
+				options.signal = value;
+			else if (option == "--png")
+				options.pngFile = value;
+			else if (option == "--seconds")
+				zemtools::parseNumber (option, value, 0.0, zemtools::OptionRange::kMaxSeconds, options.seconds, error);
+			else if (option == "--instances")
+				zemtools::parseCount (option, value, 1, kMaxInstances, options.instances, error);
+			else
+				error = "unknown option " + option;
+			if (!error.empty ())
+			{
+				std::fprintf (stderr, "%s\n", error.c_str ());
+				return 2;
+			}
 		}
-	}
-	if (options.seconds < 0 || options.instances < 1)
-	{
-		std::fprintf (stderr, "seconds and instances must be positive\n");
-		return 2;
 	}
 	return runGui (module, options, stdout, stderr);
 }

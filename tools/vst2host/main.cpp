@@ -1,6 +1,7 @@
 // zem-vst2host: a small command-line VST2 host. Lists what a plug-in offers, runs audio (a WAV
 // file or a generated signal) through it, saves and loads its chunk, and checks it the way
 // strict hosts do.
+#include "tools/common/CommandLineOptions.h"
 #include "tools/common/SignalGenerator.h"
 #include "tools/vst2host/StereoBlock.h"
 #include "tools/vst2host/Vst2EditorSession.h"
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <thread>
 
@@ -88,14 +90,42 @@ int list (Vst2Instance& instance)
 	return 0;
 }
 
-bool parseChange (const char* text, Vst2ProcessOptions::Change& change)
+bool parseChange (const std::string& option, const char* text, Vst2ProcessOptions::Change& change, std::string& error)
 {
-	int index = 0;
-	double value = 0, at = 0;
-	const int fields = std::sscanf (text, "%d=%lf@%lf", &index, &value, &at);
-	if (fields < 2)
+	std::string index;
+	return zemtools::parseChange (option, text, index, change.value, change.atSeconds, error) &&
+	       zemtools::parseCount (option, index.c_str (), 0, std::numeric_limits<int>::max (), change.index, error);
+}
+
+// One option of process with its value; false, with error set, for a bad value or an unknown
+// option.
+bool takeOption (const std::string& option, const char* value, Vst2ProcessOptions& options, std::string& error)
+{
+	switch (zemtools::parseSharedProcessOption (option, value, options, error))
+	{
+	case zemtools::SharedOption::Parsed:
+		return true;
+	case zemtools::SharedOption::Refused:
 		return false;
-	change = {index, value, fields == 3 ? at : 0.0};
+	case zemtools::SharedOption::NotShared:
+		break;
+	}
+	if (option == "--load-chunk")
+		options.loadChunk = value;
+	else if (option == "--save-chunk")
+		options.saveChunk = value;
+	else if (option == "--set")
+	{
+		Vst2ProcessOptions::Change change {};
+		if (!parseChange (option, value, change, error))
+			return false;
+		options.changes.push_back (change);
+	}
+	else
+	{
+		error = "unknown option " + option;
+		return false;
+	}
 	return true;
 }
 
@@ -115,47 +145,12 @@ int process (Vst2Instance& instance, int argc, char** argv)
 			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
 			return 2;
 		}
-		const char* value = argv[++i];
-		if (option == "--in")
-			options.inputFile = value;
-		else if (option == "--out")
-			options.outputFile = value;
-		else if (option == "--signal")
-			options.signal = value;
-		else if (option == "--freq")
-			options.frequency = std::atof (value);
-		else if (option == "--level")
-			options.levelDb = std::atof (value);
-		else if (option == "--seconds")
-			options.seconds = std::atof (value);
-		else if (option == "--rate")
-			options.sampleRate = std::atof (value);
-		else if (option == "--block")
-			options.blockSize = std::atoi (value);
-		else if (option == "--load-chunk")
-			options.loadChunk = value;
-		else if (option == "--save-chunk")
-			options.saveChunk = value;
-		else if (option == "--set")
+		std::string error;
+		if (!takeOption (option, argv[++i], options, error))
 		{
-			Vst2ProcessOptions::Change change {};
-			if (!parseChange (value, change))
-			{
-				std::fprintf (stderr, "bad change \"%s\" (INDEX=VALUE[@SECONDS])\n", value);
-				return 2;
-			}
-			options.changes.push_back (change);
-		}
-		else
-		{
-			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
+			std::fprintf (stderr, "%s\n", error.c_str ());
 			return 2;
 		}
-	}
-	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0)
-	{
-		std::fprintf (stderr, "rate, seconds and block must be positive\n");
-		return 2;
 	}
 	return runVst2Process (instance, options, stdout, stderr);
 }
@@ -170,17 +165,31 @@ int editor (Vst2Instance& instance, int argc, char** argv)
 		const std::string option = argv[i];
 		const char* value = argv[i + 1];
 		Vst2ProcessOptions::Change change {};
+		std::string error;
 		if (option == "--signal")
 			signal = value;
 		else if (option == "--seconds")
-			seconds = std::atof (value);
+		{
+			if (!zemtools::parseNumber (option, value, 0.0, zemtools::OptionRange::kMaxSeconds, seconds, error))
+			{
+				std::fprintf (stderr, "%s\n", error.c_str ());
+				return 2;
+			}
+		}
 		else if (option == "--png")
 			png = value;
-		else if (option == "--set" && parseChange (value, change))
+		else if (option == "--set")
+		{
+			if (!parseChange (option, value, change, error))
+			{
+				std::fprintf (stderr, "%s\n", error.c_str ());
+				return 2;
+			}
 			changes.push_back (change);
+		}
 		else
 		{
-			std::fprintf (stderr, "unknown or incomplete option %s\n", option.c_str ());
+			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
 			return 2;
 		}
 	}
@@ -190,9 +199,9 @@ int editor (Vst2Instance& instance, int argc, char** argv)
 		return 2;
 	}
 	zemtools::SignalGenerator::Kind kind {};
-	if (!zemtools::SignalGenerator::kindFromName (signal, kind) || !(seconds >= 0.0))
+	if (!zemtools::SignalGenerator::kindFromName (signal, kind))
 	{
-		std::fprintf (stderr, "bad signal or length\n");
+		std::fprintf (stderr, "unknown signal \"%s\"\n", signal.c_str ());
 		return 2;
 	}
 	if (!HostEditorWindow::displayAvailable ())

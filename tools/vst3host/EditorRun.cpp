@@ -1,6 +1,7 @@
 // The host's editor mode.
 #include "tools/vst3host/EditorRun.h"
 
+#include "tools/common/CommandLineOptions.h"
 #include "tools/vst3host/AudioThread.h"
 #include "tools/vst3host/EditorWindow.h"
 #include "tools/vst3host/HostRunLoop.h"
@@ -91,15 +92,27 @@ bool parseEditorOptions (int argc, char** argv, EditorOptions& options, std::str
 		if (option == "--png")
 			options.pngFile = value;
 		else if (option == "--zoom")
-			options.zoom = std::atof (value);
+		{
+			if (!zemtools::parseNumber (option, value, 0.7, 4.0, options.zoom, error))
+				return false;
+		}
 		else if (option == "--signal")
 			options.signal = value;
 		else if (option == "--seconds")
-			options.seconds = std::atof (value);
+		{
+			if (!zemtools::parseNumber (option, value, 0.0, zemtools::OptionRange::kMaxSeconds, options.seconds, error))
+				return false;
+		}
 		else if (option == "--instances")
-			options.instances = std::atoi (value);
+		{
+			if (!zemtools::parseCount (option, value, 1, 16, options.instances, error))
+				return false;
+		}
 		else if (option == "--reopen")
-			options.reopen = std::atoi (value);
+		{
+			if (!zemtools::parseCount (option, value, 0, 1000, options.reopen, error))
+				return false;
+		}
 		else if (option == "--click")
 		{
 			EditorOptions::Click click {};
@@ -119,12 +132,6 @@ bool parseEditorOptions (int argc, char** argv, EditorOptions& options, std::str
 	zemtools::SignalGenerator::Kind kind;
 	if (!zemtools::SignalGenerator::kindFromName (options.signal, kind))
 		error = "unknown signal \"" + options.signal + "\"";
-	else if (options.instances < 1 || options.instances > 16)
-		error = "--instances takes 1 to 16";
-	else if (options.reopen < 0)
-		error = "--reopen takes a count of 0 or more";
-	else if (options.zoom != 0.0 && !(options.zoom >= 0.7 && options.zoom <= 4.0))
-		error = "--zoom takes a factor from 0.7 to 4.0";
 	return error.empty ();
 }
 

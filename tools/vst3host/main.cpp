@@ -1,6 +1,7 @@
 // zem-vst3host: a small command-line VST3 host. Lists what a bundle offers, runs audio (a WAV file
 // or a generated signal) through it and prints the meter readings, saves and loads its state,
 // and checks it the way strict hosts do.
+#include "tools/common/CommandLineOptions.h"
 #include "tools/vst3host/EditorRun.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/PluginModule.h"
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <string>
 
 using namespace Steinberg;
@@ -99,14 +101,46 @@ int list (PluginModule& module)
 	return 0;
 }
 
-bool parseChange (const char* text, ProcessOptions::Change& change)
+bool parseChange (const std::string& option, const char* text, ProcessOptions::Change& change, std::string& error)
 {
-	unsigned id = 0;
-	double value = 0, at = 0;
-	const int fields = std::sscanf (text, "%u=%lf@%lf", &id, &value, &at);
-	if (fields < 2)
+	std::string id;
+	int number = 0;
+	if (!zemtools::parseChange (option, text, id, change.value, change.atSeconds, error) ||
+	    !zemtools::parseCount (option, id.c_str (), 0, std::numeric_limits<int>::max (), number, error))
 		return false;
-	change = {id, value, fields == 3 ? at : 0.0};
+	change.id = static_cast<Vst::ParamID> (number);
+	return true;
+}
+
+// One option of process with its value; false, with error set, for a bad value or an unknown
+// option.
+bool takeOption (const std::string& option, const char* value, ProcessOptions& options, std::string& error)
+{
+	switch (zemtools::parseSharedProcessOption (option, value, options, error))
+	{
+	case zemtools::SharedOption::Parsed:
+		return true;
+	case zemtools::SharedOption::Refused:
+		return false;
+	case zemtools::SharedOption::NotShared:
+		break;
+	}
+	if (option == "--load-state")
+		options.loadState = value;
+	else if (option == "--save-state")
+		options.saveState = value;
+	else if (option == "--set")
+	{
+		ProcessOptions::Change change {};
+		if (!parseChange (option, value, change, error))
+			return false;
+		options.changes.push_back (change);
+	}
+	else
+	{
+		error = "unknown option " + option;
+		return false;
+	}
 	return true;
 }
 
@@ -127,46 +161,15 @@ int process (PluginModule& module, int argc, char** argv)
 			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
 			return 2;
 		}
-		else if (option == "--in")
-			options.inputFile = argv[++i];
-		else if (option == "--out")
-			options.outputFile = argv[++i];
-		else if (option == "--signal")
-			options.signal = argv[++i];
-		else if (option == "--freq")
-			options.frequency = std::atof (argv[++i]);
-		else if (option == "--level")
-			options.levelDb = std::atof (argv[++i]);
-		else if (option == "--seconds")
-			options.seconds = std::atof (argv[++i]);
-		else if (option == "--rate")
-			options.sampleRate = std::atof (argv[++i]);
-		else if (option == "--block")
-			options.blockSize = std::atoi (argv[++i]);
-		else if (option == "--load-state")
-			options.loadState = argv[++i];
-		else if (option == "--save-state")
-			options.saveState = argv[++i];
-		else if (option == "--set")
-		{
-			ProcessOptions::Change change {};
-			if (!parseChange (argv[++i], change))
-			{
-				std::fprintf (stderr, "bad change \"%s\" (ID=VALUE[@SECONDS])\n", argv[i]);
-				return 2;
-			}
-			options.changes.push_back (change);
-		}
 		else
 		{
-			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
-			return 2;
+			std::string error;
+			if (!takeOption (option, argv[++i], options, error))
+			{
+				std::fprintf (stderr, "%s\n", error.c_str ());
+				return 2;
+			}
 		}
-	}
-	if (options.sampleRate <= 0 || options.seconds < 0 || options.blockSize <= 0)
-	{
-		std::fprintf (stderr, "rate, seconds and block must be positive\n");
-		return 2;
 	}
 	std::string error;
 	auto instance = PluginInstance::create (module.factory (), error);

@@ -134,6 +134,11 @@ void processInstance (ZEM_AAX_AlgorithmContext& context)
 		*context.latency = processor.getLatencySamples ();
 	processor.setMasterAudioProcessor (&master);
 
+	// Block 21's mailboxes: a length field is set only by the side that fills its mailbox, and
+	// only while it is empty, and cleared only by the side that empties it, so neither side's
+	// write can undo the other's. A message for the controller waits in the services object
+	// while the controller has not taken the previous one.
+	bool keepMessage = false;
 	if (AlgorithmMessageBlock* messages = context.messages)
 	{
 		if (messages->toProcessorLength != 0)
@@ -145,11 +150,16 @@ void processInstance (ZEM_AAX_AlgorithmContext& context)
 		}
 		if (master.messageLength > 0 && master.messageLength <= kMaxServiceMessageSize)
 		{
-			messages->toControllerLength = master.messageLength;
-			std::memcpy (messages->toController, master.message, static_cast<size_t> (master.messageLength));
+			if (messages->toControllerLength == 0)
+			{
+				std::memcpy (messages->toController, master.message, static_cast<size_t> (master.messageLength));
+				messages->toControllerLength = master.messageLength;   // the bytes first, then their length
+			}
+			else
+				keepMessage = true;
 		}
 	}
-	if (master.messageLength != 0)
+	if (master.messageLength != 0 && !keepMessage)
 	{
 		std::memset (master.message, 0, sizeof (master.message));
 		master.messageLength = 0;

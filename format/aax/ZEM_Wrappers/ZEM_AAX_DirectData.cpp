@@ -104,28 +104,44 @@ AAX_Result ZEM_AAX_DirectData::carryParameters (ZEM_AAX_ControllerWrapper& wrapp
 
 AAX_Result ZEM_AAX_DirectData::carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access)
 {
+	// Block 21 is a mailbox each way. The algorithm fills the one to the controller while it is
+	// empty and empties the one to the processor; the timer empties the first (its length only)
+	// and fills the second while it is empty. Each side writes nothing else, so whatever the
+	// algorithm does between this read and the writes below stays as it left it.
 	AlgorithmMessageBlock& copy = *wrapper.messageBlock;
 	const AAX_Result read = access.ReadPortDirect (kFieldMessages, 0, sizeof (AlgorithmMessageBlock), &copy);
 	if (read != AAX_SUCCESS)
 		return read;
+	AAX_Result result = AAX_SUCCESS;
 	if (copy.toControllerLength != 0)
 	{
 		// The length comes from shared memory: only a length the buffer can hold is believed.
 		const int64_t length = copy.toControllerLength;
 		if (length > 0 && length <= kMaxServiceMessageSize && wrapper.productController)
 			wrapper.productController->receiveMessageFromProcessor (copy.toController, static_cast<int> (length));
-		copy.toControllerLength = 0;
-		std::memset (copy.toController, 0, sizeof (copy.toController));
+		const int64_t none = 0;
+		result = access.WritePortDirect (kFieldMessages, static_cast<uint32_t> (offsetof (AlgorithmMessageBlock, toControllerLength)),
+		                                 sizeof (none), &none);
 	}
-	std::memcpy (copy.toProcessor, wrapper.outgoingMessage, sizeof (copy.toProcessor));
-	copy.toProcessorLength = wrapper.outgoingLength;
-	std::memset (wrapper.outgoingMessage, 0, sizeof (wrapper.outgoingMessage));
-	wrapper.outgoingLength = 0;
-	const AAX_Result written = access.WritePortDirect (kFieldMessages, 0, sizeof (AlgorithmMessageBlock), &copy);
-	if (copy.toProcessorLength != 0)
+	// A message the algorithm has not taken yet is not overwritten: ours waits for the next wake-up.
+	if (wrapper.outgoingLength > 0 && copy.toProcessorLength == 0)
 	{
-		std::memset (copy.toProcessor, 0, sizeof (copy.toProcessor));
-		copy.toProcessorLength = 0;
+		const int64_t length = wrapper.outgoingLength;
+		// The bytes first, the length that announces them last.
+		AAX_Result step = access.WritePortDirect (kFieldMessages, static_cast<uint32_t> (offsetof (AlgorithmMessageBlock, toProcessor)),
+		                                          static_cast<uint32_t> (length), wrapper.outgoingMessage);
+		if (step == AAX_SUCCESS)
+			step = access.WritePortDirect (kFieldMessages,
+			                               static_cast<uint32_t> (offsetof (AlgorithmMessageBlock, toProcessorLength)),
+			                               sizeof (length), &length);
+		if (step != AAX_SUCCESS)
+			result = step;   // kept for the next wake-up
+		else
+		{
+			std::memset (wrapper.outgoingMessage, 0, sizeof (wrapper.outgoingMessage));
+			wrapper.outgoingLength = 0;
+		}
 	}
-	return written;
+	std::memset (&copy, 0, sizeof (copy));   // the wrapper's copy keeps nothing between wake-ups
+	return result;
 }

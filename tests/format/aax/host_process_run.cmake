@@ -63,6 +63,8 @@ run_host(FALSE process "${BUNDLE}" --in "${WORK}/missing.wav")
 run_host(FALSE process "${BUNDLE}" --set nonsense)
 run_host(FALSE process "${BUNDLE}" --instances 0)
 run_host(FALSE process "${BUNDLE}" --load-chunk "${WORK}/missing")
+include("${CMAKE_CURRENT_LIST_DIR}/../host_option_refusals.cmake")
+zem_check_refused_options("${HOST}" "${BUNDLE}" "2: Zoom" gui)
 run_host(FALSE describe "${WORK}/missing.aaxplugin")
 
 # The editor: open in an X11 window of a private Xvfb server while a signal runs, read back as a

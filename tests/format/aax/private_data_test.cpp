@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -169,6 +170,129 @@ TEST (AAXPrivateData, MessagesTravelBothWaysThroughBlock21)
 		EXPECT_EQ (product.messages.size (), 1u) << length;
 		EXPECT_EQ (messages.toControllerLength, 0);
 	}
+}
+
+// The host's direct access for one wake-up, with the algorithm running in between: after the
+// timer has read the message block, and before its first write to any block, `algorithm` runs
+// once, as the audio thread may run between the two on a real host.
+class InterleavingAccess : public AAX_IPrivateDataAccess
+{
+public:
+	InterleavingAccess (AAX_IPrivateDataAccess& host, std::function<void ()> algorithm)
+	: host (host), algorithm (std::move (algorithm))
+	{
+	}
+	AAX_Result ReadPortDirect (AAX_CFieldIndex field, uint32_t offset, uint32_t size, void* out) override
+	{
+		messagesRead = messagesRead || field == kFieldMessages;
+		return host.ReadPortDirect (field, offset, size, out);
+	}
+	AAX_Result WritePortDirect (AAX_CFieldIndex field, uint32_t offset, uint32_t size, const void* in) override
+	{
+		runAlgorithmOnce ();
+		return host.WritePortDirect (field, offset, size, in);
+	}
+	// For a wake-up that writes nothing after its read: the algorithm runs after it instead.
+	void runAlgorithmOnce ()
+	{
+		if (messagesRead && !ran)
+		{
+			ran = true;
+			algorithm ();
+		}
+	}
+	bool ran = false;
+
+private:
+	AAX_IPrivateDataAccess& host;
+	std::function<void ()> algorithm;
+	bool messagesRead = false;
+};
+
+TEST (AAXPrivateData, WhatTheAlgorithmWritesDuringAWakeUpStays)
+{
+	const char fromController[] = {1, 2, 3, 4, 5};
+	const char fromProcessor[] = "processor says hello";
+	const char earlier[] = "an earlier message";
+	struct Case
+	{
+		const char* name;
+		bool controllerSends;        // the wake-up has a message of its own to post
+		bool processorHadSent;       // the block holds a message for the controller at the read
+	};
+	const Case cases[] = {
+		{"the wake-up posts while the algorithm posts", true, false},
+		{"the wake-up takes a message while the algorithm posts the next", false, true},
+		{"both", true, true},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE (c.name);
+		aaxtest::InProcessPlugin plugin;
+		aaxtest::RecordingController& product = plugin.recordProduct ();
+		ZEM_AAX_ControllerWrapper& w = plugin.wrapper ();
+		AlgorithmMessageBlock& messages = messageBlock (plugin);
+		ZEM_AAX_MasterAudioEffectWrapper& master = *parameterBlock (plugin).wrapper ();
+		if (c.processorHadSent)
+		{
+			ASSERT_TRUE (master.sendMessageToController (earlier, sizeof (earlier)));
+			plugin.host ().process (64);
+		}
+		if (c.controllerSends)
+		{
+			ASSERT_TRUE (w.sendMessageToProcessor (fromController, sizeof (fromController)));
+		}
+
+		InterleavingAccess access (plugin.host (), [&] {
+			ASSERT_TRUE (master.sendMessageToController (fromProcessor, sizeof (fromProcessor)));
+			plugin.host ().process (64);
+		});
+		EXPECT_EQ (plugin.host ().directData ()->TimerWakeup (&access), AAX_SUCCESS);
+		access.runAlgorithmOnce ();
+		ASSERT_TRUE (access.ran);
+
+		// Ours is in the block for the algorithm; the algorithm's own reaches the controller,
+		// after any it had sent before, once the audio and the timer have run again.
+		if (c.controllerSends)
+		{
+			EXPECT_EQ (messages.toProcessorLength, static_cast<int64_t> (sizeof (fromController)));
+			EXPECT_EQ (std::memcmp (messages.toProcessor, fromController, sizeof (fromController)), 0);
+		}
+		plugin.host ().process (64);
+		EXPECT_EQ (messages.toProcessorLength, 0);
+		ASSERT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
+		std::vector<std::vector<char>> expected;
+		if (c.processorHadSent)
+			expected.emplace_back (earlier, earlier + sizeof (earlier));
+		expected.emplace_back (fromProcessor, fromProcessor + sizeof (fromProcessor));
+		EXPECT_EQ (product.messages, expected);
+	}
+}
+
+TEST (AAXPrivateData, AMessageTheAlgorithmHasNotTakenIsNeitherDroppedNorOverwritten)
+{
+	aaxtest::InProcessPlugin plugin;
+	ZEM_AAX_ControllerWrapper& w = plugin.wrapper ();
+	AlgorithmMessageBlock& messages = messageBlock (plugin);
+	const char first[] = {1, 2, 3};
+	const char second[] = {7, 8, 9, 10};
+	ASSERT_TRUE (w.sendMessageToProcessor (first, sizeof (first)));
+	ASSERT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
+	// No audio ran: a wake-up with nothing new leaves the message where it is.
+	ASSERT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
+	EXPECT_EQ (messages.toProcessorLength, static_cast<int64_t> (sizeof (first)));
+	EXPECT_EQ (std::memcmp (messages.toProcessor, first, sizeof (first)), 0);
+	// A newer message waits until the algorithm has taken the first.
+	ASSERT_TRUE (w.sendMessageToProcessor (second, sizeof (second)));
+	ASSERT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
+	EXPECT_EQ (messages.toProcessorLength, static_cast<int64_t> (sizeof (first)));
+	EXPECT_EQ (std::memcmp (messages.toProcessor, first, sizeof (first)), 0);
+	plugin.host ().process (64);
+	EXPECT_EQ (messages.toProcessorLength, 0);
+	ASSERT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
+	EXPECT_EQ (messages.toProcessorLength, static_cast<int64_t> (sizeof (second)));
+	EXPECT_EQ (std::memcmp (messages.toProcessor, second, sizeof (second)), 0);
+	EXPECT_EQ (w.outgoingLength, 0);
 }
 
 } // namespace

@@ -1,6 +1,5 @@
 // The VST2 deliverable against the VST3 deliverable: for the same input the same meter readings
-// (VST3 through its bundle's output parameters, VST2 as its editor's idle reads them from the
-// processor), and the same parameter names and display texts within the VST2 length limits.
+// (VST3 through its bundle's output parameters, VST2 as its editor's idle shows them), and the same parameter names and display texts within the VST2 length limits.
 #include "tests/format/vst2/RecordingHost.h"
 #include "tests/format/vst3/support/HostFixture.h"
 
@@ -48,6 +47,8 @@ TEST_P (Agreement, MetersReadTheSameAsTheVst3Deliverable)
 	record->dispatcher (record, effSetSampleRate, 0, 0, nullptr, 48000.0f);
 	record->dispatcher (record, effSetBlockSize, 0, kBlock, nullptr, 0.0f);
 	record->dispatcher (record, effMainsChanged, 0, 1, nullptr, 0.0f);
+	vst2test::RecordingView view;
+	vst2.setOpenView (&view);
 	std::vector<float> in[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
 	std::vector<float> out[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
 	float* ins[2] = {in[0].data (), in[1].data ()};
@@ -65,16 +66,17 @@ TEST_P (Agreement, MetersReadTheSameAsTheVst3Deliverable)
 			in[1][static_cast<size_t> (frame)] = static_cast<float> (right);
 		});
 		record->processReplacing (record, ins, outs, kBlock);
-		// Each block's readings, as both deliverables take them after every block.
+		// Each block's readings, as the VST2 editor's idle shows them after it.
+		view.received.clear ();
+		vst2.editorIdle ();
 		for (int id = 10; id <= 19; ++id)
 		{
-			double reading = 0.0;
-			ASSERT_TRUE (vst2.getProcessor ()->getOutputValue (id, &reading));
-			reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
-			ASSERT_NEAR (reading, lastOutput (static_cast<Steinberg::Vst::ParamID> (id)), 1e-9)
+			ASSERT_TRUE (view.got (id)) << "meter " << id;
+			ASSERT_NEAR (view.last (id), lastOutput (static_cast<Steinberg::Vst::ParamID> (id)), 1e-9)
 				<< "meter " << id << " after block " << b;
 		}
 	}
+	vst2.setOpenView (nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P (KnownSignals, Agreement, ::testing::ValuesIn (kSignals),

@@ -1,0 +1,192 @@
+// The meter readings the VST2 editor's idle shows, with the host's idles and processing calls
+// interleaved as hosts interleave them: on one thread in any order, and on two threads at once.
+// Whatever the order, an idle shows the readings the processor gives when its outputs are read
+// after every block (as the VST3 and AAX deliverables read them), as of the last block done.
+#include "tests/format/vst2/RecordingHost.h"
+
+#include "core/ParameterIds.h"
+#include "core/ZEMAlgorithmsTesterEffect.h"
+#include "format/vst2/ZEMVST24EffectWrapper.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <atomic>
+#include <cmath>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using vst2test::RecordingView;
+
+constexpr int kBlock = 480;
+constexpr float kRate = 48000.0f;
+// The meters 10..19; output 20 names each instance's goniometer buffer and differs between them.
+constexpr int kLastMeter = kParamBalance;
+constexpr int kMeterCount = kLastMeter - kParamFirstOutput + 1;
+using Readings = std::array<double, kMeterCount>;
+
+// A host callback that records nothing: the audio thread of the threaded test may not share the
+// recording host's list with the GUI thread.
+VstIntPtr quietHost (AEffect*, VstInt32 opcode, VstInt32, VstIntPtr, void*, float)
+{
+	return opcode == audioMasterVersion ? 2400 : 0;
+}
+
+// Block b: a 1 kHz sine whose amplitude falls from block to block, so the level meters' peaks
+// fall too, and a reading that kept an older peak would be seen.
+void fillBlock (int b, std::vector<float>& left, std::vector<float>& right)
+{
+	const double amplitude = 0.9 / (1.0 + b);
+	for (int i = 0; i < kBlock; ++i)
+	{
+		const double t = static_cast<double> (b * kBlock + i) / static_cast<double> (kRate);
+		left[static_cast<size_t> (i)] = static_cast<float> (amplitude * std::sin (6.283185307179586 * 1000.0 * t));
+		right[static_cast<size_t> (i)] = static_cast<float> (0.5 * amplitude * std::sin (6.283185307179586 * 700.0 * t));
+	}
+}
+
+// The processor on its own, its outputs read after every block.
+class Reference
+{
+public:
+	Reference ()
+	{
+		processor.setSampleRate (kRate);
+		processor.resetProcessing ();
+	}
+	void run (int b)
+	{
+		std::vector<float> in[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
+		std::vector<float> out[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
+		fillBlock (b, in[0], in[1]);
+		float* ins[2] = {in[0].data (), in[1].data ()};
+		float* outs[2] = {out[0].data (), out[1].data ()};
+		processor.processBlock (ins, outs, kBlock);
+		for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
+		{
+			double value = 0.0;
+			EXPECT_TRUE (processor.getOutputValue (id, &value));
+			if (id <= kLastMeter)
+				readings[static_cast<size_t> (id - kParamFirstOutput)] = std::min (1.0, std::max (0.0, value));
+		}
+	}
+	Readings readings {};
+
+private:
+	ZEMAlgorithmsTesterEffect processor;
+};
+
+// A VST2 effect as a host drives it, with a recording view for what its idles show.
+class HostedEffect
+{
+public:
+	HostedEffect () : effect (&quietHost), record (effect.getAeffect ())
+	{
+		record->dispatcher (record, effSetSampleRate, 0, 0, nullptr, kRate);
+		record->dispatcher (record, effSetBlockSize, 0, kBlock, nullptr, 0.0f);
+		record->dispatcher (record, effMainsChanged, 0, 1, nullptr, 0.0f);
+		effect.setOpenView (&view);
+	}
+	~HostedEffect () { effect.setOpenView (nullptr); }
+	void run (int b)
+	{
+		fillBlock (b, in[0], in[1]);
+		float* ins[2] = {in[0].data (), in[1].data ()};
+		float* outs[2] = {out[0].data (), out[1].data ()};
+		record->processReplacing (record, ins, outs, kBlock);
+	}
+	Readings idle ()
+	{
+		view.received.clear ();
+		effect.editorIdle ();
+		Readings shown {};
+		for (int id = kParamFirstOutput; id <= kLastMeter; ++id)
+			shown[static_cast<size_t> (id - kParamFirstOutput)] = view.last (id);
+		return shown;
+	}
+
+	ZEMVST24EffectWrapper effect;
+	AEffect* record;
+	RecordingView view;
+	std::vector<float> in[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
+	std::vector<float> out[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
+};
+
+void expectSame (const Readings& shown, const Readings& expected, const std::string& when)
+{
+	for (int k = 0; k < kMeterCount; ++k)
+		EXPECT_DOUBLE_EQ (shown[static_cast<size_t> (k)], expected[static_cast<size_t> (k)])
+			<< "meter " << kParamFirstOutput + k << " " << when;
+}
+
+struct IdleSchedule
+{
+	const char* name;
+	// Idles after block b (0-based) of 12: idlesAfter (b) of them.
+	int (*idlesAfter) (int b);
+};
+
+const IdleSchedule kSchedules[] = {
+	{"after every block", [] (int) { return 1; }},
+	{"after every third block", [] (int b) { return b % 3 == 2 ? 1 : 0; }},
+	{"only after the last block", [] (int b) { return b == 11 ? 1 : 0; }},
+	{"three in a row after every other block", [] (int b) { return b % 2 == 1 ? 3 : 0; }},
+};
+
+TEST (EditorMeters, AnIdleShowsTheReadingsOfTheLastBlockWhenEverItComes)
+{
+	for (const IdleSchedule& schedule : kSchedules)
+	{
+		SCOPED_TRACE (schedule.name);
+		HostedEffect hosted;
+		Reference reference;
+		for (int b = 0; b < 12; ++b)
+		{
+			hosted.run (b);
+			reference.run (b);
+			for (int n = 0; n < schedule.idlesAfter (b); ++n)
+				expectSame (hosted.idle (), reference.readings, "at idle " + std::to_string (n) + " after block " + std::to_string (b));
+		}
+	}
+}
+
+TEST (EditorMeters, IdlesOnTheGuiThreadWhileTheAudioThreadProcesses)
+{
+	constexpr int kBlocks = 400;
+	HostedEffect hosted;
+	std::atomic<bool> audioDone {false};
+	std::atomic<int> idles {0};
+	// Every third block waits for an idle after the previous one, so idles keep falling between
+	// and into the blocks however the two threads are scheduled, and some blocks pass unseen.
+	std::thread audio ([&] {
+		for (int b = 0; b < kBlocks; ++b)
+		{
+			const int seen = idles.load ();
+			while (b % 3 == 0 && idles.load () == seen)
+				std::this_thread::yield ();
+			hosted.run (b % 24);
+		}
+		audioDone.store (true);
+	});
+	bool allInRange = true;
+	while (!audioDone.load ())
+	{
+		for (double value : hosted.idle ())
+			allInRange = allInRange && value >= 0.0 && value <= 1.0;
+		idles.fetch_add (1);
+	}
+	audio.join ();
+	EXPECT_TRUE (allInRange);
+	EXPECT_GE (idles.load (), kBlocks / 3);
+
+	// However the idles fell between the blocks, the last block's readings are what shows now.
+	Reference reference;
+	for (int b = 0; b < kBlocks; ++b)
+		reference.run (b % 24);
+	expectSame (hosted.idle (), reference.readings, "after the audio thread's last block");
+}
+
+} // namespace
