@@ -6,8 +6,8 @@
 
 // Set by the build (YYMMDDHHMM, UTC, or from SOURCE_DATE_EPOCH); without it the page shows its
 // placeholder.
-#ifndef ZEM_VST3_BUILD_STAMP
-#define ZEM_VST3_BUILD_STAMP nullptr
+#ifndef ZEM_BUILD_STAMP
+#define ZEM_BUILD_STAMP nullptr
 #endif
 
 namespace Corvelind {
@@ -18,7 +18,7 @@ void setUpZEMVST3EditorHost ()
 	settings.idleHandlerTicksOpenEditors = false;
 	settings.productEditorFactory = &createAlgorithmsTesterEditor;
 	// The configuration page's version text: this build's time and the format's tag.
-	settings.versionBuildStamp = ZEM_VST3_BUILD_STAMP;
+	settings.versionBuildStamp = ZEM_BUILD_STAMP;
 	settings.versionFormatTag = "vst3";
 }
 

@@ -19,6 +19,11 @@
 
 #include <cmath>
 
+// Set by the build (YYMMDDHHMM, UTC); without it the configuration page shows its placeholder.
+#ifndef ZEM_BUILD_STAMP
+#define ZEM_BUILD_STAMP nullptr
+#endif
+
 namespace {
 
 // A custom meter carries its reading plus this; anything outside [0.1, 1.1] is no reading.
@@ -30,7 +35,8 @@ uint32_t openViews = 0;
 
 // What differs in the editor host and the panel for this deliverable, set when the module
 // loads: the idle handler ticks every open editor (the AAX editor's own timer never runs), the
-// panel is the product's, and the About box credits the AAX format.
+// panel is the product's, the configuration page shows this build's time and the "aax" tag,
+// and the About box credits the AAX format.
 struct AAXEditorSettingsAtLoad
 {
 	AAXEditorSettingsAtLoad ()
@@ -38,6 +44,8 @@ struct AAXEditorSettingsAtLoad
 		Corvelind::ZEMEditorHostSettings& settings = Corvelind::editorHostSettings ();
 		settings.idleHandlerTicksOpenEditors = true;
 		settings.productEditorFactory = &createAlgorithmsTesterEditor;
+		settings.versionBuildStamp = ZEM_BUILD_STAMP;
+		settings.versionFormatTag = "aax";
 		setAboutBoxFormat (AboutBoxFormat::Aax);
 	}
 };
