@@ -72,12 +72,15 @@ void EditorSession::run (int milliseconds)
 {
 	using Clock = std::chrono::steady_clock;
 	const auto blockTime = std::chrono::microseconds (static_cast<int64_t> (kBlock * 1e6 / kRate));
-	const auto end = Clock::now () + std::chrono::milliseconds (milliseconds);
+	// The whole span of audio is processed, paced to real time where the machine keeps up: a
+	// slow run (a loaded machine, a sanitizer build) plays late rather than short, so what the
+	// meters read at the end does not depend on the machine.
+	const int64_t blocks = (static_cast<int64_t> (milliseconds) * static_cast<int64_t> (kRate) / 1000 + kBlock - 1) / kBlock;
 	auto next = Clock::now ();
 	std::vector<HostInstance*> running;
 	for (Entry& entry : entries)
 		running.push_back (entry.instance);
-	while (Clock::now () < end)
+	for (int64_t block = 0; block < blocks; ++block)
 	{
 		for (Entry& entry : entries)
 			for (int frame = 0; frame < kBlock; ++frame)
