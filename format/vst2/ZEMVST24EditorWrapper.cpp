@@ -202,12 +202,15 @@ Steinberg::tresult PLUGIN_API ZEMVST24EditorWrapper::resizeView(Steinberg::IPlug
   const Steinberg::int32 height = newSize->getHeight();
   if (width == viewWidth && height == viewHeight)
     return Steinberg::kResultOk;
-  if (parentWindow)
-    setWindowSizeKeepingPosition(parentWindow, width, height);
-  if (owner)
-    owner->sizeWindow(width, height);
+  // The new size first: hosts ask get-rect while they handle the request.
   viewWidth = width;
   viewHeight = height;
+  // A host that agrees resizes its own window; resizing it behind its back as well undoes
+  // the host's work in embedding hosts (a GTK socket shrinks back to the size it last saw).
+  // Only for a host that refuses does the plug-in resize the host's window itself.
+  const bool hostResized = owner && owner->sizeWindow(width, height);
+  if (!hostResized && parentWindow)
+    setWindowSizeKeepingPosition(parentWindow, width, height);
   // The same answer as for a request without a view or size.
   return Steinberg::kResultFalse;
 }

@@ -11,9 +11,20 @@ std::vector<RecordedCall>& recordedCalls ()
 	return calls;
 }
 
-VstIntPtr recordingHost (AEffect* /*effect*/, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* /*ptr*/, float opt)
+VstIntPtr sizeWindowAnswer = 1;
+ERect rectDuringSizeWindow {};
+
+VstIntPtr recordingHost (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* /*ptr*/, float opt)
 {
 	recordedCalls ().push_back ({opcode, index, value, opt});
+	if (opcode == audioMasterSizeWindow)
+	{
+		// Hosts commonly ask for the editor's rectangle while they resize.
+		ERect* rect = nullptr;
+		if (effect && effect->dispatcher (effect, effEditGetRect, 0, 0, &rect, 0.f) && rect)
+			rectDuringSizeWindow = *rect;
+		return sizeWindowAnswer;
+	}
 	if (opcode == audioMasterVersion)
 		return 2400;
 	if (opcode == audioMasterGetTime)

@@ -22,6 +22,10 @@ struct RecordedCall
 std::vector<RecordedCall>& recordedCalls ();
 // What get-time answers (null: no transport).
 extern VstTimeInfo* hostTransport;
+// What the size-window request answers (1, the default: the host resizes its window itself).
+extern VstIntPtr sizeWindowAnswer;
+// The editor's rectangle as get-rect gave it from inside the last size-window request.
+extern ERect rectDuringSizeWindow;
 VstIntPtr recordingHost (AEffect* effect, VstInt32 opcode, VstInt32 index, VstIntPtr value, void* ptr, float opt);
 
 class RecordingView : public ZEMVST24OpenView

@@ -282,7 +282,7 @@ TEST_F (EditorWrapper, HostDirtyRequestAutomatesIndexEightWithZero)
 	EXPECT_FALSE (effect->getMasterController ()->isHostPush ());
 }
 
-TEST_F (EditorWrapper, ResizeViewMovesTheHostsWindowOnlyForANewSize)
+TEST_F (EditorWrapper, ResizeViewAsksTheHostAndMovesItsWindowOnlyWhenItRefuses)
 {
 	int parentWindow = 0;
 	rect ();
@@ -298,23 +298,37 @@ TEST_F (EditorWrapper, ResizeViewMovesTheHostsWindowOnlyForANewSize)
 
 	ASSERT_TRUE (openOffscreen ());
 	static_cast<AEffEditor*> (editor)->close ();
-	// With a host window: it follows the new size, and the host is told.
+	// With a host window: the host is asked and, as it agrees, resizes its own window (an
+	// embedding host such as a GTK socket undoes a resize made behind its back); get-rect
+	// already answers the new size while the host asks.
 	dispatch (effEditOpen, 0, 0, &parentWindow);
 	recordedCalls ().clear ();
 	windowResizes ().clear ();
+	vst2test::rectDuringSizeWindow = ERect {};
 	Steinberg::ViewRect larger (0, 0, 700, 900);
 	editor->resizeView (editor->getView (), &larger);
-	ASSERT_EQ (windowResizes ().size (), 1u);
-	EXPECT_EQ (windowResizes ()[0].window, &parentWindow);
-	EXPECT_EQ (windowResizes ()[0].width, 700);
-	EXPECT_EQ (windowResizes ()[0].height, 900);
+	EXPECT_TRUE (windowResizes ().empty ());
 	const auto sizes = callsOf (audioMasterSizeWindow);
 	ASSERT_EQ (sizes.size (), 1u);
 	EXPECT_EQ (sizes[0].index, 700);
 	EXPECT_EQ (sizes[0].value, 900);
+	EXPECT_EQ (vst2test::rectDuringSizeWindow.right, 700);
+	EXPECT_EQ (vst2test::rectDuringSizeWindow.bottom, 900);
 	const ERect after = rect ();
 	EXPECT_EQ (after.right, 700);
 	EXPECT_EQ (after.bottom, 900);
+
+	// A host that refuses: the plug-in resizes the host's window itself.
+	vst2test::sizeWindowAnswer = 0;
+	recordedCalls ().clear ();
+	Steinberg::ViewRect smaller (0, 0, 600, 800);
+	editor->resizeView (editor->getView (), &smaller);
+	vst2test::sizeWindowAnswer = 1;
+	EXPECT_EQ (callsOf (audioMasterSizeWindow).size (), 1u);
+	ASSERT_EQ (windowResizes ().size (), 1u);
+	EXPECT_EQ (windowResizes ()[0].window, &parentWindow);
+	EXPECT_EQ (windowResizes ()[0].width, 600);
+	EXPECT_EQ (windowResizes ()[0].height, 800);
 }
 
 TEST_F (EditorWrapper, AudioThreadChangesReachTheViewOnlyAtIdle)
