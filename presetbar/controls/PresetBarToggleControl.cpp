@@ -10,10 +10,6 @@ MouseResult PresetBarToggleControl::onMouseDown(ZEMPoint&, int& buttons)
   if (!(buttons & kButtonLeft))
     return kMouseNotHandled;
   value = static_cast<int>(value + 0.5) != 0 ? 0.0 : 1.0;
-  pressed = true;
-  highlightCountdown = kHighlightTicks;
-  invalidate();
-  valueChanged();
-  invalidate();
+  reportPress();
   return kMouseHandled;
 }
