@@ -48,11 +48,7 @@ void usage (std::FILE* to)
 	              "       zem-aaxhost gui BUNDLE [--signal KIND] [--seconds S] [--instances N] [--png FILE]\n"
 	              "                           [--offscreen] [--xvfb]\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --tempo BPM --stopped    the fake transport (120, playing)\n"
 	              "  --instances N            N instances run the audio in one callback (1)\n"
 	              "  --set ID=VALUE[@SECONDS] a control surface sets a host parameter (its id text)\n"
@@ -64,7 +60,8 @@ void usage (std::FILE* to)
 	              "  --png FILE               write the first editor's window as it shows at the end\n"
 	              "  --offscreen              open the editors without a window\n"
 	              "  --xvfb                   show the windows on a private Xvfb server of the host's\n"
-	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n");
+	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
 // The options of process that only this host has.

@@ -19,6 +19,15 @@ constexpr double kMaxLevelDb = 40.0;
 constexpr int kMaxBlockSize = 65536;
 } // namespace OptionRange
 
+// The usage lines of the input options every host's process mode reads (--in, --signal,
+// --freq, --level, --seconds, --rate, --block).
+constexpr const char* kProcessInputOptionsHelp =
+    "  --in FILE.wav            process a WAV file (else a generated signal)\n"
+    "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
+    "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
+    "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
+    "  --block N                block size (512)\n";
+
 // A finite number within min..max.
 bool parseNumber (const std::string& option, const char* text, double min, double max, double& value, std::string& error);
 // A whole number within min..max.

@@ -40,16 +40,13 @@ void usage (std::FILE* to)
 	              "           opens the editor in an X11 window ($DISPLAY) while a generated signal plays\n"
 	              "           (default sine, 2 s), then saves the window as a PNG\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --double                 64-bit processing (processDoubleReplacing)\n"
 	              "  --set INDEX=VALUE[@SECONDS] automation of a parameter (normalised), at a time (default 0)\n"
 	              "  --out FILE.wav           write the output\n"
 	              "  --load-chunk FILE        restore the chunk first\n"
-	              "  --save-chunk FILE        save the chunk afterwards\n");
+	              "  --save-chunk FILE        save the chunk afterwards\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
 int list (Vst2Instance& instance)

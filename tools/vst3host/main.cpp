@@ -29,11 +29,7 @@ void usage (std::FILE* to)
 	              "       zem-vst3host process BUNDLE [options]\n"
 	              "       zem-vst3host editor BUNDLE [options of editor]\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --double                 64-bit processing\n"
 	              "  --set ID=VALUE[@SECONDS] a parameter change (normalised), at a time (default 0)\n"
 	              "  --out FILE.wav           write the output\n"
@@ -48,7 +44,8 @@ void usage (std::FILE* to)
 	              "  --zoom Z                 store Z (0.7 to 4.0) as the user's GUI zoom first\n"
 	              "  --instances N            N instances, each with its editor open (default 1)\n"
 	              "  --reopen N               close and open the editors N times first\n"
-	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n");
+	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
 std::string toAscii (const char16* text, size_t size)
