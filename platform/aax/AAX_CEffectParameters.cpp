@@ -19,6 +19,19 @@ constexpr uint32_t kControlsStateIdBytes = 32;
 constexpr uint32_t kControlsStateEntryBytes = kControlsStateIdBytes + 8;
 constexpr int32_t kControlsStateVersion = 1;
 constexpr char kControlsStateName[] = "Complete Controls State";
+
+// What the parameter getters share: an unknown id is AAX_ERROR_INVALID_PARAMETER_ID, no place for
+// the answer AAX_ERROR_NULL_OBJECT; else answer (parameter, out) gives it and the result.
+template <typename Out, typename Answer>
+AAX_Result answerFromParameter (const AAX_CParameterManager& manager, AAX_CParamID id, Out* out, Answer&& answer)
+{
+	const AAX_IParameter* parameter = manager.GetParameterByID (id);
+	if (!parameter)
+		return AAX_ERROR_INVALID_PARAMETER_ID;
+	if (!out)
+		return AAX_ERROR_NULL_OBJECT;
+	return answer (*parameter, *out);
+}
 } // namespace
 
 AAX_CEffectParameters::AAX_CEffectParameters ()
@@ -88,87 +101,68 @@ AAX_Result AAX_CEffectParameters::GetParameterIDFromIndex (int32_t inIndex, AAX_
 
 AAX_Result AAX_CEffectParameters::GetParameterName (AAX_CParamID inID, AAX_IString* outName) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outName)
-		return AAX_ERROR_NULL_OBJECT;
-	outName->Set (parameter->Name ());
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outName, [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer.Set (parameter.Name ());
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterIsAutomatable (AAX_CParamID inID, AAX_CBoolean* outAutomatable) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outAutomatable)
-		return AAX_ERROR_NULL_OBJECT;
-	*outAutomatable = parameter->Automatable () ? 1 : 0;
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outAutomatable,
+	                            [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer = parameter.Automatable () ? 1 : 0;
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNumberOfSteps (AAX_CParamID inID, int32_t* outSteps) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outSteps)
-		return AAX_ERROR_NULL_OBJECT;
-	*outSteps = static_cast<int32_t> (parameter->GetNumberOfSteps ());
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outSteps, [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer = static_cast<int32_t> (parameter.GetNumberOfSteps ());
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterType (AAX_CParamID inID, AAX_EParameterType* outType) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outType)
-		return AAX_ERROR_NULL_OBJECT;
-	*outType = parameter->GetType ();
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outType, [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer = parameter.GetType ();
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterDefaultNormalizedValue (AAX_CParamID inID, double* outValue) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outValue)
-		return AAX_ERROR_NULL_OBJECT;
-	*outValue = parameter->GetNormalizedDefaultValue ();
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outValue, [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer = parameter.GetNormalizedDefaultValue ();
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterNormalizedValue (AAX_CParamID inID, double* outValue) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outValue)
-		return AAX_ERROR_NULL_OBJECT;
-	*outValue = parameter->GetNormalizedValue ();
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outValue, [] (const auto& parameter, auto& answer) -> AAX_Result {
+		answer = parameter.GetNormalizedValue ();
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::GetParameterStringFromValue (AAX_CParamID inID, double inValue,
                                                               AAX_IString* outString, int32_t inMaxLength) const
 {
-	const AAX_IParameter* parameter = mParameterManager.GetParameterByID (inID);
-	if (!parameter)
-		return AAX_ERROR_INVALID_PARAMETER_ID;
-	if (!outString)
-		return AAX_ERROR_NULL_OBJECT;
-	AAX_CString text;
-	if (!parameter->GetValueString (inValue, &text))
-		return AAX_ERROR_INVALID_STRING_CONVERSION;
-	const uint32_t limit = inMaxLength > 0 ? static_cast<uint32_t> (inMaxLength) : 0;
-	char cut[AAX_CString::kCapacity + 1] = {};
-	const uint32_t length = text.Length () < limit ? text.Length () : limit;
-	std::memcpy (cut, text.Get (), length);
-	outString->Set (cut);
-	return AAX_SUCCESS;
+	return answerFromParameter (mParameterManager, inID, outString,
+	                            [&] (const auto& parameter, auto& answer) -> AAX_Result {
+		AAX_CString text;
+		if (!parameter.GetValueString (inValue, &text))
+			return AAX_ERROR_INVALID_STRING_CONVERSION;
+		const uint32_t limit = inMaxLength > 0 ? static_cast<uint32_t> (inMaxLength) : 0;
+		char cut[AAX_CString::kCapacity + 1] = {};
+		const uint32_t length = text.Length () < limit ? text.Length () : limit;
+		std::memcpy (cut, text.Get (), length);
+		answer.Set (cut);
+		return AAX_SUCCESS;
+	});
 }
 
 AAX_Result AAX_CEffectParameters::SetParameterNormalizedValue (AAX_CParamID inID, double inValue)

@@ -4,10 +4,9 @@
 #include <cmath>
 
 #include "gui/interfaces/ZEMDrawContext.h"
-#include "gui/interfaces/ZEMEngineView.h"
 #include "gui/kit/ZEMGuiGlobals.h"
 
-ABCompPresetBarControl::ABCompPresetBarControl(const ZEMRect& rect, int tag) : PresetBarBasicControl(rect, tag)
+ABCompPresetBarControl::ABCompPresetBarControl(const ZEMRect& rect, int tag) : PresetBarToggleControl(rect, tag)
 {
   computeGeometry();
 }
@@ -20,28 +19,6 @@ void ABCompPresetBarControl::computeGeometry()
   aRect = ZEMRect{cx - 26.0, cy - 10.0, cx, cy + 8.0};
   dividerRect = ZEMRect{cx - 1.0, cy - 9.0, cx + 1.0, cy + 9.0};
   bRect = ZEMRect{cx + 1.0, cy - 10.0, cx + 26.0, cy + 8.0};
-}
-
-void ABCompPresetBarControl::setViewSize(const ZEMRect& rect)
-{
-  viewRect = rect;
-  computeGeometry();
-  if (peer)
-    peer->setViewSize(rect);
-  setMouseableArea(rect);
-}
-
-MouseResult ABCompPresetBarControl::onMouseDown(ZEMPoint&, int& buttons)
-{
-  if (!(buttons & kButtonLeft))
-    return kMouseNotHandled;
-  value = static_cast<int>(value + 0.5) != 0 ? 0.0 : 1.0;
-  pressed = true;
-  highlightCountdown = kHighlightTicks;
-  invalidate();
-  valueChanged();
-  invalidate();
-  return kMouseHandled;
 }
 
 void ABCompPresetBarControl::draw(ZEMDrawContext* context)

@@ -2,19 +2,16 @@
 // press toggles the value (below 0.5 asks for setup A, else B) and reports it.
 #pragma once
 
-#include "presetbar/controls/PresetBarBasicControl.h"
+#include "presetbar/controls/PresetBarToggleControl.h"
 
-class ABCompPresetBarControl : public PresetBarBasicControl
+class ABCompPresetBarControl : public PresetBarToggleControl
 {
 public:
   ABCompPresetBarControl(const ZEMRect& rect, int tag);
 
-  void setViewSize(const ZEMRect& rect) override;
   void draw(ZEMDrawContext* context) override;
-  // Without the left button the press is not handled.
-  MouseResult onMouseDown(ZEMPoint& where, int& buttons) override;
 
-  void computeGeometry();
+  void computeGeometry() override;
 
   const ZEMRect& getFrameRect() const { return frameRect; }
   const ZEMRect& getARect() const { return aRect; }

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "gui/interfaces/ZEMDrawContext.h"
-#include "gui/interfaces/ZEMEngineView.h"
 #include "gui/kit/ZEMGuiGlobals.h"
 
 namespace
@@ -14,7 +13,7 @@ const double kArrowX[ABCopyPresetBarControl::kArrowPointCount] = {5.68, -1.136, 
 const double kArrowY[ABCopyPresetBarControl::kArrowPointCount] = {0.0, -5.76, -2.88, -2.88, 2.88, 2.88, 5.76, 0.0};
 }  // namespace
 
-ABCopyPresetBarControl::ABCopyPresetBarControl(const ZEMRect& rect, int tag) : PresetBarBasicControl(rect, tag)
+ABCopyPresetBarControl::ABCopyPresetBarControl(const ZEMRect& rect, int tag) : PresetBarToggleControl(rect, tag)
 {
   computeGeometry();
 }
@@ -26,28 +25,6 @@ void ABCopyPresetBarControl::computeGeometry()
   frameRect = ZEMRect{cx - 26.0, cy - 9.0, cx + 26.0, cy + 9.0};
   for (int i = 0; i < kArrowPointCount; ++i)
     arrow[i] = ZEMPoint{cx + kArrowX[i], cy + kArrowY[i]};
-}
-
-void ABCopyPresetBarControl::setViewSize(const ZEMRect& rect)
-{
-  viewRect = rect;
-  computeGeometry();
-  if (peer)
-    peer->setViewSize(rect);
-  setMouseableArea(rect);
-}
-
-MouseResult ABCopyPresetBarControl::onMouseDown(ZEMPoint&, int& buttons)
-{
-  if (!(buttons & kButtonLeft))
-    return kMouseNotHandled;
-  value = static_cast<int>(value + 0.5) != 0 ? 0.0 : 1.0;
-  pressed = true;
-  highlightCountdown = kHighlightTicks;
-  invalidate();
-  valueChanged();
-  invalidate();
-  return kMouseHandled;
 }
 
 void ABCopyPresetBarControl::draw(ZEMDrawContext* context)

@@ -3,20 +3,18 @@
 // toggles the value and reports it (the bar only hears the press).
 #pragma once
 
-#include "presetbar/controls/PresetBarBasicControl.h"
+#include "presetbar/controls/PresetBarToggleControl.h"
 
-class ABCopyPresetBarControl : public PresetBarBasicControl
+class ABCopyPresetBarControl : public PresetBarToggleControl
 {
 public:
   static constexpr int kArrowPointCount = 8;
 
   ABCopyPresetBarControl(const ZEMRect& rect, int tag);
 
-  void setViewSize(const ZEMRect& rect) override;
   void draw(ZEMDrawContext* context) override;
-  MouseResult onMouseDown(ZEMPoint& where, int& buttons) override;
 
-  void computeGeometry();
+  void computeGeometry() override;
 
   // Written by the bar: setup A is the active one.
   void setAActive(bool on) { aActive = on; }

@@ -62,12 +62,19 @@ MouseResult PresetBarBasicControl::onMouseDown(ZEMPoint&, int& buttons)
 {
   if (!(buttons & kButtonLeft))
     return kMouseHandled;
+  reportPress();
+  return kMouseHandled;
+}
+
+void PresetBarBasicControl::reportPress(bool releaseAfterReport)
+{
   pressed = true;
   highlightCountdown = kHighlightTicks;
   invalidate();
   valueChanged();
+  if (releaseAfterReport)
+    pressed = false;
   invalidate();
-  return kMouseHandled;
 }
 
 MouseResult PresetBarBasicControl::onMouseMoved(ZEMPoint&, int&)

@@ -30,6 +30,10 @@ public:
   // Line width 1; while hovered, the inner rect as a filled rounded rectangle of radius 4.
   void drawHoverBackground(ZEMDrawContext* context);
 
+  // A press that reports: the press highlight, a redraw, valueChanged and a redraw; with
+  // releaseAfterReport the pressed look is gone again for that last redraw.
+  void reportPress(bool releaseAfterReport = false);
+
   // One idle tick of the bar: a running countdown that reaches its end clears the pressed and
   // hovered highlight and redraws; a running countdown goes down by one.
   void idleTick();

@@ -15,14 +15,7 @@ PresetBarConfigMenuButton::PresetBarConfigMenuButton(const ZEMRect& rect, int ta
 MouseResult PresetBarConfigMenuButton::onMouseDown(ZEMPoint&, int& buttons)
 {
   if (buttons & kButtonLeft)
-  {
-    pressed = true;
-    highlightCountdown = kHighlightTicks;
-    invalidate();
-    valueChanged();
-    pressed = false;
-    invalidate();
-  }
+    reportPress(true);
   return kMouseHandledNoTracking;
 }
 

@@ -44,12 +44,7 @@ MouseResult PresetBarNameControl::onMouseDown(ZEMPoint&, int& buttons)
   if (buttons & kButtonLeft)
   {
     value = static_cast<int>(value + 0.5) != 0 ? 0.0 : 1.0;
-    pressed = true;
-    highlightCountdown = kHighlightTicks;
-    invalidate();
-    valueChanged();
-    pressed = false;
-    invalidate();
+    reportPress(true);
   }
   return kMouseHandledNoTracking;
 }

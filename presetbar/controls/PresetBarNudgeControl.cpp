@@ -8,14 +8,12 @@
 
 namespace
 {
-bool inside(const ZEMRect& r, const ZEMPoint& p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
-
 // The arrow's x offsets from the middle and y offsets, tip first, closed at the tip.
 const double kArrowX[PresetBarNudgeControl::kArrowPointCount] = {-17.0, -9.8, -9.8, -6.2, -6.2, -9.8, -9.8, -17.0};
 const double kArrowY[PresetBarNudgeControl::kArrowPointCount] = {0.0, -6.4, -3.2, -3.2, 3.2, 3.2, 6.4, 0.0};
 }  // namespace
 
-PresetBarNudgeControl::PresetBarNudgeControl(const ZEMRect& rect, int tag) : PresetBarBasicControl(rect, tag)
+PresetBarNudgeControl::PresetBarNudgeControl(const ZEMRect& rect, int tag) : PresetBarHalvesControl(rect, tag)
 {
   computeGeometry();
 }
@@ -33,86 +31,14 @@ void PresetBarNudgeControl::computeGeometry()
   }
 }
 
-void PresetBarNudgeControl::setViewSize(const ZEMRect& rect)
-{
-  viewRect = rect;
-  computeGeometry();
-  if (peer)
-    peer->setViewSize(rect);
-  setMouseableArea(rect);
-}
-
-void PresetBarNudgeControl::hoverHalvesFrom(const ZEMPoint& where)
-{
-  leftHovered = inside(leftHalf, where);
-  rightHovered = inside(rightHalf, where);
-}
-
 MouseResult PresetBarNudgeControl::onMouseDown(ZEMPoint& where, int& buttons)
 {
-  if (buttons & (kButtonLeft | kButtonDoubleClick))
-  {
-    highlightCountdown = kHighlightTicks;
-    leftPressed = false;
-    rightPressed = false;
-    if (inside(leftHalf, where))
-    {
-      leftPressed = true;
-      value = 0.0;
-    }
-    if (inside(rightHalf, where))
-    {
-      rightPressed = true;
-      value = 1.0;
-    }
-    invalidate();
-    // Also outside both halves: the last direction is reported again.
-    valueChanged();
-  }
+  pressHalf(where, buttons);
   if (!releaseOnPress)
     return kMouseHandled;
   leftPressed = false;
   rightPressed = false;
   return kMouseHandledNoTracking;
-}
-
-MouseResult PresetBarNudgeControl::onMouseMoved(ZEMPoint& where, int&)
-{
-  pressed = false;
-  hovered = true;
-  invalidate();
-  hoverHalvesFrom(where);
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult PresetBarNudgeControl::onMouseUp(ZEMPoint&, int&)
-{
-  pressed = false;
-  leftPressed = false;
-  rightPressed = false;
-  invalidate();
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult PresetBarNudgeControl::onMouseEntered(ZEMPoint& where, int&)
-{
-  hovered = true;
-  highlightCountdown = 0;
-  invalidate();
-  hoverHalvesFrom(where);
-  return kMouseHandled;
-}
-
-MouseResult PresetBarNudgeControl::onMouseExited(ZEMPoint&, int&)
-{
-  pressed = false;
-  hovered = false;
-  highlightCountdown = kHighlightTicks;
-  leftPressed = rightPressed = leftHovered = rightHovered = false;
-  invalidate();
-  return kMouseHandled;
 }
 
 void PresetBarNudgeControl::draw(ZEMDrawContext* context)

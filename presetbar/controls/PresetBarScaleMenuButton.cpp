@@ -65,11 +65,7 @@ MouseResult PresetBarScaleMenuButton::onMouseDown(ZEMPoint& where, int& buttons)
   if (buttons & kButtonLeft)
   {
     toggleValue();
-    pressed = true;
-    highlightCountdown = kHighlightTicks;
-    invalidate();
-    valueChanged();
-    invalidate();
+    reportPress();
   }
   if (handler)
     handler->onMouseDown(where, buttons);

@@ -2,15 +2,9 @@
 #include "presetbar/controls/PresetBarUndoRedoControl.h"
 
 #include "gui/interfaces/ZEMDrawContext.h"
-#include "gui/interfaces/ZEMEngineView.h"
 #include "gui/kit/ZEMGuiGlobals.h"
 
-namespace
-{
-bool inside(const ZEMRect& r, const ZEMPoint& p) { return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom; }
-}  // namespace
-
-PresetBarUndoRedoControl::PresetBarUndoRedoControl(const ZEMRect& rect, int tag) : PresetBarBasicControl(rect, tag)
+PresetBarUndoRedoControl::PresetBarUndoRedoControl(const ZEMRect& rect, int tag) : PresetBarHalvesControl(rect, tag)
 {
   computeGeometry();
 }
@@ -23,83 +17,6 @@ void PresetBarUndoRedoControl::computeGeometry()
   rightHalf = ZEMRect{R - half + 1.0, T, R + 1.0, B};
   undoIconRect = ZEMRect{L - 7.0, T + 4.0, L + 45.0, T + 24.0};
   redoIconRect = ZEMRect{L + half - 15.0, T + 4.0, L + half + 37.0, T + 24.0};
-}
-
-void PresetBarUndoRedoControl::setViewSize(const ZEMRect& rect)
-{
-  viewRect = rect;
-  computeGeometry();
-  if (peer)
-    peer->setViewSize(rect);
-  setMouseableArea(rect);
-}
-
-void PresetBarUndoRedoControl::hoverHalvesFrom(const ZEMPoint& where)
-{
-  leftHovered = inside(leftHalf, where);
-  rightHovered = inside(rightHalf, where);
-}
-
-MouseResult PresetBarUndoRedoControl::onMouseDown(ZEMPoint& where, int& buttons)
-{
-  if (!(buttons & (kButtonLeft | kButtonDoubleClick)))
-    return kMouseHandled;
-  highlightCountdown = kHighlightTicks;
-  leftPressed = false;
-  rightPressed = false;
-  if (inside(leftHalf, where))
-  {
-    leftPressed = true;
-    value = 0.0;
-  }
-  if (inside(rightHalf, where))
-  {
-    rightPressed = true;
-    value = 1.0;
-  }
-  invalidate();
-  // A press in the gap between the halves reports the last value again.
-  valueChanged();
-  return kMouseHandled;
-}
-
-MouseResult PresetBarUndoRedoControl::onMouseMoved(ZEMPoint& where, int&)
-{
-  pressed = false;
-  hovered = true;
-  invalidate();
-  hoverHalvesFrom(where);
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult PresetBarUndoRedoControl::onMouseUp(ZEMPoint&, int&)
-{
-  pressed = false;
-  leftPressed = false;
-  rightPressed = false;
-  invalidate();
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult PresetBarUndoRedoControl::onMouseEntered(ZEMPoint& where, int&)
-{
-  hovered = true;
-  highlightCountdown = 0;
-  invalidate();
-  hoverHalvesFrom(where);
-  return kMouseHandled;
-}
-
-MouseResult PresetBarUndoRedoControl::onMouseExited(ZEMPoint&, int&)
-{
-  pressed = false;
-  hovered = false;
-  highlightCountdown = kHighlightTicks;
-  leftPressed = rightPressed = leftHovered = rightHovered = false;
-  invalidate();
-  return kMouseHandled;
 }
 
 void PresetBarUndoRedoControl::drawRoundArrow(ZEMDrawContext* context, const ZEMRect& rect, bool redo)

@@ -14,7 +14,7 @@ namespace
 const char* const kTabLabels[ZEMConfigMenuGroupSwitch::kTabCount] = {"Global settings", "Plugin settings"};
 }
 
-ZEMConfigMenuGroupSwitch::ZEMConfigMenuGroupSwitch(const ZEMRect& rect, int tag) : ZEMHorizontalSwitch(rect, tag)
+ZEMConfigMenuGroupSwitch::ZEMConfigMenuGroupSwitch(const ZEMRect& rect, int tag) : PresetBarGroupSwitch(rect, tag)
 {
   value = 0.0;
   computeGeometry();
@@ -33,11 +33,7 @@ void ZEMConfigMenuGroupSwitch::computeGeometry()
     hitRects[i] = ZEMRect{tabRects[i].left, v.top + 4.0, tabRects[i].right, v.top + 4.0 + h};
 }
 
-void ZEMConfigMenuGroupSwitch::setViewSize(const ZEMRect& rect)
-{
-  ZEMBaseControl::setViewSize(rect);
-  computeGeometry();
-}
+int ZEMConfigMenuGroupSwitch::segmentAt(const ZEMPoint& where) const { return segmentIndexAt(hitRects, kTabCount, where); }
 
 void ZEMConfigMenuGroupSwitch::draw(ZEMDrawContext* context)
 {
@@ -51,8 +47,8 @@ void ZEMConfigMenuGroupSwitch::draw(ZEMDrawContext* context)
   context->setFont(globalFontArial14);
   for (int i = 0; i < kTabCount; ++i)
     context->drawStringInRect(kTabLabels[i], tabRects[i], kZEMAlignCentre);
-  if (hoveredTab == 0 || hoveredTab == 1)
-    drawHoveredSegment(context, tabRects[hoveredTab], kTabLabels[hoveredTab]);
+  if (hovered == 0 || hovered == 1)
+    drawHoveredSegment(context, tabRects[hovered], kTabLabels[hovered]);
   const int selected = getSelectedTab();
   drawSelectedSegment(context, tabRects[selected], kTabLabels[selected], ColourRecord::make(50, 88, 141, 255));
 }
@@ -74,26 +70,4 @@ MouseResult ZEMConfigMenuGroupSwitch::onMouseDown(ZEMPoint& where, int& buttons)
   endEdit();
   invalidate();
   return kMouseHandledNoTracking;
-}
-
-MouseResult ZEMConfigMenuGroupSwitch::onMouseMoved(ZEMPoint& where, int&)
-{
-  hoveredTab = segmentIndexAt(hitRects, kTabCount, where);
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult ZEMConfigMenuGroupSwitch::onMouseEntered(ZEMPoint& where, int& buttons) { return onMouseMoved(where, buttons); }
-
-MouseResult ZEMConfigMenuGroupSwitch::onMouseExited(ZEMPoint&, int&)
-{
-  hoveredTab = -1;
-  invalidate();
-  return kMouseHandled;
-}
-
-bool ZEMConfigMenuGroupSwitch::onWheel(ZEMPoint&, const float&, int&)
-{
-  invalidate();
-  return true;
 }

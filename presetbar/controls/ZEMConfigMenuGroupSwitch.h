@@ -3,32 +3,30 @@
 // reports; each tab answers presses down to 4 points below the strip.
 #pragma once
 
-#include "gui/controls/ZEMHorizontalSwitch.h"
+#include "presetbar/controls/PresetBarGroupSwitch.h"
 
-class ZEMConfigMenuGroupSwitch : public ZEMHorizontalSwitch
+class ZEMConfigMenuGroupSwitch : public PresetBarGroupSwitch
 {
 public:
   static constexpr int kTabCount = 2;
 
   ZEMConfigMenuGroupSwitch(const ZEMRect& rect, int tag);
 
-  void setViewSize(const ZEMRect& rect) override;
   void draw(ZEMDrawContext* context) override;
   MouseResult onMouseDown(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseMoved(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseEntered(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseExited(ZEMPoint& where, int& buttons) override;
-  bool onWheel(ZEMPoint& where, const float& distance, int& buttons) override;
 
   void computeGeometry();
 
   int getSelectedTab() const;
-  int getHoveredTab() const { return hoveredTab; }
+  int getHoveredTab() const { return hovered; }
   const ZEMRect& getTabRect(int index) const { return tabRects[index == 1 ? 1 : 0]; }
   const ZEMRect& getTabHitRect(int index) const { return hitRects[index == 1 ? 1 : 0]; }
 
+protected:
+  void layout() override { computeGeometry(); }
+  int segmentAt(const ZEMPoint& where) const override;
+
 private:
-  int hoveredTab = -1;
   ZEMRect tabRects[kTabCount];
   ZEMRect hitRects[kTabCount];
 };

@@ -16,7 +16,7 @@ const ColourRecord kFactoryAccent = ColourRecord::make(50, 88, 141, 255);
 const ColourRecord kUserAccent = ColourRecord::make(49, 139, 119, 255);
 }  // namespace
 
-ZEMPresetMenuGroupSwitch::ZEMPresetMenuGroupSwitch(const ZEMRect& rect, int tag) : ZEMHorizontalSwitch(rect, tag)
+ZEMPresetMenuGroupSwitch::ZEMPresetMenuGroupSwitch(const ZEMRect& rect, int tag) : PresetBarGroupSwitch(rect, tag)
 {
   value = 0.0;
   layoutSegments();
@@ -45,11 +45,7 @@ void ZEMPresetMenuGroupSwitch::layoutSegments()
   }
 }
 
-void ZEMPresetMenuGroupSwitch::setViewSize(const ZEMRect& rect)
-{
-  ZEMBaseControl::setViewSize(rect);
-  layoutSegments();
-}
+int ZEMPresetMenuGroupSwitch::segmentAt(const ZEMPoint& where) const { return segmentIndexAt(segments, kSegmentCount, where); }
 
 void ZEMPresetMenuGroupSwitch::draw(ZEMDrawContext* context)
 {
@@ -62,12 +58,12 @@ void ZEMPresetMenuGroupSwitch::draw(ZEMDrawContext* context)
   context->setFontColor(globalGrey184);
   for (int i = 0; i < kSegmentCount; ++i)
     context->drawStringInRect(kLabels[i], segments[i], kZEMAlignCentre);
-  if (hoveredSegment >= 0 && hoveredSegment < kSegmentCount)
-    drawHoveredSegment(context, segments[hoveredSegment], kLabels[hoveredSegment]);
+  if (hovered >= 0 && hovered < kSegmentCount)
+    drawHoveredSegment(context, segments[hovered], kLabels[hovered]);
   const int selected = getSelectedSegment();
   drawSelectedSegment(context, segments[selected], kLabels[selected], selected == 2 ? kUserAccent : kFactoryAccent);
   // A divider between the two unselected neighbours, unless one of them is hovered.
-  const bool otherHovered = hoveredSegment >= 0 && hoveredSegment != selected;
+  const bool otherHovered = hovered >= 0 && hovered != selected;
   if (otherHovered || selected == 1)
     return;
   const ZEMRect& left = segments[selected == 0 ? 1 : 0];
@@ -90,26 +86,4 @@ MouseResult ZEMPresetMenuGroupSwitch::onMouseDown(ZEMPoint& where, int& buttons)
     invalidate();
   }
   return kMouseHandled;
-}
-
-MouseResult ZEMPresetMenuGroupSwitch::onMouseMoved(ZEMPoint& where, int&)
-{
-  hoveredSegment = segmentIndexAt(segments, kSegmentCount, where);
-  invalidate();
-  return kMouseHandled;
-}
-
-MouseResult ZEMPresetMenuGroupSwitch::onMouseEntered(ZEMPoint& where, int& buttons) { return onMouseMoved(where, buttons); }
-
-MouseResult ZEMPresetMenuGroupSwitch::onMouseExited(ZEMPoint&, int&)
-{
-  hoveredSegment = -1;
-  invalidate();
-  return kMouseHandled;
-}
-
-bool ZEMPresetMenuGroupSwitch::onWheel(ZEMPoint&, const float&, int&)
-{
-  invalidate();
-  return true;
 }

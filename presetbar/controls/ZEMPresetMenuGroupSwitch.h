@@ -3,30 +3,28 @@
 // value x 2 + 0.5. A press on a segment selects it and reports.
 #pragma once
 
-#include "gui/controls/ZEMHorizontalSwitch.h"
+#include "presetbar/controls/PresetBarGroupSwitch.h"
 
-class ZEMPresetMenuGroupSwitch : public ZEMHorizontalSwitch
+class ZEMPresetMenuGroupSwitch : public PresetBarGroupSwitch
 {
 public:
   static constexpr int kSegmentCount = 3;
 
   ZEMPresetMenuGroupSwitch(const ZEMRect& rect, int tag);
 
-  void setViewSize(const ZEMRect& rect) override;
   void draw(ZEMDrawContext* context) override;
   MouseResult onMouseDown(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseMoved(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseEntered(ZEMPoint& where, int& buttons) override;
-  MouseResult onMouseExited(ZEMPoint& where, int& buttons) override;
-  bool onWheel(ZEMPoint& where, const float& distance, int& buttons) override;
 
   void layoutSegments();
 
   int getSelectedSegment() const;
-  int getHoveredSegment() const { return hoveredSegment; }
+  int getHoveredSegment() const { return hovered; }
   const ZEMRect& getSegmentRect(int index) const;
 
+protected:
+  void layout() override { layoutSegments(); }
+  int segmentAt(const ZEMPoint& where) const override;
+
 private:
-  int hoveredSegment = -1;
   ZEMRect segments[kSegmentCount];
 };

@@ -17,4 +17,4 @@ zem_add_gtest(gui_host_idle_handler_test
 zem_add_gtest(gui_host_window_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostWindowTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
-  LIBS zem_gui_kit_test_support)
+  LIBS zem_gui_kit_test_support zem_tools_common)

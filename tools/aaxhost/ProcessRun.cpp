@@ -4,61 +4,30 @@
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/MeterPolling.h"
 #include "tools/aaxhost/PluginModule.h"
-#include "tools/common/SignalGenerator.h"
-#include "tools/common/WavFile.h"
+#include "tools/common/FileBytes.h"
+#include "tools/common/ProcessSchedule.h"
 
 #include <algorithm>
-#include <cmath>
-#include <fstream>
-#include <iterator>
 #include <memory>
 
 namespace aaxhost {
 
-using zemtools::SignalGenerator;
 using zemtools::WavFile;
 
 namespace {
 constexpr AAX_CTypeID kStateChunk = AAX_FourChar ("All ");
 constexpr double kTimerSeconds = 0.033;
-
-bool readBytes (const std::string& path, std::vector<char>& bytes)
-{
-	std::ifstream file (path, std::ios::binary);
-	if (!file)
-		return false;
-	bytes.assign (std::istreambuf_iterator<char> (file), std::istreambuf_iterator<char> ());
-	return true;
-}
-
-bool writeBytes (const std::string& path, const std::vector<char>& bytes)
-{
-	std::ofstream file (path, std::ios::binary);
-	file.write (bytes.data (), static_cast<std::streamsize> (bytes.size ()));
-	return static_cast<bool> (file);
-}
 } // namespace
 
 int runProcess (const PluginModule& module, const ProcessOptions& options, std::FILE* out, std::FILE* err)
 {
-	WavFile input;
-	std::string error;
-	const bool fromFile = !options.inputFile.empty ();
-	if (fromFile && !input.read (options.inputFile, error))
-	{
-		std::fprintf (err, "%s\n", error.c_str ());
+	zemtools::ProcessInput input;
+	if (!input.open (options, err))
 		return 1;
-	}
-	const double rate = fromFile ? input.sampleRate : options.sampleRate;
-	SignalGenerator::Kind kind = SignalGenerator::Kind::Silence;
-	if (!fromFile && !SignalGenerator::kindFromName (options.signal, kind))
-	{
-		std::fprintf (err, "unknown signal \"%s\"\n", options.signal.c_str ());
-		return 1;
-	}
-	SignalGenerator generator (kind, options.frequency, std::pow (10.0, options.levelDb / 20.0), rate);
-	const long long totalFrames = fromFile ? input.frames () : static_cast<long long> (options.seconds * rate);
+	const double rate = input.rate ();
+	const long long totalFrames = input.totalFrames ();
 	const int block = options.blockSize > 0 ? options.blockSize : 512;
+	std::string error;
 
 	std::vector<std::unique_ptr<HostInstance>> instances;
 	std::vector<HostInstance*> running;
@@ -78,7 +47,7 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 	if (!options.loadChunk.empty ())
 	{
 		std::vector<char> chunk;
-		if (!readBytes (options.loadChunk, chunk))
+		if (!zemtools::readFileBytes (options.loadChunk, chunk))
 		{
 			std::fprintf (err, "cannot read %s\n", options.loadChunk.c_str ());
 			return 1;
@@ -91,16 +60,12 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 	}
 	std::fprintf (out, "processing %.2f s at %.0f Hz in blocks of %d, %s, %zu instance(s)\n",
 	              static_cast<double> (totalFrames) / rate, rate, block,
-	              fromFile ? options.inputFile.c_str () : ("signal " + options.signal).c_str (), running.size ());
+	              input.description ().c_str (), running.size ());
 
 	zemtools::MeterValues meters;
-	WavFile output;
-	output.channels = 2;
-	output.sampleRate = rate;
-	output.format = fromFile ? input.format : 0;
-	output.samples.reserve (static_cast<size_t> (totalFrames) * 2);
-	std::vector<bool> applied (options.changes.size (), false);
-	long long nextReport = static_cast<long long> (rate);
+	WavFile output = input.emptyOutput ();
+	zemtools::ChangeSchedule<ProcessOptions::Change> changes (options.changes, rate);
+	zemtools::ReportClock reports (rate);
 	long long nextTimer = 0;
 
 	for (long long start = 0; start < totalFrames; start += block)
@@ -109,31 +74,18 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 		for (int frame = 0; frame < frames; ++frame)
 		{
 			double left = 0, right = 0;
-			if (fromFile)
-			{
-				const size_t at = static_cast<size_t> (start + frame) * static_cast<size_t> (input.channels);
-				left = input.samples[at];
-				right = input.channels > 1 ? input.samples[at + 1] : left;
-			}
-			else
-				generator.next (left, right);
+			input.next (left, right);
 			for (HostInstance* each : running)
 			{
 				each->input (0)[frame] = static_cast<float> (left);
 				each->input (1)[frame] = static_cast<float> (right);
 			}
 		}
-		for (size_t i = 0; i < options.changes.size (); ++i)
-		{
-			const auto& change = options.changes[i];
-			if (!applied[i] && static_cast<long long> (change.atSeconds * rate) < start + frames)
-			{
-				const AAX_Result result = instance->automation ().surfaceSet (change.parameterID, change.value);
-				applied[i] = true;
-				std::fprintf (out, "%6.2f s  \"%s\" = %.4f%s\n", static_cast<double> (start) / rate,
-				              change.parameterID.c_str (), change.value, result == AAX_SUCCESS ? "" : " (refused)");
-			}
-		}
+		changes.applyDue (start, frames, [&] (const ProcessOptions::Change& change, long long) {
+			const AAX_Result result = instance->automation ().surfaceSet (change.parameterID, change.value);
+			std::fprintf (out, "%6.2f s  \"%s\" = %.4f%s\n", static_cast<double> (start) / rate, change.parameterID.c_str (),
+			              change.value, result == AAX_SUCCESS ? "" : " (refused)");
+		});
 		if (start >= nextTimer)
 		{
 			for (HostInstance* each : running)
@@ -147,12 +99,8 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 			output.samples.push_back (instance->output (0)[frame]);
 			output.samples.push_back (instance->output (1)[frame]);
 		}
-		if (start + frames >= nextReport || start + frames >= totalFrames)
-		{
+		if (reports.due (start + frames, totalFrames))
 			std::fprintf (out, "%s\n", meters.format (static_cast<double> (start + frames) / rate).c_str ());
-			while (nextReport <= start + frames)
-				nextReport += static_cast<long long> (rate);
-		}
 	}
 	for (size_t i = 0; i < running.size (); ++i)
 	{
@@ -163,20 +111,13 @@ int runProcess (const PluginModule& module, const ProcessOptions& options, std::
 		std::fprintf (out, "%sgoniometer slot %d\n", who.c_str (), slot);
 	}
 
-	if (!options.outputFile.empty ())
-	{
-		if (!output.write (options.outputFile, error))
-		{
-			std::fprintf (err, "%s\n", error.c_str ());
-			return 1;
-		}
-		std::fprintf (out, "wrote %s\n", options.outputFile.c_str ());
-	}
+	if (!zemtools::writeProcessOutput (output, options.outputFile, out, err))
+		return 1;
 	if (!options.saveChunk.empty ())
 	{
 		std::vector<char> chunk;
 		const AAX_Result result = instance->saveChunk (kStateChunk, chunk);
-		if (result != AAX_SUCCESS || !writeBytes (options.saveChunk, chunk))
+		if (result != AAX_SUCCESS || !zemtools::writeFileBytes (options.saveChunk, chunk))
 		{
 			std::fprintf (err, "cannot save the 'All ' chunk to %s (%d)\n", options.saveChunk.c_str (), result);
 			return 1;

@@ -5,6 +5,8 @@
 // run the same audio in one callback; the changes and chunks then apply to the first.
 #pragma once
 
+#include "tools/common/ProcessInput.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -13,7 +15,7 @@ namespace aaxhost {
 
 class PluginModule;
 
-struct ProcessOptions
+struct ProcessOptions : zemtools::ProcessIoOptions
 {
 	struct Change
 	{
@@ -22,14 +24,6 @@ struct ProcessOptions
 		double atSeconds;
 	};
 
-	std::string inputFile;          // empty: use the generated signal
-	std::string outputFile;         // empty: write nothing
-	std::string signal = "sine";
-	double frequency = 1000.0;
-	double levelDb = -6.0;          // peak level of the generated signal
-	double seconds = 3.0;
-	double sampleRate = 48000.0;    // generated signals only; a file brings its own
-	int blockSize = 512;
 	double tempo = 120.0;
 	bool playing = true;
 	int instances = 1;              // run together in one callback; the first one's readings are shown

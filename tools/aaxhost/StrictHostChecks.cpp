@@ -8,6 +8,7 @@
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/MeterPolling.h"
 #include "tools/aaxhost/PluginModule.h"
+#include "tools/common/RepeatableNoise.h"
 
 #include <cmath>
 #include <cstring>
@@ -28,18 +29,10 @@ const char* const kEntryPoints[] = {"ACFRegisterPlugin", "ACFRegisterComponent",
                                     "ACFGetSDKVersion",  "InitDll",              "ExitDll"};
 
 // Repeatable noise, so a failing check fails the same way every run.
-struct Noise
+struct Noise : zemtools::RepeatableNoise
 {
-	uint64_t state;
-	explicit Noise (uint64_t seed) : state (seed * 0x9E3779B97F4A7C15ull + 1) {}
-	uint64_t bits ()
-	{
-		state ^= state >> 12;
-		state ^= state << 25;
-		state ^= state >> 27;
-		return state * 0x2545F4914F6CDD1Dull;
-	}
-	float sample () { return static_cast<float> (static_cast<double> (bits () >> 11) / static_cast<double> (1ull << 53) * 1.6 - 0.8); }
+	using RepeatableNoise::RepeatableNoise;
+	float sample () { return static_cast<float> (unit () * 1.6 - 0.8); }
 };
 
 std::string text (const char* format, long long a = 0, long long b = 0)
@@ -568,27 +561,12 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 
 std::vector<StrictHostChecks::Result> StrictHostChecks::run (std::FILE* out, const std::string& filter)
 {
-	std::vector<Result> results;
-	for (const NamedCheck& named : checks ())
-	{
-		if (!filter.empty () && named.name.find (filter) == std::string::npos)
-			continue;
-		std::string detail;
-		const bool passed = named.check (detail);
-		results.push_back ({named.name, passed, detail});
-		if (out)
-			std::fprintf (out, "%s  %s%s%s\n", passed ? "pass" : "FAIL", named.name.c_str (), detail.empty () ? "" : ": ",
-			              detail.c_str ());
-	}
-	return results;
+	return zemtools::runChecks (checks (), filter, out, "pass", [] (const Check& check, std::string& detail) { return check (detail); });
 }
 
 bool StrictHostChecks::allPassed (const std::vector<Result>& results)
 {
-	for (const Result& result : results)
-		if (!result.passed)
-			return false;
-	return !results.empty ();
+	return zemtools::allChecksPassed (results);
 }
 
 } // namespace aaxhost

@@ -8,6 +8,8 @@
 // through the timer, and the module refusing to unload while an instance lives.
 #pragma once
 
+#include "tools/common/CheckRunner.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -20,12 +22,7 @@ class PluginModule;
 class StrictHostChecks
 {
 public:
-	struct Result
-	{
-		std::string name;
-		bool passed;
-		std::string detail;
-	};
+	using Result = zemtools::CheckResult;
 
 	explicit StrictHostChecks (const PluginModule& module) : module (module) {}
 
@@ -35,12 +32,8 @@ public:
 	static bool allPassed (const std::vector<Result>& results);
 
 private:
-	using Check = std::function<bool (std::string& detail)>;
-	struct NamedCheck
-	{
-		std::string name;
-		Check check;
-	};
+	using Check = zemtools::Check;
+	using NamedCheck = zemtools::NamedCheck;
 	std::vector<NamedCheck> checks ();
 
 	const PluginModule& module;

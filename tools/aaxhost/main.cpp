@@ -7,6 +7,7 @@
 #include "tools/aaxhost/PluginModule.h"
 #include "tools/aaxhost/ProcessRun.h"
 #include "tools/aaxhost/StrictHostChecks.h"
+#include "tools/common/CheckSummary.h"
 #include "tools/common/CommandLineOptions.h"
 
 #include <cstdio>
@@ -47,11 +48,7 @@ void usage (std::FILE* to)
 	              "       zem-aaxhost gui BUNDLE [--signal KIND] [--seconds S] [--instances N] [--png FILE]\n"
 	              "                           [--offscreen] [--xvfb]\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --tempo BPM --stopped    the fake transport (120, playing)\n"
 	              "  --instances N            N instances run the audio in one callback (1)\n"
 	              "  --set ID=VALUE[@SECONDS] a control surface sets a host parameter (its id text)\n"
@@ -63,104 +60,84 @@ void usage (std::FILE* to)
 	              "  --png FILE               write the first editor's window as it shows at the end\n"
 	              "  --offscreen              open the editors without a window\n"
 	              "  --xvfb                   show the windows on a private Xvfb server of the host's\n"
-	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n");
+	              "check opens its editors in windows: on DISPLAY, else (or with --xvfb) on a private Xvfb.\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
-// One option of process with its value; false, with error set, for a bad value or an unknown
-// option.
-bool takeOption (const std::string& option, const char* value, ProcessOptions& options, std::string& error)
+// The options of process that only this host has.
+zemtools::SharedOption takeOwnOption (const std::string& option, const char* value, ProcessOptions& options,
+                                      std::string& error)
 {
-	switch (zemtools::parseSharedProcessOption (option, value, options, error))
-	{
-	case zemtools::SharedOption::Parsed:
-		return true;
-	case zemtools::SharedOption::Refused:
-		return false;
-	case zemtools::SharedOption::NotShared:
-		break;
-	}
+	bool good = true;
 	if (option == "--instances")
-		return zemtools::parseCount (option, value, 1, kMaxInstances, options.instances, error);
-	if (option == "--tempo")
-		return zemtools::parseNumber (option, value, kMinTempo, kMaxTempo, options.tempo, error);
-	if (option == "--load-chunk")
+		good = zemtools::parseCount (option, value, 1, kMaxInstances, options.instances, error);
+	else if (option == "--tempo")
+		good = zemtools::parseNumber (option, value, kMinTempo, kMaxTempo, options.tempo, error);
+	else if (option == "--load-chunk")
 		options.loadChunk = value;
 	else if (option == "--save-chunk")
 		options.saveChunk = value;
 	else if (option == "--set")
 	{
 		ProcessOptions::Change change {};
-		if (!zemtools::parseChange (option, value, change.parameterID, change.value, change.atSeconds, error))
-			return false;
-		options.changes.push_back (change);
+		good = zemtools::parseChange (option, value, change.parameterID, change.value, change.atSeconds, error);
+		if (good)
+			options.changes.push_back (change);
 	}
 	else
-	{
-		error = "unknown option " + option;
-		return false;
-	}
-	return true;
+		return zemtools::SharedOption::NotShared;
+	return good ? zemtools::SharedOption::Parsed : zemtools::SharedOption::Refused;
 }
 
 int process (const PluginModule& module, int argc, char** argv)
 {
 	ProcessOptions options;
-	for (int i = 0; i < argc; ++i)
-	{
-		const std::string option = argv[i];
-		std::string error;
-		if (option == "--stopped")
-			options.playing = false;
-		else if (i + 1 >= argc)
-		{
-			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
-			return 2;
-		}
-		else if (!takeOption (option, argv[++i], options, error))
-		{
-			std::fprintf (stderr, "%s\n", error.c_str ());
-			return 2;
-		}
-	}
+	const auto flag = [&] (const std::string& option) {
+		if (option != "--stopped")
+			return false;
+		options.playing = false;
+		return true;
+	};
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
+		return zemtools::takeProcessOption (option, text, options, error, [&] (const std::string& o, const char* t, std::string& e) {
+			return takeOwnOption (o, t, options, e);
+		});
+	};
+	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+		return 2;
 	return runProcess (module, options, stdout, stderr);
 }
 
 int gui (const PluginModule& module, int argc, char** argv)
 {
 	GuiOptions options;
-	for (int i = 0; i < argc; ++i)
-	{
-		const std::string option = argv[i];
+	const auto flag = [&] (const std::string& option) {
 		if (option == "--offscreen")
 			options.offscreen = true;
 		else if (option == "--xvfb")
 			options.privateServer = true;
-		else if (i + 1 >= argc)
-		{
-			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
-			return 2;
-		}
+		else
+			return false;
+		return true;
+	};
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
+		if (option == "--signal")
+			options.signal = text;
+		else if (option == "--png")
+			options.pngFile = text;
+		else if (option == "--seconds")
+			return zemtools::parseNumber (option, text, 0.0, zemtools::OptionRange::kMaxSeconds, options.seconds, error);
+		else if (option == "--instances")
+			return zemtools::parseCount (option, text, 1, kMaxInstances, options.instances, error);
 		else
 		{
-			const char* value = argv[++i];
-			std::string error;
-			if (option == "--signal")
-				options.signal = value;
-			else if (option == "--png")
-				options.pngFile = value;
-			else if (option == "--seconds")
-				zemtools::parseNumber (option, value, 0.0, zemtools::OptionRange::kMaxSeconds, options.seconds, error);
-			else if (option == "--instances")
-				zemtools::parseCount (option, value, 1, kMaxInstances, options.instances, error);
-			else
-				error = "unknown option " + option;
-			if (!error.empty ())
-			{
-				std::fprintf (stderr, "%s\n", error.c_str ());
-				return 2;
-			}
+			error = "unknown option " + option;
+			return false;
 		}
-	}
+		return true;
+	};
+	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+		return 2;
 	return runGui (module, options, stdout, stderr);
 }
 
@@ -183,12 +160,7 @@ int check (const PluginModule& module, int argc, char** argv)
 			std::fprintf (stderr, "%s: the editors open offscreen\n", error.c_str ());
 	}
 	StrictHostChecks checks (module);
-	const auto results = checks.run (stdout, filter);
-	int failed = 0;
-	for (const auto& r : results)
-		failed += r.passed ? 0 : 1;
-	std::printf ("%zu checks, %d failed\n", results.size (), failed);
-	return StrictHostChecks::allPassed (results) ? 0 : 1;
+	return zemtools::reportCheckResults (checks.run (stdout, filter), stdout);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <locale>
 #include <sstream>
 
@@ -79,6 +80,14 @@ bool parseChange (const std::string& option, const std::string& text, std::strin
 	value = parsedValue;
 	atSeconds = parsedTime;
 	return true;
+}
+
+bool parseIndexedChange (const std::string& option, const std::string& text, int& index, double& value,
+                         double& atSeconds, std::string& error)
+{
+	std::string target;
+	return parseChange (option, text, target, value, atSeconds, error) &&
+	       parseCount (option, target.c_str (), 0, std::numeric_limits<int>::max (), index, error);
 }
 
 } // namespace zemtools

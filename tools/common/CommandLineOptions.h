@@ -4,6 +4,7 @@
 // option and what it takes; the tools then exit with status 2.
 #pragma once
 
+#include <cstdio>
 #include <string>
 
 namespace zemtools {
@@ -18,6 +19,15 @@ constexpr double kMaxLevelDb = 40.0;
 constexpr int kMaxBlockSize = 65536;
 } // namespace OptionRange
 
+// The usage lines of the input options every host's process mode reads (--in, --signal,
+// --freq, --level, --seconds, --rate, --block).
+constexpr const char* kProcessInputOptionsHelp =
+    "  --in FILE.wav            process a WAV file (else a generated signal)\n"
+    "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
+    "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
+    "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
+    "  --block N                block size (512)\n";
+
 // A finite number within min..max.
 bool parseNumber (const std::string& option, const char* text, double min, double max, double& value, std::string& error);
 // A whole number within min..max.
@@ -27,6 +37,10 @@ bool parseCount (const std::string& option, const char* text, int min, int max, 
 // finite value, and a time within 0..kMaxSeconds (0 when none is given).
 bool parseChange (const std::string& option, const std::string& text, std::string& target, double& value,
                   double& atSeconds, std::string& error);
+
+// A --set "INDEX=VALUE[@SECONDS]" whose target is a whole number from 0 up.
+bool parseIndexedChange (const std::string& option, const std::string& text, int& index, double& value,
+                         double& atSeconds, std::string& error);
 
 enum class SharedOption
 {
@@ -62,6 +76,47 @@ SharedOption parseSharedProcessOption (const std::string& option, const char* te
 	else
 		return SharedOption::NotShared;
 	return good ? SharedOption::Parsed : SharedOption::Refused;
+}
+
+// One option of a host's process mode with its value: a shared one, else the host's own through
+// own (option, text, error), which answers as parseSharedProcessOption does. False, with error
+// set, for a bad value or an option neither knows.
+template <typename Options, typename Own>
+bool takeProcessOption (const std::string& option, const char* text, Options& options, std::string& error, Own&& own)
+{
+	SharedOption result = parseSharedProcessOption (option, text, options, error);
+	if (result == SharedOption::NotShared)
+		result = own (option, text, error);
+	if (result == SharedOption::NotShared)
+		error = "unknown option " + option;
+	return result == SharedOption::Parsed;
+}
+
+// Reads a mode's options in order: flag (option) takes an option without a value and says
+// whether it was one; value (option, text, error) takes any other with the argument after it,
+// false with error set when it refuses. A missing value or a refusal is printed to err, and
+// reading stops with false.
+template <typename Flag, typename Value>
+bool readOptions (int argc, char** argv, Flag&& flag, Value&& value, std::FILE* err)
+{
+	for (int i = 0; i < argc; ++i)
+	{
+		const std::string option = argv[i];
+		if (flag (option))
+			continue;
+		if (i + 1 >= argc)
+		{
+			std::fprintf (err, "missing value after %s\n", option.c_str ());
+			return false;
+		}
+		std::string error;
+		if (!value (option, argv[++i], error))
+		{
+			std::fprintf (err, "%s\n", error.c_str ());
+			return false;
+		}
+	}
+	return true;
 }
 
 } // namespace zemtools

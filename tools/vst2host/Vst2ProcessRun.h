@@ -3,6 +3,8 @@
 // before and saved after, and the output's levels printed once a second.
 #pragma once
 
+#include "tools/common/ProcessInput.h"
+
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -11,7 +13,7 @@ namespace vst2host {
 
 class Vst2Instance;
 
-struct Vst2ProcessOptions
+struct Vst2ProcessOptions : zemtools::ProcessIoOptions
 {
 	struct Change
 	{
@@ -20,14 +22,6 @@ struct Vst2ProcessOptions
 		double atSeconds;
 	};
 
-	std::string inputFile;          // empty: use the generated signal
-	std::string outputFile;         // empty: write nothing
-	std::string signal = "sine";
-	double frequency = 1000.0;
-	double levelDb = -6.0;          // peak level of the generated signal
-	double seconds = 3.0;
-	double sampleRate = 48000.0;    // generated signals only; a file brings its own
-	int blockSize = 512;
 	bool doublePrecision = false;
 	std::vector<Change> changes;
 	std::string loadChunk;          // a chunk file to load first

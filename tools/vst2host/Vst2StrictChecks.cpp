@@ -663,37 +663,22 @@ std::vector<Vst2StrictChecks::NamedCheck> Vst2StrictChecks::checks ()
 
 std::vector<Vst2StrictChecks::Result> Vst2StrictChecks::run (std::FILE* out, const std::string& filter)
 {
-	std::vector<Result> results;
-	for (const NamedCheck& check : checks ())
-	{
-		if (!filter.empty () && check.name.find (filter) == std::string::npos)
-			continue;
-		std::string detail;
-		bool passed = false;
+	return zemtools::runChecks (checks (), filter, out, "PASS", [] (const Check& check, std::string& detail) {
 		try
 		{
-			passed = check.check (detail);
+			return check (detail);
 		}
 		catch (const std::exception& error)
 		{
 			detail = std::string ("exception: ") + error.what ();
+			return false;
 		}
-		results.push_back ({check.name, passed, detail});
-		if (out)
-			std::fprintf (out, "%s  %s%s%s\n", passed ? "PASS" : "FAIL", check.name.c_str (), detail.empty () ? "" : ": ",
-			              detail.c_str ());
-	}
-	return results;
+	});
 }
 
 bool Vst2StrictChecks::allPassed (const std::vector<Result>& results)
 {
-	if (results.empty ())
-		return false;
-	for (const Result& result : results)
-		if (!result.passed)
-			return false;
-	return true;
+	return zemtools::allChecksPassed (results);
 }
 
 } // namespace vst2host

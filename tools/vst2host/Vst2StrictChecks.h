@@ -8,6 +8,8 @@
 
 #include "tools/vst2host/Vst2Module.h"
 
+#include "tools/common/CheckRunner.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -18,12 +20,7 @@ namespace vst2host {
 class Vst2StrictChecks
 {
 public:
-	struct Result
-	{
-		std::string name;
-		bool passed;
-		std::string detail;
-	};
+	using Result = zemtools::CheckResult;
 
 	explicit Vst2StrictChecks (PluginEntry entry) : entry (entry) {}
 
@@ -33,12 +30,8 @@ public:
 	static bool allPassed (const std::vector<Result>& results);
 
 private:
-	using Check = std::function<bool (std::string& detail)>;
-	struct NamedCheck
-	{
-		std::string name;
-		Check check;
-	};
+	using Check = zemtools::Check;
+	using NamedCheck = zemtools::NamedCheck;
 	std::vector<NamedCheck> checks ();
 
 	PluginEntry entry;

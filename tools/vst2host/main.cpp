@@ -1,6 +1,7 @@
 // zem-vst2host: a small command-line VST2 host. Lists what a plug-in offers, runs audio (a WAV
 // file or a generated signal) through it, saves and loads its chunk, and checks it the way
 // strict hosts do.
+#include "tools/common/CheckSummary.h"
 #include "tools/common/CommandLineOptions.h"
 #include "tools/common/SignalGenerator.h"
 #include "tools/vst2host/StereoBlock.h"
@@ -14,7 +15,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <limits>
 #include <string>
 #include <thread>
 
@@ -40,16 +40,13 @@ void usage (std::FILE* to)
 	              "           opens the editor in an X11 window ($DISPLAY) while a generated signal plays\n"
 	              "           (default sine, 2 s), then saves the window as a PNG\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --double                 64-bit processing (processDoubleReplacing)\n"
 	              "  --set INDEX=VALUE[@SECONDS] automation of a parameter (normalised), at a time (default 0)\n"
 	              "  --out FILE.wav           write the output\n"
 	              "  --load-chunk FILE        restore the chunk first\n"
-	              "  --save-chunk FILE        save the chunk afterwards\n");
+	              "  --save-chunk FILE        save the chunk afterwards\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
 int list (Vst2Instance& instance)
@@ -92,24 +89,13 @@ int list (Vst2Instance& instance)
 
 bool parseChange (const std::string& option, const char* text, Vst2ProcessOptions::Change& change, std::string& error)
 {
-	std::string index;
-	return zemtools::parseChange (option, text, index, change.value, change.atSeconds, error) &&
-	       zemtools::parseCount (option, index.c_str (), 0, std::numeric_limits<int>::max (), change.index, error);
+	return zemtools::parseIndexedChange (option, text, change.index, change.value, change.atSeconds, error);
 }
 
-// One option of process with its value; false, with error set, for a bad value or an unknown
-// option.
-bool takeOption (const std::string& option, const char* value, Vst2ProcessOptions& options, std::string& error)
+// The options of process that only this host has.
+zemtools::SharedOption takeOwnOption (const std::string& option, const char* value, Vst2ProcessOptions& options,
+                                      std::string& error)
 {
-	switch (zemtools::parseSharedProcessOption (option, value, options, error))
-	{
-	case zemtools::SharedOption::Parsed:
-		return true;
-	case zemtools::SharedOption::Refused:
-		return false;
-	case zemtools::SharedOption::NotShared:
-		break;
-	}
 	if (option == "--load-chunk")
 		options.loadChunk = value;
 	else if (option == "--save-chunk")
@@ -118,40 +104,30 @@ bool takeOption (const std::string& option, const char* value, Vst2ProcessOption
 	{
 		Vst2ProcessOptions::Change change {};
 		if (!parseChange (option, value, change, error))
-			return false;
+			return zemtools::SharedOption::Refused;
 		options.changes.push_back (change);
 	}
 	else
-	{
-		error = "unknown option " + option;
-		return false;
-	}
-	return true;
+		return zemtools::SharedOption::NotShared;
+	return zemtools::SharedOption::Parsed;
 }
 
 int process (Vst2Instance& instance, int argc, char** argv)
 {
 	Vst2ProcessOptions options;
-	for (int i = 0; i < argc; ++i)
-	{
-		const std::string option = argv[i];
-		if (option == "--double")
-		{
-			options.doublePrecision = true;
-			continue;
-		}
-		if (i + 1 >= argc)
-		{
-			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
-			return 2;
-		}
-		std::string error;
-		if (!takeOption (option, argv[++i], options, error))
-		{
-			std::fprintf (stderr, "%s\n", error.c_str ());
-			return 2;
-		}
-	}
+	const auto flag = [&] (const std::string& option) {
+		if (option != "--double")
+			return false;
+		options.doublePrecision = true;
+		return true;
+	};
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
+		return zemtools::takeProcessOption (option, text, options, error, [&] (const std::string& o, const char* t, std::string& e) {
+			return takeOwnOption (o, t, options, e);
+		});
+	};
+	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+		return 2;
 	return runVst2Process (instance, options, stdout, stderr);
 }
 
@@ -160,44 +136,30 @@ int editor (Vst2Instance& instance, int argc, char** argv)
 	std::string signal = "sine", png;
 	double seconds = 2.0;
 	std::vector<Vst2ProcessOptions::Change> changes;
-	for (int i = 0; i + 1 < argc; i += 2)
-	{
-		const std::string option = argv[i];
-		const char* value = argv[i + 1];
-		Vst2ProcessOptions::Change change {};
-		std::string error;
+	const auto noFlag = [] (const std::string&) { return false; };
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
 		if (option == "--signal")
-			signal = value;
+			signal = text;
 		else if (option == "--seconds")
-		{
-			if (!zemtools::parseNumber (option, value, 0.0, zemtools::OptionRange::kMaxSeconds, seconds, error))
-			{
-				std::fprintf (stderr, "%s\n", error.c_str ());
-				return 2;
-			}
-		}
+			return zemtools::parseNumber (option, text, 0.0, zemtools::OptionRange::kMaxSeconds, seconds, error);
 		else if (option == "--png")
-			png = value;
+			png = text;
 		else if (option == "--set")
 		{
-			if (!parseChange (option, value, change, error))
-			{
-				std::fprintf (stderr, "%s\n", error.c_str ());
-				return 2;
-			}
+			Vst2ProcessOptions::Change change {};
+			if (!parseChange (option, text, change, error))
+				return false;
 			changes.push_back (change);
 		}
 		else
 		{
-			std::fprintf (stderr, "unknown option %s\n", option.c_str ());
-			return 2;
+			error = "unknown option " + option;
+			return false;
 		}
-	}
-	if (argc % 2 != 0)
-	{
-		std::fprintf (stderr, "missing value after %s\n", argv[argc - 1]);
+		return true;
+	};
+	if (!zemtools::readOptions (argc, argv, noFlag, value, stderr))
 		return 2;
-	}
 	zemtools::SignalGenerator::Kind kind {};
 	if (!zemtools::SignalGenerator::kindFromName (signal, kind))
 	{
@@ -279,12 +241,7 @@ int main (int argc, char** argv)
 	if (command == "check")
 	{
 		Vst2StrictChecks checks (module->entry ());
-		const auto results = checks.run (stdout, argc > 3 ? argv[3] : "");
-		int failed = 0;
-		for (const auto& result : results)
-			failed += result.passed ? 0 : 1;
-		std::printf ("%zu checks, %d failed\n", results.size (), failed);
-		return Vst2StrictChecks::allPassed (results) ? 0 : 1;
+		return zemtools::reportCheckResults (checks.run (stdout, argc > 3 ? argv[3] : ""), stdout);
 	}
 	if (command != "list" && command != "process" && command != "editor")
 	{

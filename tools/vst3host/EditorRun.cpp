@@ -7,7 +7,7 @@
 #include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/PluginModule.h"
-#include "tools/vst3host/PrivateXServer.h"
+#include "tools/common/PrivateXServer.h"
 #include "core/SettingsStore.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
@@ -138,7 +138,7 @@ bool parseEditorOptions (int argc, char** argv, EditorOptions& options, std::str
 int runEditor (const std::string& bundle, const EditorOptions& options, std::FILE* out, std::FILE* err)
 {
 	std::string error;
-	PrivateXServer server;
+	zemtools::PrivateXServer server;
 	const char* display = std::getenv ("DISPLAY");
 	if (!display || !*display)
 	{

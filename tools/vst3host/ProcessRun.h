@@ -4,6 +4,7 @@
 #pragma once
 
 #include "pluginterfaces/vst/vsttypes.h"
+#include "tools/common/ProcessInput.h"
 
 #include <cstdio>
 #include <string>
@@ -13,7 +14,7 @@ namespace vst3host {
 
 class PluginInstance;
 
-struct ProcessOptions
+struct ProcessOptions : zemtools::ProcessIoOptions
 {
 	struct Change
 	{
@@ -22,14 +23,6 @@ struct ProcessOptions
 		double atSeconds;
 	};
 
-	std::string inputFile;          // empty: use the generated signal
-	std::string outputFile;         // empty: write nothing
-	std::string signal = "sine";
-	double frequency = 1000.0;
-	double levelDb = -6.0;          // peak level of the generated signal
-	double seconds = 3.0;
-	double sampleRate = 48000.0;    // generated signals only; a file brings its own
-	int blockSize = 512;
 	bool doublePrecision = false;
 	std::vector<Change> changes;
 	std::string loadState;          // prefix of .component / .controller files to load first

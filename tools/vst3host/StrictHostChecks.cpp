@@ -1,6 +1,7 @@
 // The host's check mode.
 #include "tools/vst3host/StrictHostChecks.h"
 
+#include "tools/common/RepeatableNoise.h"
 #include "tools/vst3host/AudioBuffers.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "tools/vst3host/PluginInstance.h"
@@ -44,18 +45,10 @@ const Arrangement kArrangements[] = {
 };
 
 // Repeatable noise, so a failing check fails the same way every run.
-struct Noise
+struct Noise : zemtools::RepeatableNoise
 {
-	uint64_t state;
-	explicit Noise (uint64_t seed) : state (seed * 0x9E3779B97F4A7C15ull + 1) {}
-	uint64_t bits ()
-	{
-		state ^= state >> 12;
-		state ^= state << 25;
-		state ^= state >> 27;
-		return state * 0x2545F4914F6CDD1Dull;
-	}
-	double sample () { return static_cast<double> (bits () >> 11) / static_cast<double> (1ull << 53) * 1.8 - 0.9; }
+	using RepeatableNoise::RepeatableNoise;
+	double sample () { return unit () * 1.8 - 0.9; }
 };
 
 std::string text (const char* format, long long a = 0, long long b = 0)
@@ -319,35 +312,22 @@ StrictHostChecks::StrictHostChecks (IPluginFactory* factory) : factory (factory)
 
 bool StrictHostChecks::allPassed (const std::vector<Result>& results)
 {
-	for (const Result& result : results)
-		if (!result.passed)
-			return false;
-	return !results.empty ();
+	return zemtools::allChecksPassed (results);
 }
 
 std::vector<StrictHostChecks::Result> StrictHostChecks::run (std::FILE* out, const std::string& filter)
 {
-	std::vector<Result> results;
-	for (const NamedCheck& named : checks ())
-	{
-		if (!filter.empty () && named.name.find (filter) == std::string::npos)
-			continue;
-		std::string detail;
-		bool passed = false;
+	return zemtools::runChecks (checks (), filter, out, "PASS", [] (const Check& check, std::string& detail) {
 		try
 		{
-			passed = named.check (detail);
+			return check (detail);
 		}
 		catch (...)
 		{
 			detail = "an exception reached the host";
+			return false;
 		}
-		results.push_back ({named.name, passed, detail});
-		if (out)
-			std::fprintf (out, "%s  %s%s%s\n", passed ? "PASS" : "FAIL", named.name.c_str (), detail.empty () ? "" : ": ",
-			              detail.c_str ());
-	}
-	return results;
+	});
 }
 
 std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()

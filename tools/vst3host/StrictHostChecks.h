@@ -5,6 +5,8 @@
 // random states, repeated set-up and tear-down, and two instances side by side.
 #pragma once
 
+#include "tools/common/CheckRunner.h"
+
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -17,12 +19,7 @@ namespace vst3host {
 class StrictHostChecks
 {
 public:
-	struct Result
-	{
-		std::string name;
-		bool passed;
-		std::string detail;
-	};
+	using Result = zemtools::CheckResult;
 
 	explicit StrictHostChecks (Steinberg::IPluginFactory* factory);
 
@@ -32,12 +29,8 @@ public:
 	static bool allPassed (const std::vector<Result>& results);
 
 private:
-	using Check = std::function<bool (std::string& detail)>;
-	struct NamedCheck
-	{
-		std::string name;
-		Check check;
-	};
+	using Check = zemtools::Check;
+	using NamedCheck = zemtools::NamedCheck;
 	std::vector<NamedCheck> checks ();
 
 	Steinberg::IPluginFactory* factory;

@@ -1,6 +1,7 @@
 // zem-vst3host: a small command-line VST3 host. Lists what a bundle offers, runs audio (a WAV file
 // or a generated signal) through it and prints the meter readings, saves and loads its state,
 // and checks it the way strict hosts do.
+#include "tools/common/CheckSummary.h"
 #include "tools/common/CommandLineOptions.h"
 #include "tools/vst3host/EditorRun.h"
 #include "tools/vst3host/PluginInstance.h"
@@ -13,7 +14,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <limits>
 #include <string>
 
 using namespace Steinberg;
@@ -29,11 +29,7 @@ void usage (std::FILE* to)
 	              "       zem-vst3host process BUNDLE [options]\n"
 	              "       zem-vst3host editor BUNDLE [options of editor]\n"
 	              "options of process:\n"
-	              "  --in FILE.wav            process a WAV file (else a generated signal)\n"
-	              "  --signal KIND            sine | noise | left | mono | inverted | silence (default sine)\n"
-	              "  --freq HZ --level DBFS   of the generated signal (default 1000 Hz, -6 dBFS)\n"
-	              "  --seconds S --rate HZ    length and sample rate of the generated signal (3 s, 48000)\n"
-	              "  --block N                block size (512)\n"
+	              "%s"
 	              "  --double                 64-bit processing\n"
 	              "  --set ID=VALUE[@SECONDS] a parameter change (normalised), at a time (default 0)\n"
 	              "  --out FILE.wav           write the output\n"
@@ -48,7 +44,8 @@ void usage (std::FILE* to)
 	              "  --zoom Z                 store Z (0.7 to 4.0) as the user's GUI zoom first\n"
 	              "  --instances N            N instances, each with its editor open (default 1)\n"
 	              "  --reopen N               close and open the editors N times first\n"
-	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n");
+	              "  --click X,Y              a left click at X,Y of the editor at 100 %% (repeatable)\n",
+	              zemtools::kProcessInputOptionsHelp);
 }
 
 std::string toAscii (const char16* text, size_t size)
@@ -101,30 +98,10 @@ int list (PluginModule& module)
 	return 0;
 }
 
-bool parseChange (const std::string& option, const char* text, ProcessOptions::Change& change, std::string& error)
+// The options of process that only this host has.
+zemtools::SharedOption takeOwnOption (const std::string& option, const char* value, ProcessOptions& options,
+                                      std::string& error)
 {
-	std::string id;
-	int number = 0;
-	if (!zemtools::parseChange (option, text, id, change.value, change.atSeconds, error) ||
-	    !zemtools::parseCount (option, id.c_str (), 0, std::numeric_limits<int>::max (), number, error))
-		return false;
-	change.id = static_cast<Vst::ParamID> (number);
-	return true;
-}
-
-// One option of process with its value; false, with error set, for a bad value or an unknown
-// option.
-bool takeOption (const std::string& option, const char* value, ProcessOptions& options, std::string& error)
-{
-	switch (zemtools::parseSharedProcessOption (option, value, options, error))
-	{
-	case zemtools::SharedOption::Parsed:
-		return true;
-	case zemtools::SharedOption::Refused:
-		return false;
-	case zemtools::SharedOption::NotShared:
-		break;
-	}
 	if (option == "--load-state")
 		options.loadState = value;
 	else if (option == "--save-state")
@@ -132,45 +109,37 @@ bool takeOption (const std::string& option, const char* value, ProcessOptions& o
 	else if (option == "--set")
 	{
 		ProcessOptions::Change change {};
-		if (!parseChange (option, value, change, error))
-			return false;
+		int id = 0;
+		if (!zemtools::parseIndexedChange (option, value, id, change.value, change.atSeconds, error))
+			return zemtools::SharedOption::Refused;
+		change.id = static_cast<Vst::ParamID> (id);
 		options.changes.push_back (change);
 	}
 	else
-	{
-		error = "unknown option " + option;
-		return false;
-	}
-	return true;
+		return zemtools::SharedOption::NotShared;
+	return zemtools::SharedOption::Parsed;
 }
 
 int process (PluginModule& module, int argc, char** argv)
 {
 	ProcessOptions options;
 	bool echoEdits = true;
-	for (int i = 0; i < argc; ++i)
-	{
-		const std::string option = argv[i];
-		const bool hasValue = i + 1 < argc;
+	const auto flag = [&] (const std::string& option) {
 		if (option == "--double")
 			options.doublePrecision = true;
 		else if (option == "--quiet-edits")
 			echoEdits = false;
-		else if (!hasValue)
-		{
-			std::fprintf (stderr, "missing value after %s\n", option.c_str ());
-			return 2;
-		}
 		else
-		{
-			std::string error;
-			if (!takeOption (option, argv[++i], options, error))
-			{
-				std::fprintf (stderr, "%s\n", error.c_str ());
-				return 2;
-			}
-		}
-	}
+			return false;
+		return true;
+	};
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
+		return zemtools::takeProcessOption (option, text, options, error, [&] (const std::string& o, const char* t, std::string& e) {
+			return takeOwnOption (o, t, options, e);
+		});
+	};
+	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+		return 2;
 	std::string error;
 	auto instance = PluginInstance::create (module.factory (), error);
 	if (!instance)
@@ -218,12 +187,7 @@ int main (int argc, char** argv)
 	else if (command == "check")
 	{
 		StrictHostChecks checks (module->factory ());
-		const auto results = checks.run (stdout, argc > 3 ? argv[3] : "");
-		int failed = 0;
-		for (const auto& r : results)
-			failed += r.passed ? 0 : 1;
-		std::printf ("%zu checks, %d failed\n", results.size (), failed);
-		result = StrictHostChecks::allPassed (results) ? 0 : 1;
+		result = zemtools::reportCheckResults (checks.run (stdout, argc > 3 ? argv[3] : ""), stdout);
 	}
 	else
 		usage (stderr);

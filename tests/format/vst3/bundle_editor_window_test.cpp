@@ -8,7 +8,7 @@
 #include "tools/vst3host/EditorWindow.h"
 #include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PluginInstance.h"
-#include "tools/vst3host/PrivateXServer.h"
+#include "tools/common/PrivateXServer.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
@@ -55,7 +55,7 @@ protected:
 		settingsFolder = ::testing::TempDir () + "zem-editor-window-XXXXXX";
 		if (mkdtemp (settingsFolder.data ()))
 			setenv ("XDG_CONFIG_HOME", settingsFolder.c_str (), 1);
-		server = new PrivateXServer;
+		server = new zemtools::PrivateXServer;
 		std::string error;
 		serverStarted = server->start (2560, 2560, error);
 	}
@@ -134,7 +134,7 @@ protected:
 		       requests.back ().getWidth () == width && requests.back ().getHeight () == height;
 	}
 
-	static PrivateXServer* server;
+	static zemtools::PrivateXServer* server;
 	static bool serverStarted;
 	static std::string settingsFolder;
 	// A host's GUI loop lives as long as the process: the module keeps the first run loop it is
@@ -142,7 +142,7 @@ protected:
 	static HostRunLoop& loop;
 };
 
-PrivateXServer* BundleEditorWindow::server = nullptr;
+zemtools::PrivateXServer* BundleEditorWindow::server = nullptr;
 std::string BundleEditorWindow::settingsFolder;
 HostRunLoop& BundleEditorWindow::loop = *new HostRunLoop;
 bool BundleEditorWindow::serverStarted = false;

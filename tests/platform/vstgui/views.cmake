@@ -4,14 +4,14 @@ foreach(name dispatch tree text timer timer_unload fileselector x11_window paint
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
-      LIBS zem_vstgui)
+      LIBS zem_vstgui zem_tools_common)
   endif()
 endforeach()
 foreach(name vst3editor vst3editor_window)
   if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
-      LIBS zem_vstgui_vst3editor)
+      LIBS zem_vstgui_vst3editor zem_tools_common)
   endif()
 endforeach()
 

@@ -12,6 +12,9 @@
 #include <X11/extensions/XTest.h>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <poll.h>
+#include <vector>
 
 extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options ()
 {

@@ -1,5 +1,5 @@
-// A private Xvfb for editors shown where no display exists.
-#include "tools/vst3host/PrivateXServer.h"
+// Private virtual X servers.
+#include "tools/common/PrivateXServer.h"
 
 #include <cstdlib>
 #include <fcntl.h>
@@ -11,22 +11,18 @@
 #include <unistd.h>
 #include <vector>
 
-namespace vst3host {
+namespace zemtools {
 
-PrivateXServer::~PrivateXServer ()
+XvfbServer::~XvfbServer ()
 {
 	if (pid > 0)
 	{
 		kill (pid, SIGTERM);
 		waitpid (pid, nullptr, 0);
-		if (hadDisplay)
-			setenv ("DISPLAY", previousDisplay.c_str (), 1);
-		else
-			unsetenv ("DISPLAY");
 	}
 }
 
-bool PrivateXServer::start (int width, int height, std::string& error)
+bool XvfbServer::start (int width, int height, std::string& error)
 {
 	if (pid > 0)
 		return true;
@@ -37,8 +33,8 @@ bool PrivateXServer::start (int width, int height, std::string& error)
 		return false;
 	}
 	const std::string screen = std::to_string (width) + "x" + std::to_string (height) + "x24";
-	// The server writes its display number to its descriptor 3; -noreset keeps it up between
-	// clients.
+	// The server writes its display number to its descriptor 3. Without -noreset it resets when
+	// its last client goes, refusing the next connection meanwhile.
 	std::vector<std::string> args {"Xvfb", "-displayfd", "3", "-screen", "0", screen, "-nolisten", "tcp", "-noreset"};
 	std::vector<char*> argv;
 	for (auto& a : args)
@@ -47,7 +43,8 @@ bool PrivateXServer::start (int width, int height, std::string& error)
 	pid = fork ();
 	if (pid == 0)
 	{
-		// Gone with its parent, and holding none of the parent's other descriptors.
+		// Gone with its parent, and holding none of the parent's other descriptors: a test runner
+		// waits for its pipes to close before it reports.
 		prctl (PR_SET_PDEATHSIG, SIGKILL);
 		const int devNull = open ("/dev/null", O_RDWR);
 		dup2 (devNull, STDIN_FILENO);
@@ -85,11 +82,31 @@ bool PrivateXServer::start (int width, int height, std::string& error)
 		return false;
 	}
 	displayName = ":" + number;
-	const char* previous = std::getenv ("DISPLAY");
-	hadDisplay = previous != nullptr;
-	previousDisplay = previous ? previous : "";
-	setenv ("DISPLAY", displayName.c_str (), 1);
 	return true;
 }
 
-} // namespace vst3host
+PrivateXServer::~PrivateXServer ()
+{
+	if (!pointed)
+		return;
+	if (hadDisplay)
+		setenv ("DISPLAY", previousDisplay.c_str (), 1);
+	else
+		unsetenv ("DISPLAY");
+}
+
+bool PrivateXServer::start (int width, int height, std::string& error)
+{
+	if (pointed)
+		return true;
+	if (!server.start (width, height, error))
+		return false;
+	const char* previous = std::getenv ("DISPLAY");
+	hadDisplay = previous != nullptr;
+	previousDisplay = previous ? previous : "";
+	setenv ("DISPLAY", server.display ().c_str (), 1);
+	pointed = true;
+	return true;
+}
+
+} // namespace zemtools
