@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 
 namespace VSTGUI {
 
@@ -39,7 +41,10 @@ bool isUsableWindowRect (const CRect& r)
 		if (!std::isfinite (v) || std::fabs (v) > kMaxWindowExtent)
 			return false;
 	}
-	return r.getWidth () > 0. && r.getHeight () > 0.;
+	// A window's pixels (four bytes each) must fit one image with 32-bit offsets, as the
+	// display server takes them; a larger back buffer would also cost gigabytes.
+	return r.getWidth () > 0. && r.getHeight () > 0. &&
+	       std::ceil (r.getWidth ()) * std::ceil (r.getHeight ()) * 4. <= static_cast<double> (std::numeric_limits<int32_t>::max ());
 }
 
 } // namespace

@@ -146,14 +146,16 @@ tresult PLUGIN_API VSTGUIEditor::onSize (ViewRect* newSize)
 {
 	if (!newSize)
 		return kInvalidArgument;
-	const int32 width = newSize->right - newSize->left;
-	const int32 height = newSize->bottom - newSize->top;
+	// In 64 bits: a host's rectangle may span more than a 32-bit integer holds.
+	const int64 width = static_cast<int64> (newSize->right) - newSize->left;
+	const int64 height = static_cast<int64> (newSize->bottom) - newSize->top;
 	if (width < 1 || height < 1)
 		return kResultFalse;
 	if (frame)
 	{
 		const VSTGUI::CRect current = frame->getViewSize ();
-		if ((current.getWidth () != width || current.getHeight () != height) && !frame->setSize (width, height))
+		if ((current.getWidth () != width || current.getHeight () != height) &&
+		    !frame->setSize (static_cast<VSTGUI::CCoord> (width), static_cast<VSTGUI::CCoord> (height)))
 			return kResultFalse;
 	}
 	return CPluginView::onSize (newSize);

@@ -12,6 +12,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <algorithm>
 
 namespace {
@@ -321,6 +323,15 @@ TEST_F (Editor, HostSizeReachesTheFrameAndTheViewRectangleFollowsTheOpenedFrame)
 	EXPECT_EQ (editor->onSize (&none), kResultFalse);
 	EXPECT_EQ (editor->onSize (nullptr), kInvalidArgument);
 	EXPECT_EQ (editor->getFrame ()->getViewSize ().getWidth (), 240.) << "a refused size changes nothing";
+	// Sizes no window can have: spanning more than 32 bits, or more pixels than one image of
+	// the display can carry (24000 x 24000 would need a 2.3 GB back buffer).
+	ViewRect beyondInt32 (std::numeric_limits<int32>::min (), 0, std::numeric_limits<int32>::max (), 100);
+	EXPECT_EQ (editor->onSize (&beyondInt32), kResultFalse);
+	ViewRect huge (0, 0, 24000, 24000);
+	EXPECT_EQ (editor->onSize (&huge), kResultFalse);
+	ViewRect largestEditor (0, 0, 1620, 2448);
+	EXPECT_EQ (editor->onSize (&largestEditor), kResultTrue) << "the editor at 400 %";
+	EXPECT_EQ (editor->getFrame ()->getViewSize ().getWidth (), 1620.);
 	editor->removed ();
 }
 
