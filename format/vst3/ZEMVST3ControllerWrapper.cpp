@@ -19,6 +19,7 @@
 #include "pluginterfaces/vst/ivstmessage.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -433,7 +434,9 @@ IPlugView* PLUGIN_API ZEMVST3ControllerWrapper::createView (FIDString name)
 void ZEMVST3ControllerWrapper::editorAttached (EditorView* editor)
 {
 	auto* ours = dynamic_cast<ZEMVST3EditorWrapper*> (editor);
-	if (!ours || !initialized)
+	// Only views made since the last initialize: one kept from before a terminate shows
+	// nothing of this controller's product objects and receives no values.
+	if (!ours || !initialized || std::find (liveEditors.begin (), liveEditors.end (), editor) == liveEditors.end ())
 		return;
 	// Without memory to list it, the editor stays open but receives no values.
 	try

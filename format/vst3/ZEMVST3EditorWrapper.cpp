@@ -28,6 +28,10 @@ ZEMVST3EditorWrapper::~ZEMVST3EditorWrapper ()
 
 ZEMVST3ControllerWrapper* ZEMVST3EditorWrapper::getVST3Controller () const
 {
+	// A view that outlived a terminate belongs to product objects that are gone: it takes
+	// nothing of a later initialize, whose terminate would not know it.
+	if (controllerWasTerminated)
+		return nullptr;
 	auto* wrapper = dynamic_cast<ZEMVST3ControllerWrapper*> (controller);
 	return wrapper && wrapper->isInitialized () ? wrapper : nullptr;
 }
@@ -63,6 +67,7 @@ void ZEMVST3EditorWrapper::pushCurrentValues ()
 
 void ZEMVST3EditorWrapper::controllerTerminated ()
 {
+	controllerWasTerminated = true;
 	if (frame)
 		close ();
 	setPresetState (nullptr);

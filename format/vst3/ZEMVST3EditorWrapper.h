@@ -48,8 +48,11 @@ public:
 	// limits, there is no plug-in frame or the host refuses.
 	bool requestHostResize (int width, int height);
 
-	// The controller while it is alive and initialised, else null.
+	// The controller while it is alive and initialised, else null; null for good once the
+	// controller this view was made by has been terminated.
 	ZEMVST3ControllerWrapper* getVST3Controller () const;
+
+	bool controllerWasTerminated {false};
 
 	OBJ_METHODS (ZEMVST3EditorWrapper, ZEMVSTGUIEditorWrapperV4_PresetBar)
 };

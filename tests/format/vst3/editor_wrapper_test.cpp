@@ -235,6 +235,23 @@ TEST_F (EditorWrapper, TerminateClosesTheEditorsAndNoViewIsMadeAfterIt)
 	notYetOpen->removed ();
 }
 
+TEST_F (EditorWrapper, AViewOfATerminatedControllerTakesNothingOfALaterInitialize)
+{
+	ZEMVST3EditorWrapper* old = create ();
+	ASSERT_TRUE (attach (old));
+	old->removed ();
+	controller->terminate ();
+	ASSERT_EQ (controller->initialize (&host), kResultOk);
+	// The host attaches the view it kept: it opens, but holds nothing of the new product
+	// objects, which the next terminate could not take back from it.
+	ASSERT_TRUE (attach (old));
+	EXPECT_EQ (controller->getOpenEditors ().size (), 0);
+	controller->terminate ();
+	old->onIdleTick ();   // reads no freed preset state (the sanitizer build would report it)
+	old->removed ();
+	ASSERT_EQ (controller->initialize (&host), kResultOk);
+}
+
 TEST_F (EditorWrapper, GuiEditsOfHostParametersBecomeHostEditsAndPseudoIdsStayInside)
 {
 	ZEMVST3EditorWrapper* editor = create ();
