@@ -40,6 +40,8 @@ protected:
 	virtual void CreateViewContents () {}
 	virtual void CreateViewContainer () {}
 	virtual void DeleteViewContainer () {}
+	// For a derived object told that its parameters object is going: nothing reaches it after.
+	void ForgetEffectParameters () { mEffectParameters = nullptr; }
 
 private:
 	AAX_IController* mController = nullptr;

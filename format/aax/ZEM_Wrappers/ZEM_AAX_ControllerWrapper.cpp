@@ -11,6 +11,9 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorLink.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
+#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI.h"
+
+#include <algorithm>
 
 #include <cstring>
 #include <memory>
@@ -45,14 +48,42 @@ ZEM_AAX_ControllerWrapper::ZEM_AAX_ControllerWrapper () : outgoingMessage {}
 
 ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
 {
+	// First, while the product controller and the PresetState still live: a GUI object that
+	// outlives its parameters object closes its view and forgets this instance.
+	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guis;
+	guis.swap (guiObjects);
+	for (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui : guis)
+		gui->parametersObjectGone ();
+	editor = nullptr;
 	delete productController;
 	productController = nullptr;
 	if (presetState)
 		releasePresetState (presetState);
 	presetState = nullptr;
-	editor = nullptr;
 	delete messageBlock;
 	messageBlock = nullptr;
+}
+
+bool ZEM_AAX_ControllerWrapper::attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
+{
+	if (!gui)
+		return false;
+	if (std::find (guiObjects.begin (), guiObjects.end (), gui) != guiObjects.end ())
+		return true;
+	try
+	{
+		guiObjects.push_back (gui);
+	}
+	catch (...)
+	{
+		return false;
+	}
+	return true;
+}
+
+void ZEM_AAX_ControllerWrapper::detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
+{
+	guiObjects.erase (std::remove (guiObjects.begin (), guiObjects.end (), gui), guiObjects.end ());
 }
 
 void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)

@@ -10,8 +10,10 @@
 #include "core/ZEMMasterController.h"
 
 #include <cstdint>
+#include <vector>
 
 class ZEMAlgorithmsTesterController;
+class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI;
 class ZEM_AAX_EditorLink;
 class ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper;
 struct AlgorithmMessageBlock;
@@ -46,6 +48,12 @@ public:
 	// any change, but is not pushed back to the host, which would echo it again without end.
 	void setParameterFromHost (int index, double value);
 
+	// The GUI objects initialised on this instance's parameters object: each is unlinked when
+	// this wrapper goes, so none keeps reaching a freed parameters object, wrapper or editor
+	// link. False when memory runs out.
+	bool attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
+	void detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
+
 	ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper* parametersObject = nullptr;
 	ZEMAlgorithmsTesterController* productController = nullptr;
 	bool forwarding = false;
@@ -65,4 +73,5 @@ public:
 
 private:
 	bool fromHost = false;   // set while setParameterFromHost runs
+	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guiObjects;   // not owned
 };

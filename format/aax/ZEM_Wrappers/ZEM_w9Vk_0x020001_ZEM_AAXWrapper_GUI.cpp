@@ -69,6 +69,9 @@ ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::~ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI ()
 	// uncounted here, so the kit's platform layer still stops with the last view.
 	if (GetViewContainer ())
 		SetViewContainer (nullptr);
+	// Also without an Uninitialize: the controller wrapper keeps no pointer to this object or
+	// to the editor released here.
+	unlinkFromParameters ();
 	if (editor)
 		editor->release ();
 	editor = nullptr;
@@ -112,10 +115,42 @@ ZEM_AAX_EditorWrapper* ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::ensureEditor ()
 	return editor;
 }
 
-ZEM_AAX_ControllerWrapper* ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::controllerWrapper () const
+void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::unlinkFromParameters ()
 {
-	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (GetEffectParameters ());
-	return parameters ? &parameters->controllerWrapper () : nullptr;
+	if (linkedWrapper)
+	{
+		if (editor && linkedWrapper->editor == editor)
+			linkedWrapper->editor = nullptr;
+		linkedWrapper->detachGUIObject (this);
+		linkedWrapper = nullptr;
+	}
+	if (editor)
+	{
+		editor->controllerWrapper = nullptr;
+		editor->setParametersController (nullptr);
+		editor->setPresetState (nullptr);
+	}
+}
+
+AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Initialize (AAX_IController* inController,
+                                                             AAX_IEffectParameters* inEffectParameters)
+{
+	// A second Initialize without an Uninitialize between: the earlier instance is let go.
+	SetViewContainer (nullptr);
+	unlinkFromParameters ();
+	AAX_CEffectGUI::Initialize (inController, inEffectParameters);
+	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (inEffectParameters);
+	if (!parameters)
+		return AAX_SUCCESS;
+	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
+	if (!wrapper.attachGUIObject (this))
+	{
+		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
+		AAX_CEffectGUI::Uninitialize ();
+		return AAX_ERROR_NULL_OBJECT;
+	}
+	linkedWrapper = &wrapper;
+	return AAX_SUCCESS;
 }
 
 AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Uninitialize ()
@@ -123,12 +158,15 @@ AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Uninitialize ()
 	SetViewContainer (nullptr);
 	// The parameters object outlives this call but maybe not this object: its controller
 	// wrapper must not keep pointing at an editor that goes with this object.
-	ZEM_AAX_ControllerWrapper* wrapper = controllerWrapper ();
-	if (wrapper && editor && wrapper->editor == editor)
-		wrapper->editor = nullptr;
-	if (editor)
-		editor->controllerWrapper = nullptr;
+	unlinkFromParameters ();
 	return AAX_CEffectGUI::Uninitialize ();
+}
+
+void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::parametersObjectGone ()
+{
+	SetViewContainer (nullptr);
+	unlinkFromParameters ();
+	ForgetEffectParameters ();
 }
 
 AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::GetViewSize (AAX_Point* outViewSize) const

@@ -28,6 +28,9 @@ public:
 	// The create function the description registers; null when memory runs out.
 	static AAX_IEffectGUI* Create ();
 
+	// Links this object to the parameters object's controller wrapper, which unlinks it again
+	// if it goes first.
+	AAX_Result Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters) override;
 	AAX_Result Uninitialize () override;
 	AAX_Result GetViewSize (AAX_Point* outViewSize) const override;
 	AAX_Result TimerWakeup () override;
@@ -42,17 +45,24 @@ public:
 	// taken away again; rounded to the nearest 1/512 it decodes to the engine's own slot.
 	static double roundedScopeSlotValue (double value);
 
+	// Told by the controller wrapper as it goes, before the product controller and the
+	// PresetState do: the view closes and nothing of the instance is reached again.
+	void parametersObjectGone ();
+
 protected:
 	void CreateViewContents () override {}
 	void CreateViewContainer () override;
 	void DeleteViewContainer () override;
 
 private:
-	ZEM_AAX_ControllerWrapper* controllerWrapper () const;
+	ZEM_AAX_ControllerWrapper* controllerWrapper () const { return linkedWrapper; }
+	// Takes the editor and this object out of the controller wrapper and forgets it.
+	void unlinkFromParameters ();
 	// The editor, made anew when an earlier attempt failed; null when it cannot be made.
 	ZEM_AAX_EditorWrapper* ensureEditor ();
 
 	void* window = nullptr;
+	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
 	ZEM_AAX_EditorWrapper* editor = nullptr;   // owned (one reference)
 	uint32_t meterList[kMeterListSize];
 	float lastMeterValues[kMeterListSize];

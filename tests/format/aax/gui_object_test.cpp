@@ -11,6 +11,7 @@
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
+#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI.h"
 #include "presetbar/PluginVersionText.h"
 #include "gui/controls/cLCDvectorKnobWithEditBox.h"
@@ -383,6 +384,61 @@ TEST_F (AAXGUIObject, ControllerForgetsTheEditorOfARemovedGUIObject)
 	// A later change of the controller side reaches no freed editor.
 	plugin.wrapper ().setParameter (30, 0.25);
 	EXPECT_EQ (plugin.wrapper ().getEditor (), nullptr);
+}
+
+TEST_F (AAXGUIObject, GUIObjectDestroyedWithoutUninitializeLeavesNoEditorInTheController)
+{
+	MeterController meters;
+	OffscreenContainer container;
+	const uint32_t viewsBefore = GUIObject::openViewCount ();
+	auto gui = std::make_unique<GUIObject> ();
+	gui->Initialize (&meters, &plugin.parameters ());
+	gui->SetViewContainer (&container);
+	ASSERT_NE (plugin.wrapper ().editor, nullptr);
+	gui.reset ();   // a host that skips Uninitialize
+	EXPECT_EQ (plugin.wrapper ().editor, nullptr);
+	EXPECT_EQ (GUIObject::openViewCount (), viewsBefore);
+	// A later change of the controller side reaches no freed editor (the sanitizer build sees
+	// any write into it).
+	plugin.wrapper ().setParameter (30, 0.25);
+	EXPECT_EQ (plugin.wrapper ().getEditor (), nullptr);
+}
+
+// The parameters object goes while its GUI object stays, with the view open or closed: the GUI
+// object closes its view, forgets the instance, and its later calls reach none of it.
+TEST_F (AAXGUIObject, GUIObjectOutlivingItsParametersObjectReachesNothingOfIt)
+{
+	for (const bool viewOpen : {true, false})
+	{
+		SCOPED_TRACE (viewOpen ? "view open" : "view closed");
+		MeterController meters;
+		OffscreenContainer container;
+		const uint32_t viewsBefore = GUIObject::openViewCount ();
+		std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+		ASSERT_TRUE (parameters);
+		ASSERT_EQ (parameters->Initialize (&meters, nullptr), AAX_SUCCESS);
+		GUIObject gui;
+		ASSERT_EQ (gui.Initialize (&meters, parameters.get ()), AAX_SUCCESS);
+		gui.SetViewContainer (&container);
+		ASSERT_EQ (gui.getEditor ()->controllerWrapper, &dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper&> (*parameters).controllerWrapper ());
+		if (!viewOpen)
+			gui.SetViewContainer (nullptr);
+
+		parameters->Uninitialize ();
+		parameters.reset ();
+
+		EXPECT_EQ (gui.GetEffectParameters (), nullptr);
+		EXPECT_EQ (gui.GetViewContainer (), nullptr);
+		EXPECT_EQ (GUIObject::openViewCount (), viewsBefore);
+		ASSERT_NE (gui.getEditor (), nullptr);
+		EXPECT_EQ (gui.getEditor ()->controllerWrapper, nullptr);
+		EXPECT_EQ (gui.getEditor ()->getParametersController (), nullptr);
+		// Host calls that used to read the freed object (the sanitizer build sees any access).
+		EXPECT_EQ (gui.ParameterUpdated (parameterIdStrings[kParamZoom]), AAX_SUCCESS);
+		EXPECT_EQ (gui.TimerWakeup (), AAX_SUCCESS);
+		EXPECT_EQ (gui.SetViewContainer (nullptr), AAX_SUCCESS);
+		EXPECT_EQ (gui.Uninitialize (), AAX_SUCCESS);
+	}
 }
 
 TEST_F (AAXGUIObject, MouseDownReportsNoParameterOfThisProductAndMapsModifiers)
