@@ -33,7 +33,7 @@ PresetState::PresetState(ZEMMasterController* masterController) {
   setupB = setupA;
   activatePresetSetup(this, true);
 
-  ZEMPlatform::writeDiagnosticToStandardError("\n\n#############   Validation of preset names   #############\n");
+  ZEMPlatform::writeDebugOutput("\n\n#############   Validation of preset names   #############\n");
   for (int program = 0; program < kFactoryRecordCount; ++program) {
     char name[kFactoryProgramNameSize] = "Init";
     double values[kPresetParameterCount] = {};

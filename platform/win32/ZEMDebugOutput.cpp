@@ -10,7 +10,9 @@
 #endif
 
 namespace ZEMPlatform {
+namespace {
 
+// Always on Windows; elsewhere only while the environment variable ZEM_DEBUG is exactly "1".
 bool isDebugOutputWanted() {
 #ifdef _WIN32
   return true;
@@ -20,6 +22,8 @@ bool isDebugOutputWanted() {
 #endif
 }
 
+}  // namespace
+
 void writeDebugOutput(const char* text) {
   if (text == nullptr || !isDebugOutputWanted()) return;
 #ifdef _WIN32
@@ -28,11 +32,6 @@ void writeDebugOutput(const char* text) {
 #else
   std::fputs(text, stderr);
 #endif
-}
-
-void writeDiagnosticToStandardError(const char* text) {
-  if (text == nullptr || !isDebugOutputWanted()) return;
-  std::fputs(text, stderr);
 }
 
 }  // namespace ZEMPlatform

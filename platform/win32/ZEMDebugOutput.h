@@ -4,15 +4,8 @@
 
 namespace ZEMPlatform {
 
-// Whether diagnostics go out: always on Windows, elsewhere only while the environment variable
-// ZEM_DEBUG is exactly "1".
-bool isDebugOutputWanted();
-
 // Writes the text as it stands (no line break added) to the debug output when it is wanted;
 // null writes nothing.
 void writeDebugOutput(const char* text);
-
-// Writes the text to the standard error stream when debug output is wanted; null writes nothing.
-void writeDiagnosticToStandardError(const char* text);
 
 }  // namespace ZEMPlatform
