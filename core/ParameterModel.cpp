@@ -59,12 +59,23 @@ double unitRange(double normalised) {
     return normalised < 0.0 ? 0.0 : normalised > 1.0 ? 1.0 : normalised;
 }
 
-// The normalised value whose display base * ratio^v equals shown; a shown value at or below the
-// lowest display gives 0.
-double logarithmicValue(double shown, double base, double ratio) {
-    if (!(shown > base)) return 0.0;
-    return unitRange(std::log(shown / base) / std::log(ratio));
-}
+// A display that shows base * ratio^v for the normalised value v.
+struct LogarithmicDisplay {
+    double base;
+    double ratio;
+
+    double shown(double normalised) const { return base * std::pow(ratio, normalised); }
+
+    // The normalised value that shows as shown; one at or below the lowest display gives 0.
+    double value(double shownValue) const {
+        if (!(shownValue > base)) return 0.0;
+        return unitRange(std::log(shownValue / base) / std::log(ratio));
+    }
+};
+
+constexpr LogarithmicDisplay kZoomDisplay{0.25, 16.0};
+constexpr LogarithmicDisplay kHighPassDisplay{10.0, 2000.0};
+constexpr LogarithmicDisplay kLowPassDisplay{20.0, 2000.0};
 
 }  // namespace
 
@@ -81,13 +92,13 @@ void getParameterDisplay(int id, double value, char* text) {
         writeNumber(value * 100.0, 0, text);
         break;
     case kParamZoom:
-        writeNumber(std::pow(16.0, value) * 0.25, 2, text);
+        writeNumber(kZoomDisplay.shown(value), 2, text);
         break;
     case kParamHighPassFreq:
-        writeNumber(10.0 * std::pow(2000.0, value), 0, text);
+        writeNumber(kHighPassDisplay.shown(value), 0, text);
         break;
     case kParamLowPassFreq:
-        writeNumber(20.0 * std::pow(2000.0, value), 0, text);
+        writeNumber(kLowPassDisplay.shown(value), 0, text);
         break;
     default:
         break;
@@ -109,7 +120,7 @@ bool parseParameterDisplay(int id, const char* text, double* value) {
         break;
     case kParamZoom:
         if (!noUnit && !sameLetters(unit, "x")) return false;
-        result = logarithmicValue(number * 4.0, 1.0, 16.0);
+        result = kZoomDisplay.value(number);
         break;
     case kParamHighPassFreq:
     case kParamLowPassFreq: {
@@ -119,7 +130,7 @@ bool parseParameterDisplay(int id, const char* text, double* value) {
         } else if (!noUnit && !sameLetters(unit, "hz")) {
             return false;
         }
-        result = id == kParamHighPassFreq ? logarithmicValue(hertz, 10.0, 2000.0) : logarithmicValue(hertz, 20.0, 2000.0);
+        result = (id == kParamHighPassFreq ? kHighPassDisplay : kLowPassDisplay).value(hertz);
         break;
     }
     default:
