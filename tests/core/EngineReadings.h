@@ -27,16 +27,19 @@ inline std::vector<NamedReading> engineReadings(const ZEMvornaScope& e) {
         {"highPassCurrent", e.highPassCurrent}, {"lowPassCurrent", e.lowPassCurrent},
         {"blendRatio", e.blendRatio},
     };
-    static const char* const kStageNames[4] = {"rmsStage0", "rmsStage1", "rmsStage2", "rmsStage3"};
-    static const char* const kHighPassNames[4] = {"highPass0.y1", "highPass1.y1", "highPass2.y1", "highPass3.y1"};
-    static const char* const kLowPassNames[4] = {"lowPass0.y1", "lowPass1.y1", "lowPass2.y1", "lowPass3.y1"};
+    static const char* const kStageNames[2][4] = {{"rmsStagesL[0]", "rmsStagesL[1]", "rmsStagesL[2]", "rmsStagesL[3]"},
+                                                  {"rmsStagesR[0]", "rmsStagesR[1]", "rmsStagesR[2]", "rmsStagesR[3]"}};
+    static const char* const kHighPassNames[2][4] = {{"highPass0.y1", "highPass1.y1", "highPass2.y1", "highPass3.y1"},
+                                                     {"highPass0.y2", "highPass1.y2", "highPass2.y2", "highPass3.y2"}};
+    static const char* const kLowPassNames[2][4] = {{"lowPass0.y1", "lowPass1.y1", "lowPass2.y1", "lowPass3.y1"},
+                                                    {"lowPass0.y2", "lowPass1.y2", "lowPass2.y2", "lowPass3.y2"}};
     for (int i = 0; i < 4; ++i) {
-        r.push_back({kStageNames[i], e.rmsStagesL[i]});
-        r.push_back({kStageNames[i], e.rmsStagesR[i]});
-        r.push_back({kHighPassNames[i], e.highPass[i].y1});
-        r.push_back({kHighPassNames[i], e.highPass[i].y2});
-        r.push_back({kLowPassNames[i], e.lowPass[i].y1});
-        r.push_back({kLowPassNames[i], e.lowPass[i].y2});
+        r.push_back({kStageNames[0][i], e.rmsStagesL[i]});
+        r.push_back({kStageNames[1][i], e.rmsStagesR[i]});
+        r.push_back({kHighPassNames[0][i], e.highPass[i].y1});
+        r.push_back({kHighPassNames[1][i], e.highPass[i].y2});
+        r.push_back({kLowPassNames[0][i], e.lowPass[i].y1});
+        r.push_back({kLowPassNames[1][i], e.lowPass[i].y2});
     }
     return r;
 }
