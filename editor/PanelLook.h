@@ -16,6 +16,10 @@ inline ColourRecord about() { return ColourRecord::make(208, 196, 182, 255); }
 inline ColourRecord linkHover() { return ColourRecord::make(54, 151, 207, 255); }
 inline ColourRecord overlay() { return ColourRecord::make(25, 25, 25, 230); }
 inline ColourRecord transparent() { return ColourRecord::make(0, 0, 0, 0); }
+// The goniometer and the level meters share their scale lines, scale labels and read-out colour.
+inline ColourRecord scaleLine() { return ColourRecord::make(70, 112, 157, 128); }
+inline ColourRecord scaleLabel() { return ColourRecord::make(90, 144, 202, 255); }
+inline ColourRecord reading() { return ColourRecord::make(220, 125, 0, 255); }
 
 constexpr const char* kFontFamily = "Verdana";
 constexpr double kTitleFontSize = 24.0;

@@ -6,6 +6,7 @@
 
 #include "core/ScopeBufferRegistry.h"
 #include "core/formatValueDecimals.h"
+#include "editor/PanelLook.h"
 #include "gui/controls/copyBitmapFaded.h"
 #include "gui/interfaces/ZEMBitmap.h"
 #include "gui/interfaces/ZEMDrawContext.h"
@@ -18,9 +19,6 @@
 namespace
 {
 const ColourRecord kPointColour = ColourRecord::make(210, 200, 190, 191);
-const ColourRecord kGraticuleColour = ColourRecord::make(70, 112, 157, 128);
-const ColourRecord kLabelColour = ColourRecord::make(90, 144, 202, 255);
-const ColourRecord kValueColour = ColourRecord::make(220, 125, 0, 255);
 const ColourRecord kValueHoveredColour = ColourRecord::make(255, 130, 0, 255);
 
 constexpr double kBorder = 20.0;         // the inner rectangle's margin on every side
@@ -209,7 +207,7 @@ void StereoControllerDisplay::drawGraticule(ZEMDrawContext* context)
   const double cx = (L + R) / 2.0, cy = (T + B) / 2.0;
 
   context->setLineWidth(1.0);
-  context->setFrameColor(kGraticuleColour);
+  context->setFrameColor(PanelLook::scaleLine());
   // Corner diagonals, from the inner rectangle's corners a fifth of the way in.
   context->drawLineXY(L + 20.0, T + 20.0, L + 0.2 * W, T + 0.2 * H);
   context->drawLineXY(R - 0.2 * W, B - 0.2 * H, R - 20.0, B - 20.0);
@@ -232,7 +230,7 @@ void StereoControllerDisplay::drawLabelsAndReadouts(ZEMDrawContext* context)
   if (font)
     font->remember();
   context->setClipRect(r);
-  context->setFontColor(kLabelColour);
+  context->setFontColor(PanelLook::scaleLabel());
   context->setFont(font);
   context->setLineWidth(1.0);
 
@@ -262,10 +260,10 @@ void StereoControllerDisplay::drawLabelsAndReadouts(ZEMDrawContext* context)
   if (zoomMarked)
   {
     context->setLineWidth(16.0);
-    context->setFrameColor(kGraticuleColour);
+    context->setFrameColor(PanelLook::scaleLine());
     context->drawLineXY(R - 54.0, T + 11.0, R - 20.0, T + 11.0);
   }
-  context->setFontColor(zoomMarked ? kValueHoveredColour : kValueColour);
+  context->setFontColor(zoomMarked ? kValueHoveredColour : PanelLook::reading());
   // Whatever locale the host set, the read-out keeps its decimal point.
   if (!formatValueDecimals(static_cast<float>(getZoomGain()), 2, text))
     text[0] = '\0';
@@ -275,10 +273,10 @@ void StereoControllerDisplay::drawLabelsAndReadouts(ZEMDrawContext* context)
   if (nonlinearityMarked)
   {
     context->setLineWidth(16.0);
-    context->setFrameColor(kGraticuleColour);
+    context->setFrameColor(PanelLook::scaleLine());
     context->drawLineXY(L + 20.0, T + 11.0, L + 54.0, T + 11.0);
   }
-  context->setFontColor(nonlinearityMarked ? kValueHoveredColour : kValueColour);
+  context->setFontColor(nonlinearityMarked ? kValueHoveredColour : PanelLook::reading());
   // nonlinearity is kept in 0..1, so the percentage always fits an int.
   std::snprintf(text, sizeof text, "%d%%", static_cast<int>(nonlinearity * 100.0 + 0.5));
   context->drawStringInRect(text, ZEMRect{L + 36.5 - kReadoutHalfWidth, T, L + 36.5 + kReadoutHalfWidth, T + 20.0}, 1);

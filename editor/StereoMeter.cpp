@@ -3,15 +3,13 @@
 
 #include <cmath>
 
+#include "editor/PanelLook.h"
 #include "gui/interfaces/ZEMDrawContext.h"
 #include "gui/interfaces/ZEMFont.h"
 #include "gui/kit/ZEMGuiGlobals.h"
 
 namespace
 {
-const ColourRecord kScaleLineColour = ColourRecord::make(70, 112, 157, 128);
-const ColourRecord kScaleLabelColour = ColourRecord::make(90, 144, 202, 255);
-const ColourRecord kBarColour = ColourRecord::make(220, 125, 0, 255);
 const ColourRecord kTranslucentBarColour = ColourRecord::make(220, 125, 0, 127);
 const ColourRecord kOverColour = ColourRecord::make(250, 50, 50, 255);
 
@@ -80,14 +78,14 @@ void StereoMeter::drawBar(ZEMDrawContext* context, double x, double level, doubl
   const double rmsY = positionOf(rms);
   if (level > rms)
   {
-    context->setFrameColor(kBarColour);
+    context->setFrameColor(PanelLook::reading());
     context->drawLineXY(x, levelY, x, rmsY);
     context->setFrameColor(kTranslucentBarColour);
     context->drawLineXY(x, bottom, x, rmsY);
   }
   else
   {
-    context->setFrameColor(kBarColour);
+    context->setFrameColor(PanelLook::reading());
     context->drawLineXY(x, bottom, x, levelY);
     context->setFrameColor(kTranslucentBarColour);
     context->drawLineXY(x, levelY, x, rmsY);
@@ -106,8 +104,8 @@ void StereoMeter::draw(ZEMDrawContext* context)
   if (font)
     font->remember();
   context->setClipRect(r);
-  context->setFrameColor(kScaleLineColour);
-  context->setFontColor(kScaleLabelColour);
+  context->setFrameColor(PanelLook::scaleLine());
+  context->setFontColor(PanelLook::scaleLabel());
   context->setFont(font);
   context->setLineWidth(1.0);
 
@@ -131,7 +129,7 @@ void StereoMeter::draw(ZEMDrawContext* context)
   drawBar(context, leftX, readings[kLevelL], readings[kRmsL]);
   drawBar(context, rightX, readings[kLevelR], readings[kRmsR]);
 
-  context->setFrameColor(kBarColour);
+  context->setFrameColor(PanelLook::reading());
   if (readings[kPeakL] > kPeakShown)
     context->drawLineXY(leftX, positionOf(readings[kPeakL]) - 1.0, leftX, positionOf(readings[kPeakL]));
   if (readings[kPeakR] > kPeakShown)

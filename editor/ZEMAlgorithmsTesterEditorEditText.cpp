@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "core/ParameterIds.h"
-#include "core/formatValueDecimals.h"
+#include "core/ParameterModel.h"
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/controls/cLCDvectorFaderDuoWithEditBox.h"
 #include "gui/controls/cLCDvectorKnobWithEditBox.h"
@@ -106,8 +106,9 @@ double ZEMAlgorithmsTesterEditor::applyBandEditText(ZEMTextEdit* box)
     return value;
   }
 
-  char text[kFormattedValueSize];
-  if (formatValueDecimals(static_cast<float>(base * std::pow(2000.0, highPass ? low : high)), 0, text))
+  char text[kParameterTextSize];
+  getParameterDisplay(id, highPass ? low : high, text);
+  if (text[0] != '\0')
   {
     box->setText(text);
     box->invalidate();

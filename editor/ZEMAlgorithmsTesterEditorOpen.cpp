@@ -1,6 +1,7 @@
 // Building the analyser panel and its About box when the editor window opens.
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 
+#include "core/ParameterIds.h"
 #include "core/UrlOpener.h"
 #include "editor/AboutBoxFormatCredit.h"
 #include "editor/PanelLook.h"
@@ -128,11 +129,11 @@ void ZEMAlgorithmsTesterEditor::open()
 
 void ZEMAlgorithmsTesterEditor::buildButtonsAndFader(const Fonts& fonts)
 {
-  bandButton = makeButton(ZEMRect{50, 458, 102, 480}, 3, "BAND", PanelLook::kBandTip, fonts.button);
+  bandButton = makeButton(ZEMRect{50, 458, 102, 480}, kParamBandIndication, "BAND", PanelLook::kBandTip, fonts.button);
   mainContainer->addControl(bandButton);
-  monitorButton = makeButton(ZEMRect{125, 458, 177, 480}, 4, "MONIT", PanelLook::kMonitorTip, fonts.button);
+  monitorButton = makeButton(ZEMRect{125, 458, 177, 480}, kParamBandMonitoring, "MONIT", PanelLook::kMonitorTip, fonts.button);
   mainContainer->addControl(monitorButton);
-  expandButton = makeButton(ZEMRect{315, 372, 376, 394}, 7, "EXPAND", PanelLook::kExpandTip, fonts.button);
+  expandButton = makeButton(ZEMRect{315, 372, 376, 394}, kParamExpandView, "EXPAND", PanelLook::kExpandTip, fonts.button);
   mainContainer->addControl(expandButton);
 
   // The fader adds its two edit boxes and itself to the container.
@@ -198,7 +199,7 @@ void ZEMAlgorithmsTesterEditor::buildOverlay()
 void ZEMAlgorithmsTesterEditor::buildDisplays()
 {
   goniometer = new StereoControllerDisplay(ZEMRect{22, 44, 302.8, 324.8});
-  goniometer->setReportTags(0, 1, 2);
+  goniometer->setReportTags(kParamOnOff, kParamNonlinearity, kParamZoom);
   handOverScopeSlot();
   mainContainer->addControl(goniometer);
 }
@@ -208,16 +209,16 @@ void ZEMAlgorithmsTesterEditor::buildKnobsMetersAndLabels(const Fonts& fonts)
   levelMeter = new StereoMeter(ZEMRect{310, 44, 382, 324.8});
   mainContainer->addControl(levelMeter);
 
-  nonlinearityKnob = makeKnob(mainContainer, ZEMRect{231, 417, 279, 465}, 1, 24, "NONLIN",
+  nonlinearityKnob = makeKnob(mainContainer, ZEMRect{231, 417, 279, 465}, kParamNonlinearity, 24, "NONLIN",
                               PanelLook::kNonlinearityTip, 0.0, fonts.small);
   mainContainer->addControl(nonlinearityKnob);
-  zoomKnob = makeKnob(mainContainer, ZEMRect{303, 417, 351, 465}, 2, 25, "ZOOM", PanelLook::kZoomTip, 0.5, fonts.small);
+  zoomKnob = makeKnob(mainContainer, ZEMRect{303, 417, 351, 465}, kParamZoom, 25, "ZOOM", PanelLook::kZoomTip, 0.5, fonts.small);
   zoomKnob->setDrawStyle(2);
   mainContainer->addControl(zoomKnob);
 
-  correlationMeter = makeBarMeter(ZEMRect{24, 336, 301, 344}, 18, "CORRELATION", "-1", "+1", fonts.small);
+  correlationMeter = makeBarMeter(ZEMRect{24, 336, 301, 344}, kParamCorrelation, "CORRELATION", "-1", "+1", fonts.small);
   mainContainer->addControl(correlationMeter);
-  balanceMeter = makeBarMeter(ZEMRect{24, 368, 301, 376}, 19, "BALANCE", " L", "R ", fonts.small);
+  balanceMeter = makeBarMeter(ZEMRect{24, 368, 301, 376}, kParamBalance, "BALANCE", " L", "R ", fonts.small);
   mainContainer->addControl(balanceMeter);
 
   title = makeLabel(ZEMRect{74, 8, 334, 38}, kTagTitle, PanelLook::kTitle, PanelLook::text(), fonts.title,

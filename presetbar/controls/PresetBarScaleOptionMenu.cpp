@@ -17,11 +17,7 @@ void PresetBarScaleOptionMenu::draw(ZEMDrawContext* context)
 {
   if (!context)
     return;
-  context->setLineWidth(2.0);
-  context->setFrameColor(ColourRecord::make(208, 224, 238, 200));
-  context->setFillColor(ColourRecord::make(22, 23, 26, 200));
-  context->drawRect(viewRect, kZEMDrawFilledAndStroked);
-  drawItems(context);
+  ZEMCustomizableOptionMenu::draw(context);
   context->setLineWidth(1.0);
   context->setFrameColor(ColourRecord::make(184, 184, 184, 200));
   for (int index : {kFirstStepItem, kCloseItem})
