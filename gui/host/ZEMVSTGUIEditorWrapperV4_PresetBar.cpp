@@ -110,23 +110,26 @@ ZEMPoint ZEMVSTGUIEditorWrapperV4_PresetBar::getMousePosition()
   return ZEMPoint{window.x * mouseFactor, window.y * mouseFactor - kPresetBarHeight};
 }
 
+void ZEMVSTGUIEditorWrapperV4_PresetBar::resizeFrame(int width, int height)
+{
+  Steinberg::ViewRect sdk = getRect();
+  sdk.right = wholePoints(static_cast<double>(sdk.left) + width);
+  sdk.bottom = wholePoints(static_cast<double>(sdk.top) + height);
+  setRect(sdk);
+  // What the host may ask for follows the size the frame now has.
+  setFixedSize(width, height);
+  frame->setSize(width, height);
+  viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
+                     static_cast<double>(sdk.bottom)}
+                 .normalised();
+}
+
 void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
 {
   if (zoomResizeInProgress)
   {
     if (frame)
-    {
-      Steinberg::ViewRect sdk = getRect();
-      sdk.right = wholePoints(static_cast<double>(sdk.left) + width);
-      sdk.bottom = wholePoints(static_cast<double>(sdk.top) + height);
-      setRect(sdk);
-      // What the host may ask for follows the size the frame now has.
-      setFixedSize(width, height);
-      frame->setSize(width, height);
-      viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
-                         static_cast<double>(sdk.bottom)}
-                     .normalised();
-    }
+      resizeFrame(width, height);
     return;
   }
   if (resizeBatch)
@@ -138,17 +141,7 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
   const int zoomedWidth = wholePoints(currentZoom * width);
   const int zoomedHeight = wholePoints(currentZoom * frameHeight);
   if (frame)
-  {
-    Steinberg::ViewRect sdk = getRect();
-    sdk.right = wholePoints(static_cast<double>(sdk.left) + zoomedWidth);
-    sdk.bottom = wholePoints(static_cast<double>(sdk.top) + zoomedHeight);
-    setRect(sdk);
-    setFixedSize(zoomedWidth, zoomedHeight);
-    frame->setSize(zoomedWidth, zoomedHeight);
-    viewRect = ZEMRect{static_cast<double>(sdk.left), static_cast<double>(sdk.top), static_cast<double>(sdk.right),
-                       static_cast<double>(sdk.bottom)}
-                   .normalised();
-  }
+    resizeFrame(zoomedWidth, zoomedHeight);
   if (mainContainer)
   {
     const VSTGUI::CRect panel(0.0, kPresetBarHeight, width, frameHeight);

@@ -61,6 +61,8 @@ protected:
   // The product panel's size in whole points.
   int panelWidth() const;
   int panelHeight() const;
+  // Gives the open frame, the host's view rectangle and the allowed size one size in pixels.
+  void resizeFrame(int width, int height);
 
   bool zoomResizeInProgress = false;
 };
