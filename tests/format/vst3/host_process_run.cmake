@@ -26,21 +26,12 @@ run_host(TRUE process "${BUNDLE}" --in "${WORK}/in.wav" --out "${WORK}/out.wav" 
 if(NOT host_output MATCHES "loaded state: component ok, controller ok")
   message(FATAL_ERROR "the saved state did not load:\n${host_output}")
 endif()
-# The samples, from the "data" chunk on: the header's PEAK chunk carries the second the file
-# was written, which differs between the two runs whenever they straddle a second.
-function(wav_samples path out)
-  file(READ "${path}" hex HEX)
-  string(FIND "${hex}" "64617461" at)   # "data"
-  if(at LESS 0)
-    message(FATAL_ERROR "${path} has no data chunk")
-  endif()
-  string(SUBSTRING "${hex}" ${at} -1 samples)
-  set(${out} "${samples}" PARENT_SCOPE)
-endfunction()
-wav_samples("${WORK}/in.wav" in_samples)
-wav_samples("${WORK}/out.wav" out_samples)
-string(LENGTH "${in_samples}" in_length)
-if(in_length LESS 768000 OR NOT in_samples STREQUAL out_samples)
+# The whole files: they carry nothing of the time they were written, so equal audio makes equal
+# files. Two seconds of 48 kHz stereo make at least 384000 bytes.
+file(SIZE "${WORK}/in.wav" in_size)
+file(SHA256 "${WORK}/in.wav" in_hash)
+file(SHA256 "${WORK}/out.wav" out_hash)
+if(in_size LESS 384000 OR NOT in_hash STREQUAL out_hash)
   message(FATAL_ERROR "audio did not pass through unchanged")
 endif()
 
