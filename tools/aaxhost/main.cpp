@@ -98,12 +98,7 @@ int process (const PluginModule& module, int argc, char** argv)
 		options.playing = false;
 		return true;
 	};
-	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
-		return zemtools::takeProcessOption (option, text, options, error, [&] (const std::string& o, const char* t, std::string& e) {
-			return takeOwnOption (o, t, options, e);
-		});
-	};
-	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+	if (!zemtools::readProcessOptions (argc, argv, options, flag, takeOwnOption, stderr))
 		return 2;
 	return runProcess (module, options, stdout, stderr);
 }

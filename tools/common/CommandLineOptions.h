@@ -78,20 +78,6 @@ SharedOption parseSharedProcessOption (const std::string& option, const char* te
 	return good ? SharedOption::Parsed : SharedOption::Refused;
 }
 
-// One option of a host's process mode with its value: a shared one, else the host's own through
-// own (option, text, error), which answers as parseSharedProcessOption does. False, with error
-// set, for a bad value or an option neither knows.
-template <typename Options, typename Own>
-bool takeProcessOption (const std::string& option, const char* text, Options& options, std::string& error, Own&& own)
-{
-	SharedOption result = parseSharedProcessOption (option, text, options, error);
-	if (result == SharedOption::NotShared)
-		result = own (option, text, error);
-	if (result == SharedOption::NotShared)
-		error = "unknown option " + option;
-	return result == SharedOption::Parsed;
-}
-
 // Reads a mode's options in order: flag (option) takes an option without a value and says
 // whether it was one; value (option, text, error) takes any other with the argument after it,
 // false with error set when it refuses. A missing value or a refusal is printed to err, and
@@ -117,6 +103,23 @@ bool readOptions (int argc, char** argv, Flag&& flag, Value&& value, std::FILE* 
 		}
 	}
 	return true;
+}
+
+// Reads a host's process mode options: flag (option) as readOptions takes it; an option with a
+// value is a shared one, else the host's own through own (option, text, options, error), which
+// answers as parseSharedProcessOption does. An option neither knows is refused as unknown.
+template <typename Options, typename Flag, typename Own>
+bool readProcessOptions (int argc, char** argv, Options& options, Flag&& flag, Own&& own, std::FILE* err)
+{
+	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
+		SharedOption result = parseSharedProcessOption (option, text, options, error);
+		if (result == SharedOption::NotShared)
+			result = own (option, text, options, error);
+		if (result == SharedOption::NotShared)
+			error = "unknown option " + option;
+		return result == SharedOption::Parsed;
+	};
+	return readOptions (argc, argv, flag, value, err);
 }
 
 } // namespace zemtools

@@ -121,12 +121,7 @@ int process (Vst2Instance& instance, int argc, char** argv)
 		options.doublePrecision = true;
 		return true;
 	};
-	const auto value = [&] (const std::string& option, const char* text, std::string& error) {
-		return zemtools::takeProcessOption (option, text, options, error, [&] (const std::string& o, const char* t, std::string& e) {
-			return takeOwnOption (o, t, options, e);
-		});
-	};
-	if (!zemtools::readOptions (argc, argv, flag, value, stderr))
+	if (!zemtools::readProcessOptions (argc, argv, options, flag, takeOwnOption, stderr))
 		return 2;
 	return runVst2Process (instance, options, stdout, stderr);
 }

@@ -6,15 +6,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_host expect_success)
-  execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(expect_success AND NOT result EQUAL 0)
-    message(FATAL_ERROR "zem-aaxhost ${ARGN} failed (${result}):\n${out}\n${err}")
-  elseif(NOT expect_success AND result EQUAL 0)
-    message(FATAL_ERROR "zem-aaxhost ${ARGN} should have failed:\n${out}")
-  endif()
-  set(host_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../host_run.cmake")
 
 run_host(TRUE describe "${BUNDLE}")
 foreach(expected "manufacturer \"Corvelind\"" "category 512" "resource 1 \"ZEMvornaScope2PageTables.xml\""

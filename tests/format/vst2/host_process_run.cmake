@@ -5,15 +5,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_host expect_success)
-  execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(expect_success AND NOT result EQUAL 0)
-    message(FATAL_ERROR "zem-vst2host ${ARGN} failed (${result}):\n${out}\n${err}")
-  elseif(NOT expect_success AND result EQUAL 0)
-    message(FATAL_ERROR "zem-vst2host ${ARGN} should have failed:\n${out}")
-  endif()
-  set(host_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../host_run.cmake")
 
 run_host(TRUE process "${PLUGIN}" --signal mono --level 0 --seconds 2 --set 2=0.75@0.5
          --out "${WORK}/in.wav" --save-chunk "${WORK}/first.chunk")

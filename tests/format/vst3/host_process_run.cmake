@@ -5,15 +5,7 @@
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
 
-function(run_host expect_success)
-  execute_process(COMMAND "${HOST}" ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  if(expect_success AND NOT result EQUAL 0)
-    message(FATAL_ERROR "zem-vst3host ${ARGN} failed (${result}):\n${out}\n${err}")
-  elseif(NOT expect_success AND result EQUAL 0)
-    message(FATAL_ERROR "zem-vst3host ${ARGN} should have failed:\n${out}")
-  endif()
-  set(host_output "${out}" PARENT_SCOPE)
-endfunction()
+include("${CMAKE_CURRENT_LIST_DIR}/../host_run.cmake")
 
 run_host(TRUE process "${BUNDLE}" --signal mono --level 0 --seconds 2 --set 2=0.75@0.5
          --out "${WORK}/in.wav" --save-state "${WORK}/state")
@@ -34,21 +26,12 @@ run_host(TRUE process "${BUNDLE}" --in "${WORK}/in.wav" --out "${WORK}/out.wav" 
 if(NOT host_output MATCHES "loaded state: component ok, controller ok")
   message(FATAL_ERROR "the saved state did not load:\n${host_output}")
 endif()
-# The samples, from the "data" chunk on: the header's PEAK chunk carries the second the file
-# was written, which differs between the two runs whenever they straddle a second.
-function(wav_samples path out)
-  file(READ "${path}" hex HEX)
-  string(FIND "${hex}" "64617461" at)   # "data"
-  if(at LESS 0)
-    message(FATAL_ERROR "${path} has no data chunk")
-  endif()
-  string(SUBSTRING "${hex}" ${at} -1 samples)
-  set(${out} "${samples}" PARENT_SCOPE)
-endfunction()
-wav_samples("${WORK}/in.wav" in_samples)
-wav_samples("${WORK}/out.wav" out_samples)
-string(LENGTH "${in_samples}" in_length)
-if(in_length LESS 768000 OR NOT in_samples STREQUAL out_samples)
+# The whole files: they carry nothing of the time they were written, so equal audio makes equal
+# files. Two seconds of 48 kHz stereo make at least 384000 bytes.
+file(SIZE "${WORK}/in.wav" in_size)
+file(SHA256 "${WORK}/in.wav" in_hash)
+file(SHA256 "${WORK}/out.wav" out_hash)
+if(in_size LESS 384000 OR NOT in_hash STREQUAL out_hash)
   message(FATAL_ERROR "audio did not pass through unchanged")
 endif()
 
