@@ -110,8 +110,9 @@ public:
 	PresetState* getPresetState () const { return presetState; }
 
 private:
-	// Caches and flags of one change (nothing when the value is the cached one).
-	void storeValue (int index, float value);
+	// Caches and flags of one change (nothing when the value is the cached one); true when a
+	// product parameter's cached value changed.
+	bool storeValue (int index, float value);
 	// Steps after the caches: product controller, undo record, open view.
 	void forwardToControllerSide (int index, double value);
 	template <typename Sample>
