@@ -150,6 +150,13 @@ void ZEMVST24EffectWrapper::latencyChanged ()
 	ioChanged ();
 }
 
+void ZEMVST24EffectWrapper::markChanged (int index)
+{
+	editorDirty[index].store (true, std::memory_order_release);
+	processorDirty[index].store (true, std::memory_order_release);
+	anyProcessorDirty.store (true, std::memory_order_release);
+}
+
 bool ZEMVST24EffectWrapper::storeValue (int index, float value)
 {
 	if (isCached (index))
@@ -158,9 +165,7 @@ bool ZEMVST24EffectWrapper::storeValue (int index, float value)
 			return false;
 		floatCache[index].store (value, std::memory_order_relaxed);
 		parameterValues[index].store (static_cast<double> (value), std::memory_order_relaxed);
-		editorDirty[index].store (true, std::memory_order_release);
-		processorDirty[index].store (true, std::memory_order_release);
-		anyProcessorDirty.store (true, std::memory_order_release);
+		markChanged (index);
 		return true;
 	}
 	if (isPseudo (index))
@@ -175,9 +180,7 @@ void ZEMVST24EffectWrapper::storeForwardedValue (int index, double value)
 		if (value == parameterValues[index].load (std::memory_order_relaxed))
 			return;
 		parameterValues[index].store (value, std::memory_order_relaxed);
-		editorDirty[index].store (true, std::memory_order_release);
-		processorDirty[index].store (true, std::memory_order_release);
-		anyProcessorDirty.store (true, std::memory_order_release);
+		markChanged (index);
 	}
 	else if (index >= kFirstPseudoId && index <= kPseudoPresetChanged)
 		pseudoChanged.store (true, std::memory_order_release);

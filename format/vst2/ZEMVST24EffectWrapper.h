@@ -110,6 +110,8 @@ public:
 	PresetState* getPresetState () const { return presetState; }
 
 private:
+	// A product parameter's new cached value is due to the view and the processor.
+	void markChanged (int index);
 	// Caches and flags of one change (nothing when the value is the cached one); true when a
 	// product parameter's cached value changed.
 	bool storeValue (int index, float value);
