@@ -150,20 +150,27 @@ void ZEMVST24EffectWrapper::latencyChanged ()
 	ioChanged ();
 }
 
-void ZEMVST24EffectWrapper::storeValue (int index, float value)
+void ZEMVST24EffectWrapper::markChanged (int index)
+{
+	editorDirty[index].store (true, std::memory_order_release);
+	processorDirty[index].store (true, std::memory_order_release);
+	anyProcessorDirty.store (true, std::memory_order_release);
+}
+
+bool ZEMVST24EffectWrapper::storeValue (int index, float value)
 {
 	if (isCached (index))
 	{
 		if (value == floatCache[index].load (std::memory_order_relaxed))
-			return;
+			return false;
 		floatCache[index].store (value, std::memory_order_relaxed);
 		parameterValues[index].store (static_cast<double> (value), std::memory_order_relaxed);
-		editorDirty[index].store (true, std::memory_order_release);
-		processorDirty[index].store (true, std::memory_order_release);
-		anyProcessorDirty.store (true, std::memory_order_release);
+		markChanged (index);
+		return true;
 	}
-	else if (isPseudo (index))
+	if (isPseudo (index))
 		pseudoChanged.store (true, std::memory_order_release);
+	return false;
 }
 
 void ZEMVST24EffectWrapper::storeForwardedValue (int index, double value)
@@ -173,9 +180,7 @@ void ZEMVST24EffectWrapper::storeForwardedValue (int index, double value)
 		if (value == parameterValues[index].load (std::memory_order_relaxed))
 			return;
 		parameterValues[index].store (value, std::memory_order_relaxed);
-		editorDirty[index].store (true, std::memory_order_release);
-		processorDirty[index].store (true, std::memory_order_release);
-		anyProcessorDirty.store (true, std::memory_order_release);
+		markChanged (index);
 	}
 	else if (index >= kFirstPseudoId && index <= kPseudoPresetChanged)
 		pseudoChanged.store (true, std::memory_order_release);
@@ -185,11 +190,9 @@ void ZEMVST24EffectWrapper::setParameter (VstInt32 index, float value)
 {
 	if (!sanitizeValue (value))
 		return;
-	const bool changes = isCached (index) && value != floatCache[index].load (std::memory_order_relaxed);
-	storeValue (index, value);
 	// The controller side runs on the GUI thread only; the host may be calling from its audio
 	// thread, so the change waits there for runDeferredUpdates.
-	if (changes)
+	if (storeValue (index, value))
 		controllerPending[index].store (true, std::memory_order_release);
 	else if (isPseudo (index))
 	{

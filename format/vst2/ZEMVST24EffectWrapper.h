@@ -110,8 +110,11 @@ public:
 	PresetState* getPresetState () const { return presetState; }
 
 private:
-	// Caches and flags of one change (nothing when the value is the cached one).
-	void storeValue (int index, float value);
+	// A product parameter's new cached value is due to the view and the processor.
+	void markChanged (int index);
+	// Caches and flags of one change (nothing when the value is the cached one); true when a
+	// product parameter's cached value changed.
+	bool storeValue (int index, float value);
 	// Steps after the caches: product controller, undo record, open view.
 	void forwardToControllerSide (int index, double value);
 	template <typename Sample>

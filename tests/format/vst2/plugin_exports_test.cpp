@@ -1,54 +1,19 @@
 // The VST2 shared object as Linux hosts find and load it: exactly its entry points exported,
 // both names of the entry point giving an effect, and nothing left undefined beyond the C and
 // C++ runtime.
+#include "tests/format/vst3/support/SharedObjectSymbols.h"
 #include "tools/vst2host/Vst2Instance.h"
 #include "tools/vst2host/Vst2Module.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
-std::vector<std::string> commandLines (const std::string& command)
-{
-	std::vector<std::string> lines;
-	if (std::FILE* pipe = popen (command.c_str (), "r"))
-	{
-		char line[1024];
-		while (std::fgets (line, sizeof (line), pipe))
-		{
-			std::string text (line);
-			while (!text.empty () && (text.back () == '\n' || text.back () == '\r'))
-				text.pop_back ();
-			lines.push_back (text);
-		}
-		pclose (pipe);
-	}
-	return lines;
-}
-
-std::string quoted (const std::string& path)
-{
-	return "'" + path + "'";
-}
-
-std::set<std::string> definedSymbols (const std::string& path)
-{
-	std::set<std::string> names;
-	for (const std::string& line : commandLines ("nm -D --defined-only " + quoted (path)))
-	{
-		std::istringstream fields (line);
-		std::string address, type, name;
-		if (fields >> address >> type >> name)
-			names.insert (name.substr (0, name.find ('@')));
-	}
-	return names;
-}
+using namespace sharedobject;
 
 TEST (PluginExports, SitsInItsOwnFolderUnderTheProductName)
 {
@@ -59,7 +24,7 @@ TEST (PluginExports, SitsInItsOwnFolderUnderTheProductName)
 TEST (PluginExports, ExportsExactlyTheEntryPoints)
 {
 	const std::set<std::string> expected = {"VSTPluginMain", "main", "InitDll", "ExitDll"};
-	EXPECT_EQ (definedSymbols (ZEM_VST2_PLUGIN_PATH), expected);
+	EXPECT_EQ (withoutVersions (definedSymbols (ZEM_VST2_PLUGIN_PATH)), expected);
 }
 
 TEST (PluginExports, BothEntryNamesMakeAnEffect)
@@ -92,39 +57,27 @@ TEST (PluginExports, ModuleInitAndExitAnswerAsInTheVst3Deliverable)
 
 TEST (PluginExports, LeavesOnlyRuntimeSymbolsUndefined)
 {
-	const std::string library = quoted (ZEM_VST2_PLUGIN_PATH);
+	const std::string library = ZEM_VST2_PLUGIN_PATH;
 	// The C and C++ runtimes, and the system libraries the editor draws and shows windows with.
 	const std::set<std::string> runtime = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
 	                                       "libasan.so.8", "libubsan.so.1", "libcairo.so.2", "libfontconfig.so.1",
 	                                       "libfreetype.so.6", "libX11.so.6", "libXtst.so.6"};
-	for (const std::string& line : commandLines ("readelf -d " + library))
-	{
-		const auto open = line.find ("Shared library: [");
-		if (open == std::string::npos)
-			continue;
-		const std::string needed = line.substr (open + 17, line.find (']', open) - open - 17);
+	for (const std::string& needed : neededLibraries (library))
 		EXPECT_TRUE (runtime.count (needed)) << "needs " << needed;
-	}
 	std::set<std::string> provided;
-	for (const std::string& line : commandLines ("ldd " + library))
+	for (const std::string& path : resolvedLibraries (library))
 	{
-		const auto arrow = line.find ("=> /");
-		if (arrow == std::string::npos)
-			continue;
-		const std::set<std::string> names = definedSymbols (line.substr (arrow + 3, line.find (" (", arrow) - arrow - 3));
+		const std::set<std::string> names = withoutVersions (definedSymbols (path));
 		provided.insert (names.begin (), names.end ());
 	}
 	ASSERT_FALSE (provided.empty ());
-	const std::vector<std::string> undefined = commandLines ("nm -D --undefined-only " + library);
+	const std::vector<UndefinedSymbol> undefined = undefinedSymbols (library);
 	ASSERT_FALSE (undefined.empty ());
-	for (const std::string& line : undefined)
+	for (const UndefinedSymbol& symbol : undefined)
 	{
-		std::istringstream fields (line);
-		std::string type, name;
-		fields >> type >> name;
-		if (type == "w")
+		if (symbol.type == "w")
 			continue;   // weak references may stay unresolved
-		EXPECT_TRUE (provided.count (name.substr (0, name.find ('@')))) << "unresolved: " << name;
+		EXPECT_TRUE (provided.count (withoutVersion (symbol.name))) << "unresolved: " << symbol.name;
 	}
 }
 

@@ -2,44 +2,22 @@
 // points exported, nothing left undefined beyond the C and C++ runtime, and the entry points'
 // counted enter and exit.
 #include "tests/format/vst3/support/LoadedBundle.h"
+#include "tests/format/vst3/support/SharedObjectSymbols.h"
 
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
 #include <sys/stat.h>
 
-#include <cstdio>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
+using namespace sharedobject;
+
 const std::string kSharedObject = "/Contents/x86_64-linux/ZEM vornaScope2.so";
-
-std::vector<std::string> commandLines (const std::string& command)
-{
-	std::vector<std::string> lines;
-	if (std::FILE* pipe = popen (command.c_str (), "r"))
-	{
-		char line[1024];
-		while (std::fgets (line, sizeof (line), pipe))
-		{
-			std::string text (line);
-			while (!text.empty () && (text.back () == '\n' || text.back () == '\r'))
-				text.pop_back ();
-			lines.push_back (text);
-		}
-		pclose (pipe);
-	}
-	return lines;
-}
-
-std::string quoted (const std::string& path)
-{
-	return "'" + path + "'";
-}
 
 TEST (BundleLayout, SharedObjectSitsInTheLinuxFolderOfTheBundle)
 {
@@ -53,67 +31,36 @@ TEST (BundleLayout, SharedObjectSitsInTheLinuxFolderOfTheBundle)
 
 TEST (BundleLayout, ExportsExactlyTheModuleEntryPoints)
 {
-	std::set<std::string> exported;
-	for (const std::string& line : commandLines ("nm -D --defined-only " + quoted (vst3test::bundlePath () + kSharedObject)))
-	{
-		std::istringstream fields (line);
-		std::string address, type, name;
-		if (fields >> address >> type >> name)
-			exported.insert (name);
-	}
 	const std::set<std::string> expected = {"ExitDll", "GetPluginFactory", "InitDll", "ModuleEntry", "ModuleExit"};
-	EXPECT_EQ (exported, expected);
-}
-
-std::string withoutVersion (const std::string& name)
-{
-	return name.substr (0, name.find ('@'));
+	EXPECT_EQ (definedSymbols (vst3test::bundlePath () + kSharedObject), expected);
 }
 
 TEST (BundleLayout, LeavesOnlyRuntimeSymbolsUndefined)
 {
-	const std::string library = quoted (vst3test::bundlePath () + kSharedObject);
+	const std::string library = vst3test::bundlePath () + kSharedObject;
 	// The libraries it needs may only be the C, C++ and unwinding runtimes (and, in a sanitizer
 	// build, the sanitizer runtimes), and the system libraries the editor draws and shows its
 	// window with (cairo, fontconfig, Xlib), which every Linux desktop carries...
 	const std::set<std::string> runtime = {"libc.so.6",     "libm.so.6",         "libstdc++.so.6", "libgcc_s.so.1",
 	                                       "libasan.so.8",  "libubsan.so.1",     "libcairo.so.2",
 	                                       "libfontconfig.so.1", "libX11.so.6"};
-	for (const std::string& line : commandLines ("readelf -d " + library))
-	{
-		const auto open = line.find ("Shared library: [");
-		if (open == std::string::npos)
-			continue;
-		const std::string needed = line.substr (open + 17, line.find (']', open) - open - 17);
+	for (const std::string& needed : neededLibraries (library))
 		EXPECT_TRUE (runtime.count (needed)) << "needs " << needed;
-	}
 	// ...and every strong undefined symbol must be defined by one of them.
 	std::set<std::string> provided;
-	for (const std::string& line : commandLines ("ldd " + library))
+	for (const std::string& path : resolvedLibraries (library))
 	{
-		const auto arrow = line.find ("=> /");
-		if (arrow == std::string::npos)
-			continue;
-		const std::string path = line.substr (arrow + 3, line.find (" (", arrow) - arrow - 3);
-		for (const std::string& symbol : commandLines ("nm -D --defined-only " + quoted (path)))
-		{
-			std::istringstream fields (symbol);
-			std::string address, type, name;
-			if (fields >> address >> type >> name)
-				provided.insert (withoutVersion (name));
-		}
+		const std::set<std::string> names = withoutVersions (definedSymbols (path));
+		provided.insert (names.begin (), names.end ());
 	}
 	ASSERT_FALSE (provided.empty ());
-	const std::vector<std::string> undefined = commandLines ("nm -D --undefined-only " + library);
+	const std::vector<UndefinedSymbol> undefined = undefinedSymbols (library);
 	ASSERT_FALSE (undefined.empty ());
-	for (const std::string& line : undefined)
+	for (const UndefinedSymbol& symbol : undefined)
 	{
-		std::istringstream fields (line);
-		std::string type, name;
-		fields >> type >> name;
-		if (type == "w")
+		if (symbol.type == "w")
 			continue;   // weak references may stay unresolved
-		EXPECT_TRUE (provided.count (withoutVersion (name))) << "unresolved: " << name;
+		EXPECT_TRUE (provided.count (withoutVersion (symbol.name))) << "unresolved: " << symbol.name;
 	}
 }
 
