@@ -4,6 +4,7 @@
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "platform/aax/AAX_IController.h"
 #include "platform/aax/AAX_IPrivateDataAccess.h"
@@ -13,14 +14,7 @@
 
 AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
 {
-	try
-	{
-		return new ZEM_AAX_DirectData ();
-	}
-	catch (...)
-	{
-		return nullptr;   // no exception reaches the host
-	}
+	return ZEM_AAX_CreateForHost<ZEM_AAX_DirectData> ();
 }
 
 ZEM_AAX_ControllerWrapper* ZEM_AAX_DirectData::controllerWrapper () const
