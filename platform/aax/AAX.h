@@ -14,12 +14,18 @@ typedef uint8_t AAX_CBoolean;
 typedef float AAX_CSampleRate;
 
 // A four-character code as a 32-bit integer: 'ZEMa' is 0x5A454D61.
+constexpr AAX_CTypeID AAX_FourChar (char a, char b, char c, char d)
+{
+	const char letters[] = {a, b, c, d};
+	AAX_CTypeID code = 0;
+	for (char letter : letters)
+		code = (code << 8) | static_cast<unsigned char> (letter);
+	return code;
+}
+
 constexpr AAX_CTypeID AAX_FourChar (const char (&code)[5])
 {
-	return (static_cast<AAX_CTypeID> (static_cast<unsigned char> (code[0])) << 24) |
-	       (static_cast<AAX_CTypeID> (static_cast<unsigned char> (code[1])) << 16) |
-	       (static_cast<AAX_CTypeID> (static_cast<unsigned char> (code[2])) << 8) |
-	       static_cast<AAX_CTypeID> (static_cast<unsigned char> (code[3]));
+	return AAX_FourChar (code[0], code[1], code[2], code[3]);
 }
 
 // Result codes: 0 for success, negative for failures.

@@ -1,26 +1,6 @@
 // The library's base of a direct-data object.
 #include "platform/aax/AAX_CEffectDirectData.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<int> liveObjects {0};
-}
-
-AAX_CEffectDirectData::AAX_CEffectDirectData ()
-{
-	++liveObjects;
-}
-
-AAX_CEffectDirectData::~AAX_CEffectDirectData ()
-{
-	--liveObjects;
-}
-
-int AAX_CEffectDirectData::LiveObjectCount ()
-{
-	return liveObjects.load ();
-}
 
 AAX_Result AAX_CEffectDirectData::Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters)
 {

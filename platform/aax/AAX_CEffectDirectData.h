@@ -3,12 +3,12 @@
 #pragma once
 
 #include "platform/aax/AAX_IEffectDirectData.h"
+#include "platform/aax/AAX_LiveObject.h"
 
 class AAX_CEffectDirectData : public AAX_IEffectDirectData
 {
 public:
-	AAX_CEffectDirectData ();
-	~AAX_CEffectDirectData () override;
+	AAX_CEffectDirectData () = default;
 	AAX_CEffectDirectData (const AAX_CEffectDirectData&) = delete;
 	AAX_CEffectDirectData& operator= (const AAX_CEffectDirectData&) = delete;
 
@@ -19,12 +19,12 @@ public:
 	AAX_IController* Controller () const { return mController; }
 	AAX_IEffectParameters* GetEffectParameters () const { return mEffectParameters; }
 
-	static int LiveObjectCount ();
-
 protected:
 	virtual AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* /*inDataAccess*/) { return AAX_SUCCESS; }
 
 private:
 	AAX_IController* mController = nullptr;
 	AAX_IEffectParameters* mEffectParameters = nullptr;
+
+	AAX_LiveObject mLiveObject;
 };

@@ -5,26 +5,6 @@
 #include "platform/aax/AAX_IString.h"
 #include "platform/aax/AAX_IViewContainer.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<int> liveObjects {0};
-}
-
-AAX_CEffectGUI::AAX_CEffectGUI ()
-{
-	++liveObjects;
-}
-
-AAX_CEffectGUI::~AAX_CEffectGUI ()
-{
-	--liveObjects;
-}
-
-int AAX_CEffectGUI::LiveObjectCount ()
-{
-	return liveObjects.load ();
-}
 
 AAX_Result AAX_CEffectGUI::Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters)
 {

@@ -6,12 +6,12 @@
 #pragma once
 
 #include "platform/aax/AAX_IEffectGUI.h"
+#include "platform/aax/AAX_LiveObject.h"
 
 class AAX_CEffectGUI : public AAX_IEffectGUI
 {
 public:
-	AAX_CEffectGUI ();
-	~AAX_CEffectGUI () override;
+	AAX_CEffectGUI () = default;
 	AAX_CEffectGUI (const AAX_CEffectGUI&) = delete;
 	AAX_CEffectGUI& operator= (const AAX_CEffectGUI&) = delete;
 
@@ -31,9 +31,6 @@ public:
 	AAX_IEffectParameters* GetEffectParameters () const { return mEffectParameters; }
 	AAX_IViewContainer* GetViewContainer () const { return mViewContainer; }
 
-	// Live GUI objects of the module (ACFCanUnloadNow answers from it).
-	static int LiveObjectCount ();
-
 protected:
 	// Calls ParameterUpdated for every host parameter of the parameters object.
 	AAX_Result UpdateAllParameters ();
@@ -47,4 +44,6 @@ private:
 	AAX_IController* mController = nullptr;
 	AAX_IEffectParameters* mEffectParameters = nullptr;
 	AAX_IViewContainer* mViewContainer = nullptr;
+
+	AAX_LiveObject mLiveObject;
 };

@@ -6,12 +6,10 @@
 #include "platform/aax/AAX_IString.h"
 #include "platform/aax/AAX_SPlugInChunk.h"
 
-#include <atomic>
 #include <cmath>
 #include <cstring>
 
 namespace {
-std::atomic<int> liveObjects {0};
 
 // The controls-state chunk: a 32-bit count, then per parameter its id in 32 zero-padded bytes
 // and its normalised value as a double, both in the machine's byte order.
@@ -33,21 +31,6 @@ AAX_Result answerFromParameter (const AAX_CParameterManager& manager, AAX_CParam
 	return answer (*parameter, *out);
 }
 } // namespace
-
-AAX_CEffectParameters::AAX_CEffectParameters ()
-{
-	++liveObjects;
-}
-
-AAX_CEffectParameters::~AAX_CEffectParameters ()
-{
-	--liveObjects;
-}
-
-int AAX_CEffectParameters::LiveObjectCount ()
-{
-	return liveObjects.load ();
-}
 
 AAX_Result AAX_CEffectParameters::Initialize (AAX_IController* inController, AAX_IAutomationDelegate* inAutomation)
 {

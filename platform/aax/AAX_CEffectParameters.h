@@ -7,12 +7,12 @@
 #include "platform/aax/AAX_CPacketDispatcher.h"
 #include "platform/aax/AAX_CParameterManager.h"
 #include "platform/aax/AAX_IEffectParameters.h"
+#include "platform/aax/AAX_LiveObject.h"
 
 class AAX_CEffectParameters : public AAX_IEffectParameters
 {
 public:
-	AAX_CEffectParameters ();
-	~AAX_CEffectParameters () override;
+	AAX_CEffectParameters () = default;
 	AAX_CEffectParameters (const AAX_CEffectParameters&) = delete;
 	AAX_CEffectParameters& operator= (const AAX_CEffectParameters&) = delete;
 
@@ -51,9 +51,6 @@ public:
 	// Value changes the host applied that changed a parameter's value.
 	int32_t GetNumPlugInChanges () const { return mNumPlugInChanges; }
 
-	// Live parameters objects of the module (ACFCanUnloadNow answers from it).
-	static int LiveObjectCount ();
-
 protected:
 	// Registers the plug-in's host parameters and packets; called by Initialize.
 	virtual AAX_Result EffectInit () { return AAX_SUCCESS; }
@@ -67,4 +64,6 @@ private:
 	AAX_IController* mController = nullptr;
 	AAX_IAutomationDelegate* mAutomationDelegate = nullptr;
 	int32_t mNumPlugInChanges = 0;
+
+	AAX_LiveObject mLiveObject;
 };

@@ -2,10 +2,8 @@
 // so a deliverable that links it always carries them.
 #include "platform/aax/ACFEntryPoints.h"
 
-#include "platform/aax/AAX_CEffectDirectData.h"
-#include "platform/aax/AAX_CEffectGUI.h"
-#include "platform/aax/AAX_CEffectParameters.h"
 #include "platform/aax/AAX_ICollection.h"
+#include "platform/aax/AAX_LiveObject.h"
 
 #define ACF_EXPORT __attribute__ ((visibility ("default")))
 
@@ -45,10 +43,7 @@ ACF_EXPORT ACFRESULT ACFGetClassFactory (void* /*inHost*/, const void* /*inClass
 // The module may go once no parameters, direct-data or GUI object of it is alive.
 ACF_EXPORT ACFRESULT ACFCanUnloadNow (void* /*inHost*/)
 {
-	return AAX_CEffectParameters::LiveObjectCount () == 0 && AAX_CEffectDirectData::LiveObjectCount () == 0 &&
-	               AAX_CEffectGUI::LiveObjectCount () == 0
-	           ? ACF_OK
-	           : ACF_FALSE;
+	return AAX_LiveObject::Count () == 0 ? ACF_OK : ACF_FALSE;
 }
 
 ACF_EXPORT ACFRESULT ACFStartup (void* /*inHost*/)

@@ -159,11 +159,10 @@ void processInstance (ZEM_AAX_AlgorithmContext& context)
 				keepMessage = true;
 		}
 	}
-	if (master.messageLength != 0 && !keepMessage)
-	{
-		std::memset (master.message, 0, sizeof (master.message));
+	// Only the length empties the mailbox: no reader looks past it, and the next message is
+	// written over a cleared buffer by sendMessageToController.
+	if (!keepMessage)
 		master.messageLength = 0;
-	}
 
 	if (frames > 0 && inputs[0] && outputs[0])
 	{

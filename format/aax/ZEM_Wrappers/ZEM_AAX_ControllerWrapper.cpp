@@ -98,6 +98,11 @@ void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)
 		parametersObject->SetParameterNormalizedValue (id, clamped);
 		parametersObject->ReleaseParameter (id);
 	}
+	recordUndo (index, value);
+}
+
+void ZEM_AAX_ControllerWrapper::recordUndo (int index, double value)
+{
 	if (presetState && !echoGestureActive && (getParameterFlags (index) & kParamFlagPresetAndUndo) != 0)
 		recordParameterChange (presetState, index, value);
 }
@@ -121,10 +126,7 @@ void ZEM_AAX_ControllerWrapper::setParameter (int index, double value)
 	if (index >= 0 && index < kPresetParameterCount)
 	{
 		if (fromHost)
-		{
-			if (presetState && !echoGestureActive && (getParameterFlags (index) & kParamFlagPresetAndUndo) != 0)
-				recordParameterChange (presetState, index, value);
-		}
+			recordUndo (index, value);
 		else
 			pushToHost (index, value);
 	}

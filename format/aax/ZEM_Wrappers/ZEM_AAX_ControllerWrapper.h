@@ -72,6 +72,10 @@ public:
 	char outgoingMessage[kMaxServiceMessageSize];
 
 private:
+	// The undo record of a change of parameters 0..7, except while an editor gesture's echoes
+	// arrive or for a parameter that keeps no undo.
+	void recordUndo (int index, double value);
+
 	bool fromHost = false;   // set while setParameterFromHost runs
 	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guiObjects;   // not owned
 };

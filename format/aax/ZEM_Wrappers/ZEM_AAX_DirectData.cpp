@@ -4,6 +4,7 @@
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "platform/aax/AAX_IController.h"
 #include "platform/aax/AAX_IPrivateDataAccess.h"
@@ -11,22 +12,9 @@
 #include <cstddef>
 #include <cstring>
 
-ZEM_AAX_DirectData::ZEM_AAX_DirectData ()
-{
-	for (double& value : ownPending)
-		value = ZEM_AAX_ControllerWrapper::kNothingPending;
-}
-
 AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
 {
-	try
-	{
-		return new ZEM_AAX_DirectData ();
-	}
-	catch (...)
-	{
-		return nullptr;   // no exception reaches the host
-	}
+	return ZEM_AAX_CreateForHost<ZEM_AAX_DirectData> ();
 }
 
 ZEM_AAX_ControllerWrapper* ZEM_AAX_DirectData::controllerWrapper () const
@@ -71,34 +59,29 @@ AAX_Result ZEM_AAX_DirectData::TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAc
 
 AAX_Result ZEM_AAX_DirectData::carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access)
 {
-	newValues = wrapper.pendingDirty;
-	if (newValues)
-	{
-		std::memcpy (ownPending, wrapper.pendingValues, sizeof (ownPending));
-		for (int i = kPresetParameterCount; i < kProductParameterCount; ++i)
-			wrapper.pendingValues[i] = ZEM_AAX_ControllerWrapper::kNothingPending;
-		wrapper.pendingDirty = false;
-	}
-	if (!newValues)
+	if (!wrapper.pendingDirty)
 		return AAX_SUCCESS;
+	double pending[kProductParameterCount];
+	std::memcpy (pending, wrapper.pendingValues, sizeof (pending));
+	for (int i = kPresetParameterCount; i < kProductParameterCount; ++i)
+		wrapper.pendingValues[i] = ZEM_AAX_ControllerWrapper::kNothingPending;
+	wrapper.pendingDirty = false;
 	// Only the slots that carry a value are written, one by one: the rest of block 17 (slots the
 	// algorithm has just marked, its time information and its message) belongs to the audio
 	// thread, and writing back an older copy of it would undo what the algorithm did meanwhile.
 	AAX_Result result = AAX_SUCCESS;
 	for (int i = kPresetParameterCount; i < kProductParameterCount; ++i)
 	{
-		if (ownPending[i] == ZEM_AAX_ControllerWrapper::kNothingPending)
+		if (pending[i] == ZEM_AAX_ControllerWrapper::kNothingPending)
 			continue;
-		const float value = static_cast<float> (ownPending[i]);
+		const float value = static_cast<float> (pending[i]);
 		const AAX_Result step = access.WritePortDirect (kFieldParameterBlock,
 		                                                static_cast<uint32_t> (offsetof (AlgorithmParameterBlock, slots) +
 		                                                                       sizeof (float) * static_cast<size_t> (i)),
 		                                                sizeof (float), &value);
 		if (step != AAX_SUCCESS)
 			result = step;
-		ownPending[i] = ZEM_AAX_ControllerWrapper::kNothingPending;
 	}
-	newValues = false;
 	return result;
 }
 

@@ -4,7 +4,6 @@
 // the messages of both directions (through block 21). Main thread only.
 #pragma once
 
-#include "core/ParameterIds.h"
 #include "platform/aax/AAX_CEffectDirectData.h"
 
 #include <cstdint>
@@ -14,8 +13,6 @@ class ZEM_AAX_ControllerWrapper;
 class ZEM_AAX_DirectData : public AAX_CEffectDirectData
 {
 public:
-	ZEM_AAX_DirectData ();
-
 	// The create function the description registers; null when memory runs out.
 	static AAX_IEffectDirectData* Create ();
 
@@ -29,7 +26,5 @@ private:
 	AAX_Result carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 	AAX_Result carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 
-	bool newValues = false;
-	double ownPending[kProductParameterCount];
 	int32_t latency = -1;
 };

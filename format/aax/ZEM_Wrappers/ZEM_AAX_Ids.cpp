@@ -17,8 +17,7 @@ constexpr char kLetters[] = "ABCDEFGHIJKLMNOPRSTUWQXYZV";
 
 constexpr AAX_CTypeID familyCode (char a, char b, char c, int letter)
 {
-	return (static_cast<AAX_CTypeID> (a) << 24) | (static_cast<AAX_CTypeID> (b) << 16) |
-	       (static_cast<AAX_CTypeID> (c) << 8) | static_cast<AAX_CTypeID> (kLetters[letter]);
+	return AAX_FourChar (a, b, c, kLetters[letter]);
 }
 
 } // namespace

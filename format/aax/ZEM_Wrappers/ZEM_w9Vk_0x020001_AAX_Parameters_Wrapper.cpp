@@ -8,6 +8,7 @@
 #include "core/StateChunk.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_InPlaceObjects.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ParameterIndex.h"
@@ -43,14 +44,7 @@ ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::ZEM_w9Vk_0x020001_AAX_Parameters_Wrapp
 
 AAX_IEffectParameters* ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ()
 {
-	try
-	{
-		return new ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper ();
-	}
-	catch (...)
-	{
-		return nullptr;   // no exception reaches the host
-	}
+	return ZEM_AAX_CreateForHost<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper> ();
 }
 
 AAX_Result ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::EffectInit ()

@@ -4,6 +4,7 @@
 #include "core/ParameterTables.h"
 #include "editor/AboutBoxFormatCredit.h"
 #include "editor/ProductEditorFactory.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
@@ -79,14 +80,7 @@ ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::~ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI ()
 
 AAX_IEffectGUI* ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Create ()
 {
-	try
-	{
-		return new ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI ();
-	}
-	catch (...)
-	{
-		return nullptr;   // no exception reaches the host
-	}
+	return ZEM_AAX_CreateForHost<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI> ();
 }
 
 uint32_t ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::openViewCount ()
