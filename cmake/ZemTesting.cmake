@@ -14,3 +14,9 @@ function(zem_add_gtest name)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/support/with-own-profile $<TARGET_FILE:${name}>)
   endif()
 endfunction()
+
+# A render test writes its pictures into FOLDER of the build tree, whatever folder it is started
+# from (tests/support/RenderFolder.h).
+function(zem_write_renders_to name folder)
+  target_compile_definitions(${name} PRIVATE ZEM_RENDER_FOLDER="${folder}")
+endfunction()

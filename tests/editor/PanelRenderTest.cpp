@@ -24,6 +24,7 @@
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/support/RenderFolder.h"
 #include "vstgui/lib/cbitmap.h"
 
 using VSTGUI::CColor;
@@ -74,7 +75,7 @@ struct PanelRender : ::testing::Test
 
   void render(const char* name)
   {
-    ASSERT_TRUE(host->getZEMFrame()->renderToPNG(std::string("panel-") + name + ".png", 1.0)) << name;
+    ASSERT_TRUE(host->getZEMFrame()->renderToPNG(renderPath(std::string("panel-") + name + ".png"), 1.0)) << name;
     auto image = host->getZEMFrame()->render(1.0);
     ASSERT_TRUE(image);
     image->endDraw();

@@ -26,6 +26,7 @@
 #include "tests/core/StereoSignal.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/support/RenderFolder.h"
 #include "vstgui/lib/platform/cairo/cairobitmap.h"
 
 using Corvelind::CZEMViewContainer;
@@ -136,7 +137,7 @@ struct DisplaysRender : ::testing::Test
     cairo_set_source_surface(cr, full->getSurface(), -std::floor(rect.left * zoom), -std::floor(rect.top * zoom));
     cairo_paint(cr);
     cairo_destroy(cr);
-    EXPECT_TRUE(crop->writePNGFile((name + ".png").c_str())) << name;
+    EXPECT_TRUE(crop->writePNGFile(renderPath(name + ".png").c_str())) << name;
   }
   int historyAlpha(uint32_t x, double y)
   {

@@ -20,4 +20,4 @@ zem_add_gtest(editor_panel_render_test
           ${PROJECT_SOURCE_DIR}/tests/gui/host/FakeProductEditor.cpp
           ${PROJECT_SOURCE_DIR}/tests/gui/support/lsanSuppressions.cpp
   LIBS zem_editor zem_gui_kit_test_support)
-set_tests_properties(editor_panel_render_test PROPERTIES WORKING_DIRECTORY ${ZEM_EDITOR_RENDER_FOLDER})
+zem_write_renders_to(editor_panel_render_test ${ZEM_EDITOR_RENDER_FOLDER})

@@ -23,9 +23,10 @@ zem_add_gtest(gui_option_menu_test
   LIBS zem_gui_vector_test_support)
 
 # Offscreen renders through the kit peers; writes the library's picture as PNG at zoom 1 and 2
-# into the test's working folder.
+# into the build tree's renders folder.
 zem_add_gtest(gui_vector_render_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/vector_offscreen_render_test.cpp
           ${PROJECT_SOURCE_DIR}/tools/viewer/VectorGallery.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support)
+zem_write_renders_to(gui_vector_render_test ${CMAKE_CURRENT_BINARY_DIR}/renders)

@@ -19,6 +19,7 @@
 #include "gui/controls/cLCDvectorRoundedButton.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/support/RenderFolder.h"
 #include "tools/viewer/VectorGallery.h"
 
 using Corvelind::CZEMViewContainer;
@@ -241,7 +242,7 @@ TEST_F(RenderFixture, TheWholeLibrarySavesAsPngAtBothZooms)
   for (double zoom : {1.0, 2.0})
   {
     engine.getFrame()->setZoom(zoom);
-    const std::string path = "vector-controls-zoom" + std::to_string(int(zoom)) + ".png";
+    const std::string path = renderPath("vector-controls-zoom" + std::to_string(int(zoom)) + ".png");
     ASSERT_TRUE(engine.getFrame()->renderToPNG(path, 1.0)) << path;
     const auto size = pngSize(path);
     EXPECT_EQ(size.first, uint32_t(ZemViewer::kVectorGalleryWidth * zoom));

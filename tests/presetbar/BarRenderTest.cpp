@@ -25,6 +25,7 @@
 #include "presetbar/controls/ZEMPresetCustomMenu.h"
 #include "tests/gui/support/FakeEngine.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/support/RenderFolder.h"
 
 using Corvelind::CZEMViewContainer;
 using Corvelind::CZEMViewContainerWrapper;
@@ -236,7 +237,7 @@ TEST_F(BarRender, PngFilesOfTheBarAtBothZooms)
   for (double zoomFactor : {1.0, 2.0})
   {
     engine.getFrame()->setZoom(zoomFactor);
-    const std::string path = "presetbar-controls-zoom" + std::to_string(int(zoomFactor)) + ".png";
+    const std::string path = renderPath("presetbar-controls-zoom" + std::to_string(int(zoomFactor)) + ".png");
     ASSERT_TRUE(engine.getFrame()->renderToPNG(path, 1.0)) << path;
     unsigned char header[24] = {};
     FILE* f = std::fopen(path.c_str(), "rb");
