@@ -30,6 +30,7 @@ struct PresetPosition {
 enum UndoStepKind : uint8_t {
   kUndoParameterEdit = 0,
   kUndoPresetChange = 1,
+  kUndoPositionMove = 2,  // the selection moved and nothing was loaded
 };
 
 struct UndoStep {
@@ -38,6 +39,9 @@ struct UndoStep {
   uint8_t kind;  // UndoStepKind
   PresetPosition beforePosition;
   PresetPosition afterPosition;
+  // A preset change's reference record before it: an undo to a position without a preset has no
+  // entry to reload it from.
+  PresetRecord beforeReference;
 };
 
 // Copies text into a record's name: at most 23 characters, the rest of the field zero-filled.

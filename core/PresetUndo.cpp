@@ -34,12 +34,19 @@ void setActiveRecord(PresetState* state, const PresetRecord& record) {
   applyPresetRecord(state, state->activeCurrent);
 }
 
-void moveToPosition(PresetState* state, const PresetPosition& position) {
+// Only the selection moves; My presets are rescanned when the selection enters them.
+void enterPosition(PresetState* state, const PresetPosition& position) {
   if (state->group != position.group) {
     if (position.group == kPresetGroupUser) scanUserPresetFolder();
     state->group = position.group;
   }
   state->category = position.category;
+  state->entry = position.entry;
+}
+
+// The selection moves and the preset there is loaded as the reference.
+void moveToPosition(PresetState* state, const PresetPosition& position) {
+  enterPosition(state, position);
   selectPresetEntry(state, position.entry);
 }
 
@@ -72,6 +79,7 @@ void beginPresetUndoStep(PresetState* state) {
   step.kind = kUndoPresetChange;
   step.beforePosition = positionOf(state);
   step.before = *state->activeCurrent;
+  step.beforeReference = *state->activeReference;
   step.afterPosition = {-1, -1, -1};
 }
 
@@ -83,6 +91,16 @@ void endPresetUndoStep(PresetState* state) {
     state->newest = (state->newest - 1) & kUndoRingMask;
     state->current = state->newest;
   }
+}
+
+void movePresetPosition(PresetState* state, const PresetPosition& position) {
+  if (state == nullptr || samePosition(positionOf(state), position)) return;
+  beginPresetUndoStep(state);
+  state->group = position.group;
+  state->category = position.category;
+  state->entry = position.entry;
+  endPresetUndoStep(state);
+  if (!state->undoRunning) state->undoRing[state->newest].kind = kUndoPositionMove;
 }
 
 void recordParameterChange(PresetState* state, int index, double value) {
@@ -127,8 +145,17 @@ void undoChange(PresetState* state) {
   try {
     if (state->current != state->oldest) {
       const UndoStep step = state->undoRing[state->current];
-      if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
-      setActiveRecord(state, step.before);
+      if (step.kind == kUndoPositionMove) {
+        enterPosition(state, step.beforePosition);
+      } else if (step.kind == kUndoPresetChange && step.beforePosition.entry < 0) {
+        // No preset there to reload the reference from: the step kept it.
+        enterPosition(state, step.beforePosition);
+        *state->activeReference = step.beforeReference;
+        setActiveRecord(state, step.before);
+      } else {
+        if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
+        setActiveRecord(state, step.before);
+      }
       state->current = (state->current - 1) & kUndoRingMask;
     }
   } catch (...) {
@@ -146,7 +173,9 @@ void redoChange(PresetState* state) {
     if (state->current != state->newest) {
       state->current = (state->current + 1) & kUndoRingMask;
       const UndoStep step = state->undoRing[state->current];
-      if (step.kind == kUndoPresetChange) {
+      if (step.kind == kUndoPositionMove) {
+        enterPosition(state, step.afterPosition);
+      } else if (step.kind == kUndoPresetChange) {
         moveToPosition(state, step.afterPosition);
       } else {
         setActiveRecord(state, step.after);

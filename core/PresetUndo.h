@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/PresetRecords.h"
+
 struct PresetState;
 
 constexpr uint32_t kUndoMergeMilliseconds = 50;
@@ -12,6 +14,12 @@ constexpr uint32_t kUndoMergeMilliseconds = 50;
 // began leaves no step.
 void beginPresetUndoStep(PresetState* state);
 void endPresetUndoStep(PresetState* state);
+
+// Moves the selection to a position without loading anything (the preset browser showing another
+// group or category) as one undo step. Undoing and redoing that step only move the selection back
+// and forth: nothing is loaded and no value is pushed. No step when the position stays or while
+// an undo or redo runs.
+void movePresetPosition(PresetState* state, const PresetPosition& position);
 
 // Records a change of parameter index (0..7; 8 is accepted without a value) in the active setup
 // and, unless a preset is being applied or an undo runs, in the undo ring. A value that is not

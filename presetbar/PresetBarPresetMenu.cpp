@@ -142,15 +142,14 @@ void PresetBarPresetMenu::showPositionInCategoryColumn()
   categoryColumn->invalidate();
 }
 
-void PresetBarPresetMenu::moveStateToGroup(PresetState* state, int newGroup)
+void PresetBarPresetMenu::moveStateToShownCategory(PresetState* state) const
 {
-  if (state == nullptr || state->group == newGroup)
+  if (state == nullptr || (state->group == group && state->category == category))
     return;
-  beginPresetUndoStep(state);
-  state->group = newGroup;
-  endPresetUndoStep(state);
+  const bool entersUserGroup = state->group != group && group == kPresetGroupUser;
+  movePresetPosition(state, PresetPosition{group, category, -1});
   // My presets may have changed on disk since the last scan.
-  if (newGroup == kPresetGroupUser)
+  if (entersUserGroup)
     scanUserPresetFolder();
 }
 
@@ -195,8 +194,7 @@ void PresetBarPresetMenu::switchGroup(int newGroup)
   group = newGroup;
   category = 0;
   entry = -1;
-  PresetState* state = bar != nullptr ? bar->presetState : nullptr;
-  moveStateToGroup(state, group);
+  moveStateToShownCategory(bar != nullptr ? bar->presetState : nullptr);
   if (categoryColumn != nullptr)
   {
     categoryColumn->setGroup(group);
@@ -231,13 +229,7 @@ void PresetBarPresetMenu::pickCategory()
   if (item == nullptr || item->value < 0)
     return;
   category = item->value;
-  PresetState* state = bar != nullptr ? bar->presetState : nullptr;
-  if (state != nullptr)
-  {
-    beginPresetUndoStep(state);
-    state->category = category;
-    endPresetUndoStep(state);  // dropped when nothing changed
-  }
+  moveStateToShownCategory(bar != nullptr ? bar->presetState : nullptr);
   categoryColumn->setEntry(-1);
   if (designerLogo != nullptr)
   {
@@ -270,13 +262,7 @@ void PresetBarPresetMenu::pickPreset()
   PresetState* state = bar != nullptr ? bar->presetState : nullptr;
   if (state != nullptr)
   {
-    moveStateToGroup(state, group);
-    if (state->category != category)
-    {
-      beginPresetUndoStep(state);
-      state->category = category;
-      endPresetUndoStep(state);
-    }
+    moveStateToShownCategory(state);
     selectPresetEntry(state, entry);
   }
   showPositionInCategoryColumn();

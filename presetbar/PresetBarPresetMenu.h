@@ -78,6 +78,7 @@ private:
   void showInformation(int newGroup, int newCategory, int newEntry);
   // The category column on the browser's group, category and entry, with the designer logo.
   void showPositionInCategoryColumn();
-  // The state's group becomes newGroup as one undo step (nothing when it is already there).
-  static void moveStateToGroup(PresetState* state, int newGroup);
+  // The state follows the browser to the group and category it shows, with no preset picked
+  // there yet, as one undo step that loads nothing (nothing when it is already there).
+  void moveStateToShownCategory(PresetState* state) const;
 };

@@ -6,6 +6,7 @@ endif()
 zem_add_gtest(presetbar_pages_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/PagesFixture.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/PresetBrowserTest.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/PresetBrowserUndoTest.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/ConfigPageTest.cpp
   LIBS zem_presetbar_test_support)
 
