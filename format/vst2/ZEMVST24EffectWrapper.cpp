@@ -352,8 +352,9 @@ void ZEMVST24EffectWrapper::setProgramName (char* name)
 	runDeferredUpdates ();
 	if (presetState && presetState->activeCurrent)
 	{
-		char taken[kProgramNameSize];
-		copyHostText (taken, name, kProgramNameSize - 1);
+		// Cut to what the record holds here, where the cut keeps UTF-8 characters whole.
+		char taken[kPresetNameSize];
+		copyHostText (taken, name, kPresetNameSize - 1);
 		setPresetName (presetState->activeCurrent, taken);
 	}
 	if (openView)
