@@ -68,8 +68,6 @@ ZEMVST24EffectWrapper::ZEMVST24EffectWrapper (audioMasterCallback audioMaster)
 		pending.store (false, std::memory_order_relaxed);
 	for (auto& value : pseudoValues)
 		value.store (0.0f, std::memory_order_relaxed);
-	for (auto& reading : publishedOutputs)
-		reading.store (0.0, std::memory_order_relaxed);
 
 	masterController.reset (new ZEMVST24MasterController (this));
 	presetState = masterController->getPresetState ();
@@ -264,7 +262,7 @@ void ZEMVST24EffectWrapper::editorIdle ()
 		// Never the processor itself: it belongs to the audio thread.
 		if (i >= kParamFirstOutput && i <= kParamLastOutput)
 		{
-			const double reading = getPublishedOutput (i);
+			const double reading = meterReadings.take (i);
 			if (openView)
 				openView->setParameter (i, reading);
 			if (productController)
@@ -282,13 +280,6 @@ double ZEMVST24EffectWrapper::getParameterValue (int index) const
 	return isCached (index) ? parameterValues[index].load (std::memory_order_relaxed) : 0.0;
 }
 
-double ZEMVST24EffectWrapper::getPublishedOutput (int id) const
-{
-	if (id < kParamFirstOutput || id > kParamLastOutput)
-		return 0.0;
-	return publishedOutputs[id - kParamFirstOutput].load (std::memory_order_relaxed);
-}
-
 void ZEMVST24EffectWrapper::publishOutputs ()
 {
 	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
@@ -297,7 +288,7 @@ void ZEMVST24EffectWrapper::publishOutputs ()
 		if (!processor->getOutputValue (id, &reading) || !std::isfinite (reading))
 			reading = 0.0;
 		reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
-		publishedOutputs[id - kParamFirstOutput].store (reading, std::memory_order_relaxed);
+		meterReadings.publish (id, reading);
 	}
 }
 
