@@ -117,18 +117,16 @@ void ZEMVST24EffectWrapper::setEditor (AEffEditor* newEditor)
 	AudioEffect::setEditor (newEditor);
 }
 
-// The host does not process while it switches processing off or on: the reset engine's
-// readings can be published from here.
+// Hosts should not switch processing off or on, or change the rate, while their audio thread
+// processes, but some do: the engine is reset or re-prepared by the next processing call.
 void ZEMVST24EffectWrapper::suspend ()
 {
-	processor->resetProcessing ();
-	publishOutputs ();
+	engineRequests.requestReset ();
 }
 
 void ZEMVST24EffectWrapper::resume ()
 {
-	processor->resetProcessing ();
-	publishOutputs ();
+	engineRequests.requestReset ();
 }
 
 void ZEMVST24EffectWrapper::setSampleRate (float rate)
@@ -137,7 +135,8 @@ void ZEMVST24EffectWrapper::setSampleRate (float rate)
 	if (!std::isfinite (rate) || rate <= 0.0f)
 		return;
 	AudioEffectX::setSampleRate (rate);
-	processor->setSampleRate (static_cast<double> (rate));
+	engineRequests.requestSampleRate (static_cast<double> (rate));
+	// The processor's latency does not depend on the rate: reading it here is safe.
 	setInitialDelay (processor->getLatencySamples ());
 	noTail (true);
 }
@@ -315,6 +314,9 @@ void ZEMVST24EffectWrapper::feedProcessor ()
 template <typename Sample>
 void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32 sampleFrames)
 {
+	// A new rate or a reset first, as it would have come before the changes that wait for this
+	// call had the engine taken it at once.
+	engineRequests.applyTo (*processor);
 	feedProcessor ();
 	if (!inputs || !outputs || !inputs[0] || !outputs[0] || sampleFrames <= 0)
 		return;
