@@ -68,8 +68,6 @@ ZEMVST24EffectWrapper::ZEMVST24EffectWrapper (audioMasterCallback audioMaster)
 		pending.store (false, std::memory_order_relaxed);
 	for (auto& value : pseudoValues)
 		value.store (0.0f, std::memory_order_relaxed);
-	for (auto& reading : publishedOutputs)
-		reading.store (0.0, std::memory_order_relaxed);
 
 	masterController.reset (new ZEMVST24MasterController (this));
 	presetState = masterController->getPresetState ();
@@ -119,18 +117,16 @@ void ZEMVST24EffectWrapper::setEditor (AEffEditor* newEditor)
 	AudioEffect::setEditor (newEditor);
 }
 
-// The host does not process while it switches processing off or on: the reset engine's
-// readings can be published from here.
+// Hosts should not switch processing off or on, or change the rate, while their audio thread
+// processes, but some do: the engine is reset or re-prepared by the next processing call.
 void ZEMVST24EffectWrapper::suspend ()
 {
-	processor->resetProcessing ();
-	publishOutputs ();
+	engineRequests.requestReset ();
 }
 
 void ZEMVST24EffectWrapper::resume ()
 {
-	processor->resetProcessing ();
-	publishOutputs ();
+	engineRequests.requestReset ();
 }
 
 void ZEMVST24EffectWrapper::setSampleRate (float rate)
@@ -139,7 +135,8 @@ void ZEMVST24EffectWrapper::setSampleRate (float rate)
 	if (!std::isfinite (rate) || rate <= 0.0f)
 		return;
 	AudioEffectX::setSampleRate (rate);
-	processor->setSampleRate (static_cast<double> (rate));
+	engineRequests.requestSampleRate (static_cast<double> (rate));
+	// The processor's latency does not depend on the rate: reading it here is safe.
 	setInitialDelay (processor->getLatencySamples ());
 	noTail (true);
 }
@@ -264,7 +261,7 @@ void ZEMVST24EffectWrapper::editorIdle ()
 		// Never the processor itself: it belongs to the audio thread.
 		if (i >= kParamFirstOutput && i <= kParamLastOutput)
 		{
-			const double reading = getPublishedOutput (i);
+			const double reading = meterReadings.take (i);
 			if (openView)
 				openView->setParameter (i, reading);
 			if (productController)
@@ -282,13 +279,6 @@ double ZEMVST24EffectWrapper::getParameterValue (int index) const
 	return isCached (index) ? parameterValues[index].load (std::memory_order_relaxed) : 0.0;
 }
 
-double ZEMVST24EffectWrapper::getPublishedOutput (int id) const
-{
-	if (id < kParamFirstOutput || id > kParamLastOutput)
-		return 0.0;
-	return publishedOutputs[id - kParamFirstOutput].load (std::memory_order_relaxed);
-}
-
 void ZEMVST24EffectWrapper::publishOutputs ()
 {
 	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
@@ -297,7 +287,7 @@ void ZEMVST24EffectWrapper::publishOutputs ()
 		if (!processor->getOutputValue (id, &reading) || !std::isfinite (reading))
 			reading = 0.0;
 		reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
-		publishedOutputs[id - kParamFirstOutput].store (reading, std::memory_order_relaxed);
+		meterReadings.publish (id, reading);
 	}
 }
 
@@ -324,6 +314,9 @@ void ZEMVST24EffectWrapper::feedProcessor ()
 template <typename Sample>
 void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32 sampleFrames)
 {
+	// A new rate or a reset first, as it would have come before the changes that wait for this
+	// call had the engine taken it at once.
+	engineRequests.applyTo (*processor);
 	feedProcessor ();
 	if (!inputs || !outputs || !inputs[0] || !outputs[0] || sampleFrames <= 0)
 		return;
@@ -352,8 +345,9 @@ void ZEMVST24EffectWrapper::setProgramName (char* name)
 	runDeferredUpdates ();
 	if (presetState && presetState->activeCurrent)
 	{
-		char taken[kProgramNameSize];
-		copyHostText (taken, name, kProgramNameSize - 1);
+		// Cut to what the record holds here, where the cut keeps UTF-8 characters whole.
+		char taken[kPresetNameSize];
+		copyHostText (taken, name, kPresetNameSize - 1);
 		setPresetName (presetState->activeCurrent, taken);
 	}
 	if (openView)

@@ -8,12 +8,17 @@
 // raises flags; the processing call hands flagged values to the processor, and the GUI thread's
 // runDeferredUpdates (from the editor idle and before every chunk or program-name operation)
 // hands them to the controller side. The flags are atomics, so neither side ever waits.
+// A new sample rate and suspend/resume, which re-prepare the engine, wait the same way for the
+// next processing call (ZEMVST24EngineRequests).
 // The meter readings go the other way: the processing call reads the processor's output values
 // after every block (the reading also restarts the peak measurement, on the audio thread where
-// the engine lives) and publishes them in atomics, from which the editor's idle takes them.
+// the engine lives) and publishes them (ZEMVST24MeterReadings), from which the editor's idle
+// takes them, with every peak and over since the previous idle.
 #pragma once
 
 #include "core/ParameterIds.h"
+#include "format/vst2/ZEMVST24EngineRequests.h"
+#include "format/vst2/ZEMVST24MeterReadings.h"
 #include "platform/vst2/AudioEffectX.h"
 
 #include <atomic>
@@ -79,8 +84,8 @@ public:
 	// GUI thread: hands the host's changes since the last call to the controller side.
 	void runDeferredUpdates ();
 	// GUI thread, the editor's idle: deferred changes, changed values to the open view, the
-	// last published meter readings to the view and the product controller, a pseudo-id change
-	// as 85, and the product controller's idle.
+	// meter readings since the previous idle to the view and the product controller, a
+	// pseudo-id change as 85, and the product controller's idle.
 	void editorIdle ();
 
 	// The open view of the editor (null while closed); the editor object sets it.
@@ -93,9 +98,6 @@ public:
 	bool isInputStereo () const { return inputStereo.load (std::memory_order_relaxed); }
 	bool isOutputStereo () const { return outputStereo.load (std::memory_order_relaxed); }
 	double getParameterValue (int index) const;
-	// The reading of output id 10..20 the last processing call published, within 0..1, as the
-	// editor's idle shows it; 0 for any other id.
-	double getPublishedOutput (int id) const;
 	// What the caches hold, for the controller side and checks.
 	bool isProcessorDirty (int index) const;
 	bool isEditorDirty (int index) const;
@@ -120,8 +122,8 @@ private:
 	template <typename Sample>
 	void process (Sample** inputs, Sample** outputs, VstInt32 sampleFrames);
 	void feedProcessor ();
-	// The processor's output values into publishedOutputs; on the thread that owns the
-	// processor at the time (the audio thread, or the GUI thread while processing is stopped).
+	// The processor's output values into meterReadings; on the thread that owns the processor
+	// at the time (the audio thread, or the constructing thread before the host has the effect).
 	void publishOutputs ();
 
 	char programName[kProgramNameSize];
@@ -144,9 +146,6 @@ private:
 	// The host's changes not yet handed to the controller side (ids 0..123).
 	std::atomic<bool> controllerPending[kLastPseudoId + 1];
 	std::atomic<float> pseudoValues[kLastPseudoId + 1 - kFirstPseudoId];
-	// Each reading on its own: the idle may show one meter from a block and the next meter from
-	// the block after, which a display cannot tell apart.
-	static constexpr int kOutputCount = kParamLastOutput - kParamFirstOutput + 1;
-	std::atomic<double> publishedOutputs[kOutputCount];
-	static_assert (std::atomic<double>::is_always_lock_free, "published readings must not lock the audio thread");
+	ZEMVST24EngineRequests engineRequests;
+	ZEMVST24MeterReadings meterReadings;
 };

@@ -1,6 +1,7 @@
 // What a host may call on its audio thread never allocates: the host's parameter changes, the
-// parameter reads and both processing calls. This executable replaces the global operator new
-// with a counting one and runs them while counting.
+// parameter reads and both processing calls, also those that apply a new sample rate or the
+// reset of suspend and resume. This executable replaces the global operator new with a counting
+// one and runs them while counting.
 #include "tests/format/vst2/RecordingHost.h"
 
 #include "format/vst2/ZEMVST24EffectWrapper.h"
@@ -42,6 +43,15 @@ void runBlocks (AEffect* record, int frames)
 		record->setParameter (record, 3, std::numeric_limits<float>::quiet_NaN ());
 		record->setParameter (record, 75, 0.5f);
 		record->getParameter (record, 2);
+		if (block % 7 == 3)
+		{
+			// The GUI thread's requests; the next processing call applies them.
+			counting = false;
+			record->dispatcher (record, effSetSampleRate, 0, 0, nullptr, block % 2 == 0 ? 96000.0f : 44100.0f);
+			record->dispatcher (record, effMainsChanged, 0, 0, nullptr, 0.0f);
+			record->dispatcher (record, effMainsChanged, 0, 1, nullptr, 0.0f);
+			counting = true;
+		}
 		if constexpr (sizeof (Sample) == sizeof (double))
 			record->processDoubleReplacing (record, ins, outs, frames);
 		else

@@ -1,7 +1,9 @@
 // The meter readings the VST2 editor's idle shows, with the host's idles and processing calls
 // interleaved as hosts interleave them: on one thread in any order, and on two threads at once.
 // Whatever the order, an idle shows the readings the processor gives when its outputs are read
-// after every block (as the VST3 and AAX deliverables read them), as of the last block done.
+// after every block (as the VST3 and AAX deliverables read them): the levels' peaks and the overs
+// as the highest of every block since the previous idle, so a short peak is never missed, the
+// other meters as of the last block done.
 #include "tests/format/vst2/RecordingHost.h"
 
 #include "core/ParameterIds.h"
@@ -10,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
@@ -115,6 +118,41 @@ public:
 	std::vector<float> out[2] = {std::vector<float> (kBlock), std::vector<float> (kBlock)};
 };
 
+// The meters whose idle reading covers every block since the previous idle.
+bool coversEveryBlockSinceTheLastIdle (int id)
+{
+	return id == kParamLevelL || id == kParamLevelR || id == kParamOverL || id == kParamOverR;
+}
+
+// What an idle should show, from the reference's readings after every block.
+class ExpectedAtIdle
+{
+public:
+	void blockDone (const Readings& readings)
+	{
+		for (int k = 0; k < kMeterCount; ++k)
+		{
+			const size_t at = static_cast<size_t> (k);
+			const bool keepHigher = blockSinceIdle && coversEveryBlockSinceTheLastIdle (kParamFirstOutput + k);
+			held[at] = keepHigher ? std::max (held[at], readings[at]) : readings[at];
+		}
+		blockSinceIdle = true;
+	}
+	// With no block since the previous idle, that idle's readings show again.
+	const Readings& idle ()
+	{
+		if (blockSinceIdle)
+			shown = held;
+		blockSinceIdle = false;
+		return shown;
+	}
+
+private:
+	Readings held {};
+	Readings shown {};
+	bool blockSinceIdle = false;
+};
+
 void expectSame (const Readings& shown, const Readings& expected, const std::string& when)
 {
 	for (int k = 0; k < kMeterCount; ++k)
@@ -136,20 +174,88 @@ const IdleSchedule kSchedules[] = {
 	{"three in a row after every other block", [] (int b) { return b % 2 == 1 ? 3 : 0; }},
 };
 
-TEST (EditorMeters, AnIdleShowsTheReadingsOfTheLastBlockWhenEverItComes)
+TEST (EditorMeters, AnIdleShowsThePeaksSinceThePreviousIdleAndTheRestOfTheLastBlock)
 {
 	for (const IdleSchedule& schedule : kSchedules)
 	{
 		SCOPED_TRACE (schedule.name);
 		HostedEffect hosted;
 		Reference reference;
+		ExpectedAtIdle expected;
 		for (int b = 0; b < 12; ++b)
 		{
 			hosted.run (b);
 			reference.run (b);
+			expected.blockDone (reference.readings);
 			for (int n = 0; n < schedule.idlesAfter (b); ++n)
-				expectSame (hosted.idle (), reference.readings, "at idle " + std::to_string (n) + " after block " + std::to_string (b));
+				expectSame (hosted.idle (), expected.idle (), "at idle " + std::to_string (n) + " after block " + std::to_string (b));
 		}
+	}
+}
+
+// One sample of the given level at the start of a block, then silent blocks, then an idle.
+struct ShortPeakCase
+{
+	const char* name;
+	float level;
+	int silentBlocks;
+};
+
+const ShortPeakCase kShortPeaks[] = {
+	{"0.9 then 1 silent block", 0.9f, 1},
+	{"0.9 then 4 silent blocks", 0.9f, 4},
+	{"0.9 then 19 silent blocks", 0.9f, 19},
+	// More than a second of silence: the engine has cleared its over by the idle.
+	{"full scale then 100 silent blocks", 1.0f, 100},
+};
+
+TEST (EditorMeters, AShortPeakShowsInFullAtTheNextIdle)
+{
+	constexpr int kHostBlock = 512;
+	for (const ShortPeakCase& c : kShortPeaks)
+	{
+		SCOPED_TRACE (c.name);
+		ZEMVST24EffectWrapper effect (&quietHost);
+		AEffect* record = effect.getAeffect ();
+		record->dispatcher (record, effSetSampleRate, 0, 0, nullptr, kRate);
+		record->dispatcher (record, effSetBlockSize, 0, kHostBlock, nullptr, 0.0f);
+		record->dispatcher (record, effMainsChanged, 0, 1, nullptr, 0.0f);
+		RecordingView view;
+		effect.setOpenView (&view);
+		// The processor alone, read only when the idle comes.
+		ZEMAlgorithmsTesterEffect atIdle;
+		atIdle.setSampleRate (kRate);
+		atIdle.resetProcessing ();
+
+		std::vector<float> in[2] = {std::vector<float> (kHostBlock), std::vector<float> (kHostBlock)};
+		std::vector<float> out[2] = {std::vector<float> (kHostBlock), std::vector<float> (kHostBlock)};
+		float* ins[2] = {in[0].data (), in[1].data ()};
+		float* outs[2] = {out[0].data (), out[1].data ()};
+		for (int b = 0; b <= c.silentBlocks; ++b)
+		{
+			in[0][0] = b == 0 ? c.level : 0.0f;
+			in[1][0] = b == 0 ? -c.level : 0.0f;
+			record->processReplacing (record, ins, outs, kHostBlock);
+			atIdle.processBlock (ins, outs, kHostBlock);
+		}
+		effect.editorIdle ();
+		for (int id : {kParamLevelL, kParamLevelR})
+		{
+			double expected = 0.0;
+			ASSERT_TRUE (atIdle.getOutputValue (id, &expected));
+			EXPECT_DOUBLE_EQ (view.last (id), std::min (1.0, expected)) << "meter " << id;
+			EXPECT_GT (view.last (id), 0.99 * c.level) << "meter " << id;
+		}
+		for (int id : {kParamOverL, kParamOverR})
+			EXPECT_EQ (view.last (id) == 1.0, c.level >= 1.0f) << "meter " << id;
+
+		// Taken by that idle: after a silent block the next one shows the peak falling.
+		in[0][0] = in[1][0] = 0.0f;
+		record->processReplacing (record, ins, outs, kHostBlock);
+		view.received.clear ();
+		effect.editorIdle ();
+		EXPECT_LT (view.last (kParamLevelL), 0.99 * c.level);
+		effect.setOpenView (nullptr);
 	}
 }
 
@@ -182,11 +288,14 @@ TEST (EditorMeters, IdlesOnTheGuiThreadWhileTheAudioThreadProcesses)
 	EXPECT_TRUE (allInRange);
 	EXPECT_GE (idles.load (), kBlocks / 3);
 
-	// However the idles fell between the blocks, the last block's readings are what shows now.
+	// However the idles fell between the blocks, an idle after the last of them takes what was
+	// left; one block more, and the next idle shows exactly that block's readings.
+	hosted.idle ();
+	hosted.run (kBlocks % 24);
 	Reference reference;
-	for (int b = 0; b < kBlocks; ++b)
+	for (int b = 0; b <= kBlocks; ++b)
 		reference.run (b % 24);
-	expectSame (hosted.idle (), reference.readings, "after the audio thread's last block");
+	expectSame (hosted.idle (), reference.readings, "after one block following the audio thread's last");
 }
 
 } // namespace

@@ -394,6 +394,50 @@ TEST_F (EffectWrapper, ProgramNameSetByTheHostIsCutToTheRecord)
 	EXPECT_EQ (dispatch (effGetProgram), 0);
 }
 
+std::string repeated (const std::string& piece, int times)
+{
+	std::string text;
+	for (int i = 0; i < times; ++i)
+		text += piece;
+	return text;
+}
+
+TEST_F (EffectWrapper, ProgramNameSetByTheHostIsCutBetweenCharacters)
+{
+	// The record holds 23 bytes of name; a character that does not fit whole is left out.
+	const std::string e = "\xC3\xA9";            // two bytes
+	const std::string euro = "\xE2\x82\xAC";    // three bytes
+	const std::string clef = "\xF0\x9D\x84\x9E";  // four bytes
+	struct Case
+	{
+		std::string set;
+		std::string stored;
+	} cases[] = {
+		{repeated (e, 13), repeated (e, 11)},
+		{repeated (e, 11) + "a", repeated (e, 11) + "a"},
+		{"a" + repeated (e, 11), "a" + repeated (e, 11)},
+		{"ab" + repeated (e, 11), "ab" + repeated (e, 10)},
+		{repeated ("a", 21) + euro, repeated ("a", 21)},
+		{repeated ("a", 20) + euro, repeated ("a", 20) + euro},
+		{repeated ("a", 20) + clef, repeated ("a", 20)},
+		{repeated ("a", 19) + clef + "b", repeated ("a", 19) + clef},
+		{repeated ("a", 24), repeated ("a", 23)},
+	};
+	for (const Case& c : cases)
+	{
+		SCOPED_TRACE (c.set);
+		std::vector<char> name (c.set.begin (), c.set.end ());
+		name.push_back (0);
+		dispatch (effSetProgramName, 0, 0, name.data ());
+		bool intact = false;
+		EXPECT_EQ (text (effGetProgramName, 0, kVstMaxProgNameLen, intact), c.stored);
+		EXPECT_TRUE (intact);
+		const PresetRecord* current = effect->getPresetState ()->activeCurrent;
+		ASSERT_NE (current, nullptr);
+		EXPECT_EQ (std::string (current->name, strnlen (current->name, sizeof current->name)), c.stored);
+	}
+}
+
 TEST_F (EffectWrapper, NullOrDamagedChunksChangeNothing)
 {
 	EXPECT_EQ (dispatch (effSetChunk, 0, 100, nullptr), -1);
