@@ -21,6 +21,8 @@ public:
 
 protected:
 	virtual AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* /*inDataAccess*/) { return AAX_SUCCESS; }
+	// For a derived object told that its parameters object is going: nothing reaches it after.
+	void ForgetEffectParameters () { mEffectParameters = nullptr; }
 
 private:
 	AAX_IController* mController = nullptr;

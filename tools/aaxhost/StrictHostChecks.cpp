@@ -14,6 +14,7 @@
 #include <cstring>
 #include <memory>
 #include <set>
+#include <utility>
 
 namespace aaxhost {
 
@@ -202,6 +203,15 @@ bool blocksInitialised (const PluginModule& module, std::string& detail)
 	return true;
 }
 
+bool outputsDifferFromInputs (HostInstance& instance)
+{
+	for (int channel = 0; channel < HostInstance::kChannels; ++channel)
+		for (int frame = 0; frame < kBlock; ++frame)
+			if (instance.output (channel)[frame] != instance.input (channel)[frame])
+				return true;
+	return false;
+}
+
 bool processesAndBypasses (const PluginModule& module, std::string& detail)
 {
 	auto instance = makeInstance (module, detail);
@@ -214,6 +224,27 @@ bool processesAndBypasses (const PluginModule& module, std::string& detail)
 		instance->process (kBlock);
 		if (!outputsEqualInputs (*instance, detail))
 			return false;
+	}
+	// At these settings the audio passes unchanged, so a bypass that ran the normal path would
+	// pass as well: the band is made audible first (100 Hz .. 5 kHz), and what is heard then
+	// differs from the input.
+	for (const auto& [id, value] : {std::pair<const char*, double> {"5: HPF Freq", 0.302936},
+	                                std::pair<const char*, double> {"6: LPF Freq", 0.72642},
+	                                std::pair<const char*, double> {"4: Band Monit", 1.0}})
+		if (instance->automation ().surfaceSet (id, value) != AAX_SUCCESS)
+		{
+			detail = std::string ("\"") + id + "\" cannot be set";
+			return false;
+		}
+	for (int round = 0; round < 8; ++round)
+	{
+		fillNoise (*instance, noise);
+		instance->process (kBlock);
+	}
+	if (!outputsDifferFromInputs (*instance))
+	{
+		detail = "band monitoring does not change the audio";
+		return false;
 	}
 	if (instance->automation ().surfaceSet ("MasterBypassID", 1.0) != AAX_SUCCESS)
 	{
@@ -228,7 +259,12 @@ bool processesAndBypasses (const PluginModule& module, std::string& detail)
 		detail = "the bypass port does not show the bypass";
 		return false;
 	}
-	return outputsEqualInputs (*instance, detail);
+	if (!outputsEqualInputs (*instance, detail))
+	{
+		detail = "bypassed with band monitoring on, " + detail;
+		return false;
+	}
+	return true;
 }
 
 bool valueTextsBounded (const PluginModule& module, std::string& detail)
@@ -539,7 +575,7 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 		{"description consistent", [&m] (std::string& d) { return describedConsistently (m, d); }},
 		{"module entry points", [&m] (std::string& d) { return entryPointsAnswer (m, d); }},
 		{"private blocks initialised, wrong sizes refused", [&m] (std::string& d) { return blocksInitialised (m, d); }},
-		{"processing passes audio, bypass", [&m] (std::string& d) { return processesAndBypasses (m, d); }},
+		{"processing passes audio, bypass passes it with band monitoring on", [&m] (std::string& d) { return processesAndBypasses (m, d); }},
 		{"value texts within the host's limit", [&m] (std::string& d) { return valueTextsBounded (m, d); }},
 		{"control-surface updates not pushed back", [&m] (std::string& d) { return surfaceNotEchoed (m, d); }},
 		{"automation playback reaches the ports", [&m] (std::string& d) { return playbackReachesPort (m, d); }},

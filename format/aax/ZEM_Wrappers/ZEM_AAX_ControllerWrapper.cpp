@@ -9,6 +9,7 @@
 #include "core/SettingsStore.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_DirectData.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorLink.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI.h"
@@ -54,6 +55,10 @@ ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
 	guis.swap (guiObjects);
 	for (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui : guis)
 		gui->parametersObjectGone ();
+	std::vector<ZEM_AAX_DirectData*> directData;
+	directData.swap (directDataObjects);
+	for (ZEM_AAX_DirectData* object : directData)
+		object->parametersObjectGone ();
 	editor = nullptr;
 	delete productController;
 	productController = nullptr;
@@ -84,6 +89,29 @@ bool ZEM_AAX_ControllerWrapper::attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrappe
 void ZEM_AAX_ControllerWrapper::detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
 {
 	guiObjects.erase (std::remove (guiObjects.begin (), guiObjects.end (), gui), guiObjects.end ());
+}
+
+bool ZEM_AAX_ControllerWrapper::attachDirectData (ZEM_AAX_DirectData* directData)
+{
+	if (!directData)
+		return false;
+	if (std::find (directDataObjects.begin (), directDataObjects.end (), directData) != directDataObjects.end ())
+		return true;
+	try
+	{
+		directDataObjects.push_back (directData);
+	}
+	catch (...)
+	{
+		return false;
+	}
+	return true;
+}
+
+void ZEM_AAX_ControllerWrapper::detachDirectData (ZEM_AAX_DirectData* directData)
+{
+	directDataObjects.erase (std::remove (directDataObjects.begin (), directDataObjects.end (), directData),
+	                         directDataObjects.end ());
 }
 
 void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)

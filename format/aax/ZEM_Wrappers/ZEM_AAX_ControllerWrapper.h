@@ -13,6 +13,7 @@
 #include <vector>
 
 class ZEMAlgorithmsTesterController;
+class ZEM_AAX_DirectData;
 class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI;
 class ZEM_AAX_EditorLink;
 class ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper;
@@ -53,6 +54,10 @@ public:
 	// link. False when memory runs out.
 	bool attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
 	void detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
+	// The same for the direct-data objects: unlinked when this wrapper goes, their timer no
+	// longer reaches the freed parameters object.
+	bool attachDirectData (ZEM_AAX_DirectData* directData);
+	void detachDirectData (ZEM_AAX_DirectData* directData);
 
 	ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper* parametersObject = nullptr;
 	ZEMAlgorithmsTesterController* productController = nullptr;
@@ -78,4 +83,5 @@ private:
 
 	bool fromHost = false;   // set while setParameterFromHost runs
 	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guiObjects;   // not owned
+	std::vector<ZEM_AAX_DirectData*> directDataObjects;               // not owned
 };

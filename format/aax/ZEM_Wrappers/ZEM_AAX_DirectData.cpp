@@ -17,14 +17,57 @@ AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
 	return ZEM_AAX_CreateForHost<ZEM_AAX_DirectData> ();
 }
 
-ZEM_AAX_ControllerWrapper* ZEM_AAX_DirectData::controllerWrapper () const
+ZEM_AAX_DirectData::~ZEM_AAX_DirectData ()
 {
-	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (GetEffectParameters ());
-	return parameters ? &parameters->controllerWrapper () : nullptr;
+	// Also without an Uninitialize: the controller wrapper keeps no pointer to this object.
+	unlinkFromParameters ();
+}
+
+void ZEM_AAX_DirectData::unlinkFromParameters ()
+{
+	if (linkedWrapper)
+		linkedWrapper->detachDirectData (this);
+	linkedWrapper = nullptr;
+}
+
+AAX_Result ZEM_AAX_DirectData::Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters)
+{
+	// A second Initialize without an Uninitialize between: the earlier instance is let go.
+	unlinkFromParameters ();
+	AAX_CEffectDirectData::Initialize (inController, inEffectParameters);
+	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (inEffectParameters);
+	if (!parameters)
+		return AAX_SUCCESS;
+	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
+	if (!wrapper.attachDirectData (this))
+	{
+		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
+		AAX_CEffectDirectData::Uninitialize ();
+		return AAX_ERROR_NULL_OBJECT;
+	}
+	linkedWrapper = &wrapper;
+	return AAX_SUCCESS;
+}
+
+AAX_Result ZEM_AAX_DirectData::Uninitialize ()
+{
+	unlinkFromParameters ();
+	return AAX_CEffectDirectData::Uninitialize ();
+}
+
+void ZEM_AAX_DirectData::parametersObjectGone ()
+{
+	linkedWrapper = nullptr;
+	ForgetEffectParameters ();
 }
 
 AAX_Result ZEM_AAX_DirectData::TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess)
 {
+	// Unlinked (never initialised on a parameters object of ours, or that object is gone):
+	// the instance's blocks and its host latency are no longer this object's to carry.
+	ZEM_AAX_ControllerWrapper* wrapper = linkedWrapper;
+	if (!wrapper)
+		return AAX_SUCCESS;
 	AAX_Result result = AAX_SUCCESS;
 	if (AAX_IController* controller = Controller ())
 	{
@@ -42,9 +85,6 @@ AAX_Result ZEM_AAX_DirectData::TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAc
 				result = step;
 		}
 	}
-	ZEM_AAX_ControllerWrapper* wrapper = controllerWrapper ();
-	if (!wrapper)
-		return result;
 	AAX_Result step = carryParameters (*wrapper, *inDataAccess);
 	if (step != AAX_SUCCESS)
 		result = step;

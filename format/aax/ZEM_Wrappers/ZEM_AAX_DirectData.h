@@ -1,7 +1,8 @@
 // The AAX direct-data object of one plug-in instance. On each of the host's timer wake-ups it
 // carries, between the controller side and the algorithm's private blocks, the latency the
 // algorithm reported (to the host), the pending values of parameters 8..44 (into block 17) and
-// the messages of both directions (through block 21). Main thread only.
+// the messages of both directions (through block 21). Once the host has released the
+// instance's parameters object the timer does nothing. Main thread only.
 #pragma once
 
 #include "platform/aax/AAX_CEffectDirectData.h"
@@ -16,15 +17,28 @@ public:
 	// The create function the description registers; null when memory runs out.
 	static AAX_IEffectDirectData* Create ();
 
+	ZEM_AAX_DirectData () = default;
+	~ZEM_AAX_DirectData () override;
+
+	// Links this object to the parameters object's controller wrapper, which unlinks it again
+	// if it goes first.
+	AAX_Result Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters) override;
+	AAX_Result Uninitialize () override;
+
 	int32_t lastLatency () const { return latency; }
+
+	// Told by the controller wrapper as it goes: nothing of the instance is reached again.
+	void parametersObjectGone ();
 
 protected:
 	AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess) override;
 
 private:
-	ZEM_AAX_ControllerWrapper* controllerWrapper () const;
+	// Takes this object out of the controller wrapper and forgets it.
+	void unlinkFromParameters ();
 	AAX_Result carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 	AAX_Result carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 
+	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
 	int32_t latency = -1;
 };

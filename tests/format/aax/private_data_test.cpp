@@ -7,11 +7,13 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmProcessProc.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_DirectData.h"
+#include "platform/aax/AAX_IController.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -129,6 +131,115 @@ TEST (AAXPrivateData, TimerCarriesPendingValuesIntoTheirSlotsOnly)
 	block.slots[12] = 0.9f;
 	EXPECT_EQ (plugin.host ().timerWakeup (), AAX_SUCCESS);
 	EXPECT_EQ (block.slots[12], 0.9f);
+}
+
+// A host that counts every call the plug-in makes into it: its controller and its direct access
+// to private blocks of the right sizes, holding zeros.
+class CountingHost : public AAX_IController, public AAX_IPrivateDataAccess
+{
+public:
+	AAX_Result GetSampleRate (AAX_CSampleRate* out) const override
+	{
+		++calls;
+		*out = 48000.0f;
+		return AAX_SUCCESS;
+	}
+	AAX_Result GetSignalLatency (int32_t* out) const override
+	{
+		++calls;
+		*out = 0;
+		return AAX_SUCCESS;
+	}
+	AAX_Result SetSignalLatency (int32_t) override
+	{
+		++calls;
+		return AAX_SUCCESS;
+	}
+	AAX_Result GetCurrentMeterValue (AAX_CTypeID, float* out) const override
+	{
+		++calls;
+		*out = 0.0f;
+		return AAX_SUCCESS;
+	}
+	AAX_Result PostPacket (AAX_CFieldIndex, const void*, uint32_t) override
+	{
+		++calls;
+		return AAX_SUCCESS;
+	}
+	AAX_Result ReadPortDirect (AAX_CFieldIndex, uint32_t, uint32_t size, void* out) override
+	{
+		++calls;
+		std::memset (out, 0, size);
+		return AAX_SUCCESS;
+	}
+	AAX_Result WritePortDirect (AAX_CFieldIndex, uint32_t, uint32_t, const void*) override
+	{
+		++calls;
+		++writes;
+		return AAX_SUCCESS;
+	}
+
+	mutable int calls = 0;
+	int writes = 0;
+};
+
+// The host releases the parameters object while the direct-data object stays: the direct-data
+// object forgets the instance and its later wake-ups reach none of it (the freed parameters
+// object, its controller wrapper, the host's blocks or latency).
+TEST (AAXPrivateData, DirectDataOutlivingItsParametersObjectReachesNothingOfIt)
+{
+	for (const bool uninitialised : {true, false})
+	{
+		SCOPED_TRACE (uninitialised ? "Uninitialize, then delete" : "deleted without Uninitialize");
+		CountingHost host;
+		std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+		ASSERT_TRUE (parameters);
+		ASSERT_EQ (parameters->Initialize (&host, nullptr), AAX_SUCCESS);
+		std::unique_ptr<AAX_IEffectDirectData> directData (ZEM_AAX_DirectData::Create ());
+		ASSERT_TRUE (directData);
+		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
+		auto& object = dynamic_cast<ZEM_AAX_DirectData&> (*directData);
+
+		// Linked, a wake-up carries a pending value into block 17.
+		dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper&> (*parameters).controllerWrapper ().setParameter (30, 0.25);
+		ASSERT_EQ (directData->TimerWakeup (&host), AAX_SUCCESS);
+		ASSERT_GT (host.writes, 0);
+
+		if (uninitialised)
+			parameters->Uninitialize ();
+		parameters.reset ();
+		EXPECT_EQ (object.GetEffectParameters (), nullptr);
+
+		host.calls = 0;
+		EXPECT_EQ (directData->TimerWakeup (&host), AAX_SUCCESS);
+		EXPECT_EQ (directData->TimerWakeup (&host), AAX_SUCCESS);
+		EXPECT_EQ (host.calls, 0);
+		EXPECT_EQ (directData->Uninitialize (), AAX_SUCCESS);
+	}
+}
+
+// The direct-data object goes first, with or without Uninitialize: the parameters object,
+// released after it, tells no freed object that it goes (the sanitizer build sees any access).
+TEST (AAXPrivateData, DirectDataReleasedFirstIsNotToldOfTheParametersObjectGoing)
+{
+	for (const bool uninitialised : {true, false})
+	{
+		SCOPED_TRACE (uninitialised ? "Uninitialize, then delete" : "deleted without Uninitialize");
+		CountingHost host;
+		std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+		ASSERT_TRUE (parameters);
+		ASSERT_EQ (parameters->Initialize (&host, nullptr), AAX_SUCCESS);
+		std::unique_ptr<AAX_IEffectDirectData> directData (ZEM_AAX_DirectData::Create ());
+		ASSERT_TRUE (directData);
+		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
+		// A second Initialize on the same instance links it once.
+		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
+		if (uninitialised)
+			directData->Uninitialize ();
+		directData.reset ();
+		parameters->Uninitialize ();
+		parameters.reset ();
+	}
 }
 
 TEST (AAXPrivateData, MessagesTravelBothWaysThroughBlock21)
