@@ -88,13 +88,13 @@ bool ZEMAlgorithmsTesterController::setStateChunk(const void* data, int size) {
     // A NaN among the doubles ends the restore here: the setups and ids 0..7 stand, and id 0
     // keeps the value its record gave it.
     for (int i = 0; i < kStateChunkDoubleCount; ++i) {
-      if (std::isnan(readStateChunkDouble(bytes + imageSize + 8 * i))) return hasImage;
+      if (std::isnan(readStateChunkDouble(bytes + imageSize + 8 * i))) return true;
     }
     first = std::clamp(readStateChunkDouble(bytes + imageSize), 0.0, 1.0);
     parameterZero_ = first;
   }
   master_->setParameter(kParamOnOff, first);
-  return hasImage;
+  return true;
 }
 
 bool ZEMAlgorithmsTesterController::receiveMessageFromProcessor(const void*, int) { return true; }

@@ -21,10 +21,13 @@ class ZEMAlgorithmsTesterController : public ZEMBaseParametersController {
   void setParameter(int id, double value) override;
   // *data receives a buffer kept until the next call; 0 (and null) without a PresetState.
   int getStateChunk(void** data) override;
-  // True when the chunk carried an image of this product (one with a negative chunk count
-  // restores no setups, but counts). A chunk whose image runs past its bytes changes nothing;
-  // a NaN among the doubles stops the restore after ids 0..7, so id 0 keeps the value of the
-  // restored record.
+  // Restores what the bytes hold, whatever their size: the setups when bytes 4..7 carry the
+  // magic, then ids 0..7 from setup A's current record, then id 0 from the double block when it
+  // sits right behind an image of this instance's size, else 1.0. False, with nothing changed,
+  // only for a chunk whose image runs past its bytes (or without a PresetState, or with a
+  // negative size or missing data); every other chunk gives true, so an adapter answers the
+  // host with success for it. A NaN among the doubles stops the restore after ids 0..7, so id 0
+  // keeps the value of the restored record.
   bool setStateChunk(const void* data, int size) override;
   bool receiveMessageFromProcessor(const void* data, int size) override;
   void idle() override;

@@ -451,23 +451,24 @@ VstInt32 ZEMVST24EffectWrapper::setChunk (void* data, VstInt32 byteSize, bool /*
 		return -1;
 	}
 	runDeferredUpdates ();
-	// Only a whole chunk of this product is offered to it: its prefix, an image of the size this
-	// instance's image has, and the complete block of doubles. Anything else changes nothing.
-	const auto* bytes = static_cast<const uint8_t*> (data);
-	if (byteSize <= 0 || !presetState || !stateChunkHasMagic (bytes, static_cast<size_t> (byteSize)) ||
-	    byteSize != stateChunkImageSize (presetState) + kStateChunkDoubleBlockSize)
-		return -1;
+	// Whatever its size, the chunk restores what it holds (a padded or cut chunk still brings
+	// its setups back); only one whose image runs past the bytes, or a negative size, is
+	// refused, and that changes nothing, so the view has nothing to hear of either.
 	bool accepted = false;
 	try
 	{
-		accepted = productController->setStateChunk (bytes, byteSize);
+		accepted = productController->setStateChunk (data, byteSize);
 	}
 	catch (...)
 	{
-		accepted = false;   // no exception may reach the host
+		// No exception may reach the host; a restore cut short may have changed a part.
+		applyOnGuiThread (kPseudoPresetChanged, 1.0);
+		return -1;
 	}
+	if (!accepted)
+		return -1;
 	applyOnGuiThread (kPseudoPresetChanged, 1.0);
-	return accepted ? 0 : -1;
+	return 0;
 }
 
 bool ZEMVST24EffectWrapper::canParameterBeAutomated (VstInt32 index)

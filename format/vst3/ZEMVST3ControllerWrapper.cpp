@@ -218,14 +218,10 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setState (IBStream* state)
 		}
 		if (total > kMaxStateBytes)
 			return kResultFalse;
-		// Only a whole chunk of this product is offered to it: its prefix, an image of the size
-		// this instance's image has, and the complete block of doubles. Anything else changes
-		// nothing.
-		const auto* data = reinterpret_cast<const uint8_t*> (bytes.data ());
-		if (!presetState || !stateChunkHasMagic (data, static_cast<size_t> (total)) ||
-		    total != stateChunkImageSize (presetState) + kStateChunkDoubleBlockSize)
-			return kResultFalse;
-		return productController->setStateChunk (data, total) ? kResultOk : kResultFalse;
+		// Whatever its size, the chunk restores what it holds (a padded or cut chunk still
+		// brings its setups back); only one whose image runs past the bytes is refused, and
+		// that changes nothing.
+		return productController->setStateChunk (bytes.data (), total) ? kResultOk : kResultFalse;
 	}
 	catch (...)
 	{

@@ -219,13 +219,13 @@ TEST_F(StateChunkTest, ChunkWithoutImageRestoresNoSetupsAndTakesTheRulesForParam
   const std::vector<uint8_t> before = target->setups();
   std::vector<uint8_t> doublesOnly(512, 0);
   writeStateChunkDouble(doublesOnly.data(), 0.5);
-  EXPECT_FALSE(target->restore(doublesOnly, doublesOnly.size()));
+  EXPECT_TRUE(target->restore(doublesOnly, doublesOnly.size()));
   EXPECT_EQ(target->setups(), before);
   EXPECT_EQ(target->master.pushes.back(), std::make_pair(0, 1.0)) << "no matching double block";
 
   std::vector<uint8_t> foreign = chunk;
   std::memcpy(&foreign[4], "RIFF", 4);
-  EXPECT_FALSE(target->restore(foreign, foreign.size()));
+  EXPECT_TRUE(target->restore(foreign, foreign.size()));
   EXPECT_EQ(target->setups(), before);
   ASSERT_EQ(target->master.pushes.size(), 9u);
   EXPECT_EQ(target->master.pushes.back(), std::make_pair(0, 0.6)) << "the double block still matches";
@@ -234,6 +234,58 @@ TEST_F(StateChunkTest, ChunkWithoutImageRestoresNoSetupsAndTakesTheRulesForParam
   padded.resize(50000, 0);
   EXPECT_TRUE(target->restore(padded, padded.size()));
   EXPECT_EQ(target->master.pushes.back(), std::make_pair(0, 1.0)) << "larger than the limit";
+}
+
+// Chunks of every size a host may hand back: the setups come from a whole image, the double
+// block counts only right behind an image of this instance's size, and only an image that runs
+// past the bytes is refused, with nothing changed.
+TEST_F(StateChunkTest, ChunksOfOtherSizesRestoreWhatTheyHold) {
+  std::vector<uint8_t> restoredSetups;
+  {
+    Instance reference;
+    reference.restore(chunk, chunk.size());
+    restoredSetups = reference.setups();
+  }
+  const auto cut = [this](size_t length) { return std::vector<uint8_t>(chunk.begin(), chunk.begin() + static_cast<long>(length)); };
+  std::vector<uint8_t> padded = chunk;
+  padded.resize(chunk.size() + 16, 0);
+  std::vector<uint8_t> doublesOnly(512, 0);
+  writeStateChunkDouble(doublesOnly.data(), 0.5);
+  enum Setups { kUntouched, kRestored };
+  const struct {
+    const char* name;
+    std::vector<uint8_t> bytes;
+    bool accepted;
+    Setups setups;
+    size_t pushes;       // 45 and 75 from an image, ids 0..7 from the record, then id 0
+    double parameterZero;
+  } cases[] = {
+      {"exact", chunk, true, kRestored, 11, 0.6},
+      {"padded by 16 bytes", padded, true, kRestored, 11, 1.0},
+      {"double block cut by 100 bytes", cut(chunk.size() - 100), true, kRestored, 11, 1.0},
+      {"double block one byte short", cut(chunk.size() - 1), true, kRestored, 11, 1.0},
+      {"image alone", cut(1321), true, kRestored, 11, 1.0},
+      {"512 bytes of doubles only", doublesOnly, true, kUntouched, 9, 1.0},
+      {"4 bytes (an AAX chunk of 12)", cut(4), true, kUntouched, 9, 1.0},
+      {"empty", {}, true, kUntouched, 9, 1.0},
+      {"image cut in its chunks", cut(600), false, kUntouched, 0, 0.0},
+      {"image cut after its header", cut(49), false, kUntouched, 0, 0.0},
+      {"image cut in its header", cut(20), false, kUntouched, 0, 0.0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    delete target;
+    target = new Instance;
+    const std::vector<uint8_t> before = target->setups();
+    EXPECT_EQ(target->restore(c.bytes, c.bytes.size()), c.accepted);
+    EXPECT_EQ(target->setups(), c.setups == kRestored ? restoredSetups : before);
+    const Pushes& pushes = target->master.pushes;
+    ASSERT_EQ(pushes.size(), c.pushes);
+    if (c.pushes == 0) continue;
+    EXPECT_EQ(pushes.back(), std::make_pair(0, c.parameterZero));
+    EXPECT_EQ(target->controller->parameterZeroValue(), c.parameterZero);
+    EXPECT_EQ(target->save().size(), chunk.size()) << "the next save is whole again";
+  }
 }
 
 TEST_F(StateChunkTest, EveryTruncationRestoresAllOrNothing) {

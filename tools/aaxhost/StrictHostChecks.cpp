@@ -421,16 +421,38 @@ bool badChunksChangeNothing (const PluginModule& module, std::string& detail)
 	{
 		std::vector<char> before;
 		instance->saveChunk (id, before);
-		std::vector<std::vector<char>> bad = {{}, std::vector<char> (11, 1), std::vector<char> (12, 0),
-		                                      std::vector<char> (before.begin (), before.begin () + before.size () / 2),
-		                                      std::vector<char> (before.size (), 0)};
+		std::vector<std::vector<char>> bad = {{}, std::vector<char> (11, 1),
+		                                      std::vector<char> (before.begin (), before.begin () + before.size () / 2)};
+		std::vector<std::vector<char>> otherSizes = {std::vector<char> (12, 0), std::vector<char> (before.size (), 0)};
 		std::vector<char> garbage (before.size ());
 		for (char& c : garbage)
 			c = static_cast<char> (noise.bits ());
-		bad.push_back (garbage);
+		otherSizes.push_back (garbage);
 		std::vector<char> padded = before;
 		padded.insert (padded.end (), 16, 0);
-		bad.push_back (padded);
+		otherSizes.push_back (padded);
+		// The state chunk restores what a chunk of another size holds (its image, when whole);
+		// only one whose image runs past its bytes is refused. The controls state must match.
+		if (id == kStateChunk)
+		{
+			for (size_t i = 0; i < otherSizes.size (); ++i)
+			{
+				std::vector<char> after;
+				if (instance->loadChunk (id, otherSizes[i]) != AAX_SUCCESS || instance->saveChunk (id, after) != AAX_SUCCESS ||
+				    after.size () != before.size ())
+				{
+					detail = "chunk '" + fourCharText (id) + "' of another size, case " + std::to_string (i) + ", not restored";
+					return false;
+				}
+			}
+			if (instance->loadChunk (id, before) != AAX_SUCCESS)
+			{
+				detail = "chunk '" + fourCharText (id) + "' not restored";
+				return false;
+			}
+		}
+		else
+			bad.insert (bad.end (), otherSizes.begin (), otherSizes.end ());
 		for (size_t i = 0; i < bad.size (); ++i)
 		{
 			if (instance->loadChunk (id, bad[i]) == AAX_SUCCESS)

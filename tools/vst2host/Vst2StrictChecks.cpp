@@ -339,25 +339,36 @@ bool checkDamagedChunks (PluginEntry entry, std::string& detail)
 	std::vector<char> good;
 	if (!instance->getChunk (good) || good.size () < 16)
 		return fail (detail, "no chunk");
+	// Damaged so that its image runs past its bytes, or no chunk at all: refused.
 	std::vector<std::pair<std::string, std::vector<char>>> damaged = {
-		{"empty", {}},
-		{"one byte", {good[0]}},
+		{"no data", {}},
 		{"the prefix only", std::vector<char> (good.begin (), good.begin () + 8)},
 		{"the first half", std::vector<char> (good.begin (), good.begin () + static_cast<long> (good.size () / 2))},
-		{"one byte short", std::vector<char> (good.begin (), good.end () - 1)},
-		{"one byte long", good},
-		{"a wrong magic", good},
-		{"noise", std::vector<char> (good.size ())},
 	};
-	damaged[5].second.push_back (0);
-	damaged[6].second[5] = 'X';
+	// Of another size or without an image: each restores what it holds, and the setups only
+	// from a whole image.
+	struct OtherSize
+	{
+		std::string what;
+		std::vector<char> bytes;
+		bool hasImage;
+	};
+	std::vector<OtherSize> otherSizes = {
+		{"one byte", {good[0]}, false},
+		{"one byte short", std::vector<char> (good.begin (), good.end () - 1), true},
+		{"one byte long", good, true},
+		{"a wrong magic", good, false},
+		{"noise", std::vector<char> (good.size ()), false},
+	};
+	otherSizes[2].bytes.push_back (0);
+	otherSizes[3].bytes[5] = 'X';
 	uint32_t noise = 12345;
-	for (char& byte : damaged[7].second)
+	for (char& byte : otherSizes[4].bytes)
 	{
 		noise = noise * 1664525u + 1013904223u;
 		byte = static_cast<char> (noise >> 24);
 	}
-	// Each damaged chunk goes to an instance set apart from the chunk's values.
+	// Each chunk goes to an instance set apart from the chunk's values.
 	for (const auto& [what, bytes] : damaged)
 	{
 		instance->setParameter (2, 0.1f);
@@ -368,6 +379,17 @@ bool checkDamagedChunks (PluginEntry entry, std::string& detail)
 		instance->getChunk (after);
 		if (after != before || instance->getParameter (2) != 0.1f)
 			return fail (detail, "a chunk with " + what + " changed the instance");
+	}
+	for (const auto& [what, bytes, hasImage] : otherSizes)
+	{
+		instance->setParameter (2, 0.1f);
+		std::vector<char> after;
+		if (instance->setChunk (bytes) != 0)
+			return fail (detail, "a chunk with " + what + " refused");
+		if (instance->getParameter (2) != (hasImage ? 0.9f : 0.1f))
+			return fail (detail, "a chunk with " + what + (hasImage ? " did not restore its setups" : " changed the setups"));
+		if (!instance->getChunk (after) || after.size () != good.size ())
+			return fail (detail, "no whole chunk after one with " + what);
 	}
 	return true;
 }

@@ -241,13 +241,9 @@ AAX_Result ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::SetChunk (AAX_CTypeID inChu
 		return AAX_ERROR_NOT_INITIALIZED;
 	if (!controller.productController || !controller.presetState)
 		return AAX_ERROR_NULL_OBJECT;
-	// Only a whole state chunk of this product is offered to it: its prefix, an image of the
-	// size this instance's image has and the complete block of doubles. Anything else (cut
-	// short, padded, or not ours) changes nothing.
+	// The trailer is not the product's. Whatever its size, the rest restores what it holds (a
+	// padded or cut chunk still brings its setups back, 4 bytes only the rule for parameter 0);
+	// only one whose image runs past the bytes is refused, and that changes nothing.
 	const int32_t size = inChunk->fSize - kStateTrailerSize;
-	const auto* data = reinterpret_cast<const uint8_t*> (inChunk->fData);
-	if (size != stateChunkImageSize (controller.presetState) + kStateChunkDoubleBlockSize ||
-	    !stateChunkHasMagic (data, static_cast<size_t> (size)))
-		return AAX_ERROR_INCORRECT_CHUNK_SIZE;
-	return controller.productController->setStateChunk (data, size) ? AAX_SUCCESS : AAX_ERROR_INCORRECT_CHUNK_SIZE;
+	return controller.productController->setStateChunk (inChunk->fData, size) ? AAX_SUCCESS : AAX_ERROR_INCORRECT_CHUNK_SIZE;
 }

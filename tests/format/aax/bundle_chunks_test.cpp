@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -103,7 +104,7 @@ TEST (AAXChunks, GetChunkRefusesAnAllocationTooSmallAndWritesNothingBeyondIt)
 	}
 }
 
-TEST (AAXChunks, ShortCutAndGarbageStateChunksChangeNothing)
+TEST (AAXChunks, ShortAndImageCutStateChunksChangeNothing)
 {
 	auto instance = aaxtest::newInstance ();
 	ASSERT_TRUE (instance);
@@ -117,18 +118,11 @@ TEST (AAXChunks, ShortCutAndGarbageStateChunksChangeNothing)
 		other->automation ().surfaceSet ("2: Zoom", 0.1);
 		other->saveChunk (kAll, otherState);
 	}
-	std::vector<char> wrongMagic = otherState;
-	wrongMagic[4] = 'X';
-	std::vector<char> padded = otherState;
-	padded.insert (padded.end (), 4, 0);
 	const struct { const char* name; std::vector<char> bytes; AAX_Result result; } cases[] = {
 		{"empty", {}, AAX_ERROR_NOT_INITIALIZED},
 		{"11 bytes", std::vector<char> (otherState.begin (), otherState.begin () + 11), AAX_ERROR_NOT_INITIALIZED},
-		{"12 bytes", std::vector<char> (otherState.begin (), otherState.begin () + 12), AAX_ERROR_INCORRECT_CHUNK_SIZE},
-		{"one byte short", std::vector<char> (otherState.begin (), otherState.end () - 1), AAX_ERROR_INCORRECT_CHUNK_SIZE},
-		{"padded", padded, AAX_ERROR_INCORRECT_CHUNK_SIZE},
-		{"zeros", std::vector<char> (otherState.size (), 0), AAX_ERROR_INCORRECT_CHUNK_SIZE},
-		{"wrong magic", wrongMagic, AAX_ERROR_INCORRECT_CHUNK_SIZE},
+		{"the prefix and a cut header", std::vector<char> (otherState.begin (), otherState.begin () + 40), AAX_ERROR_INCORRECT_CHUNK_SIZE},
+		{"the first half", std::vector<char> (otherState.begin (), otherState.begin () + otherState.size () / 2), AAX_ERROR_INCORRECT_CHUNK_SIZE},
 	};
 	for (const auto& c : cases)
 	{
@@ -143,6 +137,77 @@ TEST (AAXChunks, ShortCutAndGarbageStateChunksChangeNothing)
 	ASSERT_EQ (instance->saveChunk (kControls, controls), AAX_SUCCESS);
 	controls.pop_back ();
 	EXPECT_EQ (instance->loadChunk (kControls, controls), AAX_ERROR_INCORRECT_CHUNK_SIZE);
+}
+
+// The product's chunk followed by the trailer, as the host stores it.
+std::vector<char> withTrailer (std::vector<char> product)
+{
+	const char trailer[] = {0, 0, 0x30, 0, 0, 0, 0x30, 0};
+	product.insert (product.end (), trailer, trailer + 8);
+	return product;
+}
+
+void setDouble (std::vector<char>& bytes, size_t at, double value)
+{
+	std::memcpy (bytes.data () + at, &value, 8);   // little-endian, as the chunk stores it
+}
+
+// A state chunk of another size restores what it holds: the setups from a whole image, parameter
+// 0 from the double block only right behind it, else 1.0; 12 bytes pass 4 on and are answered 0.
+TEST (AAXChunks, StateChunksOfOtherSizesRestoreWhatTheyHold)
+{
+	const auto productChunkWith = [] (double zoom) {
+		auto maker = aaxtest::newInstance ();
+		std::vector<char> saved;
+		if (!maker || maker->automation ().surfaceSet ("2: Zoom", zoom) != AAX_SUCCESS || maker->saveChunk (kAll, saved) != AAX_SUCCESS ||
+		    saved.size () != 1841u)
+			return std::vector<char> ();
+		saved.resize (saved.size () - 8);
+		setDouble (saved, 1321, 0.0);   // parameter 0 off, so that every rule for it shows
+		return saved;
+	};
+	const std::vector<char> source = productChunkWith (0.125);
+	const std::vector<char> baseline = withTrailer (productChunkWith (0.875));
+	ASSERT_EQ (source.size (), 1833u);
+	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
+	std::vector<char> padded (source);
+	padded.resize (source.size () + 16, 0);
+	const struct
+	{
+		const char* name;
+		std::vector<char> bytes;   // with the trailer
+		AAX_Result result;
+		double zoom, parameterZero;
+	} cases[] = {
+		{"exact", withTrailer (source), AAX_SUCCESS, 0.125, 0.0},
+		{"padded by 16 bytes", withTrailer (padded), AAX_SUCCESS, 0.125, 1.0},
+		{"double block cut", withTrailer (cut (source.size () - 100)), AAX_SUCCESS, 0.125, 1.0},
+		{"512 bytes of doubles only", withTrailer (std::vector<char> (512, 0)), AAX_SUCCESS, 0.875, 1.0},
+		{"12 bytes", cut (12), AAX_SUCCESS, 0.875, 1.0},
+		{"image cut", withTrailer (cut (600)), AAX_ERROR_INCORRECT_CHUNK_SIZE, 0.875, 0.0},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.name);
+		auto instance = aaxtest::newInstance ();
+		ASSERT_TRUE (instance);
+		ASSERT_EQ (instance->loadChunk (kAll, baseline), AAX_SUCCESS);
+		std::vector<char> before;
+		ASSERT_EQ (instance->saveChunk (kAll, before), AAX_SUCCESS);
+		EXPECT_EQ (instance->loadChunk (kAll, c.bytes), c.result);
+		double zoom = -1, parameterZero = -1;
+		ASSERT_EQ (instance->parameters ()->GetParameterNormalizedValue ("2: Zoom", &zoom), AAX_SUCCESS);
+		ASSERT_EQ (instance->parameters ()->GetParameterNormalizedValue (aaxtest::parameterID (*instance, 0).c_str (), &parameterZero),
+		           AAX_SUCCESS);
+		EXPECT_EQ (zoom, c.zoom);
+		EXPECT_EQ (parameterZero, c.parameterZero);
+		if (c.result != AAX_SUCCESS)
+		{
+			std::vector<char> after;
+			ASSERT_EQ (instance->saveChunk (kAll, after), AAX_SUCCESS);
+			EXPECT_EQ (after, before);
+		}
+	}
 }
 
 } // namespace

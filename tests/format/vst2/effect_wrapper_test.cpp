@@ -447,8 +447,8 @@ TEST_F (EffectWrapper, NullOrDamagedChunksChangeNothing)
 	std::vector<char> good (static_cast<char*> (data), static_cast<char*> (data) + size);
 	record->setParameter (record, 2, 0.1f);
 	view.received.clear ();
-	std::vector<char> shortened (good.begin (), good.end () - 8);
-	EXPECT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (shortened.size ()), shortened.data ()), -1);
+	std::vector<char> imageCut (good.begin (), good.begin () + 600);
+	EXPECT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (imageCut.size ()), imageCut.data ()), -1);
 	EXPECT_EQ (dispatch (effSetChunk, 0, -5, good.data ()), -1);
 	EXPECT_FLOAT_EQ (record->getParameter (record, 2), 0.1f);
 	EXPECT_FALSE (view.got (85));
@@ -456,6 +456,50 @@ TEST_F (EffectWrapper, NullOrDamagedChunksChangeNothing)
 	EXPECT_EQ (dispatch (effSetChunk, 0, size, good.data ()), 0);
 	EXPECT_FLOAT_EQ (record->getParameter (record, 2), 0.5f);
 	EXPECT_DOUBLE_EQ (view.last (85), 1.0);
+}
+
+// A chunk of another size restores what it holds: the setups from a whole image, parameter 0
+// from the double block only right behind it, else 1.0; the view hears of every restore.
+TEST_F (EffectWrapper, ChunksOfOtherSizesRestoreWhatTheyHold)
+{
+	const auto chunkWith = [this] (float zoom) {
+		record->setParameter (record, 2, zoom);
+		record->setParameter (record, 0, 0.0f);
+		void* data = nullptr;
+		const VstIntPtr size = dispatch (effGetChunk, 0, 0, &data);
+		return std::vector<char> (static_cast<char*> (data), static_cast<char*> (data) + size);
+	};
+	const std::vector<char> source = chunkWith (0.125f);
+	const std::vector<char> baseline = chunkWith (0.875f);
+	ASSERT_EQ (source.size (), 1833u);
+	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
+	std::vector<char> padded (source);
+	padded.resize (source.size () + 16, 0);
+	const struct
+	{
+		const char* name;
+		std::vector<char> bytes;
+		VstIntPtr result;
+		float zoom, parameterZero;
+	} cases[] = {
+		{"exact", source, 0, 0.125f, 0.0f},
+		{"padded by 16 bytes", padded, 0, 0.125f, 1.0f},
+		{"double block cut", cut (source.size () - 100), 0, 0.125f, 1.0f},
+		{"512 bytes of doubles only", std::vector<char> (512, 0), 0, 0.875f, 1.0f},
+		{"image cut", cut (600), -1, 0.875f, 0.0f},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.name);
+		std::vector<char> base (baseline);
+		ASSERT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (base.size ()), base.data ()), 0);
+		view.received.clear ();
+		std::vector<char> bytes (c.bytes);
+		EXPECT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (bytes.size ()), bytes.data ()), c.result);
+		EXPECT_EQ (record->getParameter (record, 2), c.zoom);
+		EXPECT_EQ (record->getParameter (record, 0), c.parameterZero);
+		EXPECT_EQ (view.got (85), c.result == 0);
+	}
 }
 
 TEST_F (EffectWrapper, GuiEditsReachTheHostAsCompletedEdits)

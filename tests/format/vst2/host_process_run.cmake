@@ -32,7 +32,9 @@ if(NOT first_hash STREQUAL second_hash)
   message(FATAL_ERROR "the chunk did not come back byte for byte")
 endif()
 
-file(WRITE "${WORK}/bad.chunk" "kV9w and nothing else")
+# The prefix and magic, then too few bytes for the image they announce (a chunk of another size
+# without the magic would restore what it holds).
+file(WRITE "${WORK}/bad.chunk" "0002kV9w and nothing else")
 run_host(FALSE process "${PLUGIN}" --load-chunk "${WORK}/bad.chunk")
 run_host(FALSE process "${PLUGIN}" --signal whistle)
 run_host(FALSE process "${PLUGIN}" --in "${WORK}/missing.wav")

@@ -151,17 +151,15 @@ TEST_F (BundleState, ControllerStateIsTheProductChunkAndRoundTrips)
 	EXPECT_EQ (controllerState (), saved);
 }
 
-TEST_F (BundleState, DamagedControllerStateIsRefusedAndChangesNothing)
+TEST_F (BundleState, ControllerStateWhoseImageRunsPastItsBytesIsRefusedAndChangesNothing)
 {
 	instance->controller ()->setParamNormalized (1, 0.5);
 	const std::vector<char> saved = controllerState ();
-	std::vector<char> wrongMagic (saved);
-	wrongMagic[5] = 'X';
 	std::vector<char> oversized (saved);
 	oversized.resize (70 * 1024, 0);
 	const std::vector<std::vector<char>> damaged = {
-		{}, std::vector<char> (saved.begin (), saved.begin () + 8), std::vector<char> (saved.begin (), saved.end () - 1),
-		std::vector<char> (saved.begin (), saved.begin () + 600), wrongMagic, oversized,
+		std::vector<char> (saved.begin (), saved.begin () + 8), std::vector<char> (saved.begin (), saved.begin () + 600),
+		oversized,
 	};
 	instance->controller ()->setParamNormalized (1, 0.9);
 	const std::vector<char> before = controllerState ();
@@ -170,6 +168,51 @@ TEST_F (BundleState, DamagedControllerStateIsRefusedAndChangesNothing)
 		EXPECT_EQ (instance->setControllerState (damaged[i]), kResultFalse) << "case " << i;
 		EXPECT_EQ (controllerState (), before) << "case " << i;
 		EXPECT_EQ (instance->controller ()->getParamNormalized (1), 0.9) << "case " << i;
+	}
+}
+
+// A controller state of another size restores what it holds: the setups from a whole image, id 0
+// from the double block only right behind it, else 1.0.
+TEST_F (BundleState, ControllerStatesOfOtherSizesRestoreWhatTheyHold)
+{
+	const auto chunkWith = [this] (double zoom) {
+		instance->controller ()->setParamNormalized (2, zoom);
+		instance->controller ()->setParamNormalized (0, 0.0);
+		return controllerState ();
+	};
+	const std::vector<char> source = chunkWith (0.125);
+	const std::vector<char> baseline = chunkWith (0.875);
+	ASSERT_EQ (source.size (), 1833u);
+	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
+	std::vector<char> padded (source);
+	padded.resize (source.size () + 16, 0);
+	std::vector<char> doublesOnly (512, 0);
+	std::vector<char> wrongMagic (source);
+	wrongMagic[5] = 'X';
+	const struct
+	{
+		const char* name;
+		std::vector<char> bytes;
+		tresult result;
+		double zoom, parameterZero;
+	} cases[] = {
+		{"exact", source, kResultOk, 0.125, 0.0},
+		{"padded by 16 bytes", padded, kResultOk, 0.125, 1.0},
+		{"double block cut", cut (source.size () - 100), kResultOk, 0.125, 1.0},
+		{"512 bytes of doubles only", doublesOnly, kResultOk, 0.875, 1.0},
+		{"empty", {}, kResultOk, 0.875, 1.0},
+		{"another magic", wrongMagic, kResultOk, 0.875, 0.0},   // the double block still matches
+		{"image cut", cut (600), kResultFalse, 0.875, 0.0},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.name);
+		ASSERT_EQ (instance->setControllerState (baseline), kResultOk);
+		EXPECT_EQ (instance->setControllerState (c.bytes), c.result);
+		EXPECT_EQ (instance->controller ()->getParamNormalized (2), c.zoom);
+		EXPECT_EQ (instance->controller ()->getParamNormalized (0), c.parameterZero);
+		if (c.result != kResultOk)
+			EXPECT_EQ (controllerState (), baseline);
 	}
 }
 
