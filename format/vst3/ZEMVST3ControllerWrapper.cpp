@@ -9,11 +9,9 @@
 #include "core/MessageLimits.h"
 #include "core/ParameterIds.h"
 #include "core/ParameterModel.h"
-#include "core/PresetImageWriter.h"
 #include "core/PresetState.h"
 #include "core/PresetUndo.h"
 #include "core/SettingsStore.h"
-#include "core/StateChunk.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"

@@ -4,8 +4,6 @@
 #include "core/FactoryPrograms.h"
 #include "core/ParameterModel.h"
 #include "core/ParameterTables.h"
-#include "core/PresetImageWriter.h"
-#include "core/StateChunk.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
