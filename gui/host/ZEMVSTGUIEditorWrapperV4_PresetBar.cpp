@@ -264,7 +264,8 @@ bool ZEMVSTGUIEditorWrapperV4_PresetBar::startFileDialog(bool save, const char* 
     return false;
   if (!VSTGUI::CNewFileSelector::isAvailable())
   {
-    showMessage("No file dialog can be shown: the program zenity is not installed.", title ? title : "");
+    // Without zenity no dialog can carry this message either: it is worded to fit the name field.
+    showMessage("Install zenity for file dialogs", title ? title : "");
     return false;
   }
   VSTGUI::CNewFileSelector* selector = VSTGUI::CNewFileSelector::create(

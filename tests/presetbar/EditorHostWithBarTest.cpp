@@ -258,7 +258,8 @@ TEST_F(EditorHostDialogs, WithoutZenityTheBarSaysSoInTheEditorAndNothingElseChan
   setPresetName(state->activeCurrent, "Mids");
   const PresetSetup before = state->setupA;
   host->click(30.0, 39.0);  // Save
-  EXPECT_TRUE(nameFieldShows("No file dialog can be shown: the program zenity is not installed."))
+  EXPECT_STREQ(host->nameControl->getName(), "Install zenity for file dialogs") << "whole, in the field";
+  EXPECT_TRUE(nameFieldShows("Install zenity for file dialogs"))
       << host->nameControl->getName();
   EXPECT_EQ(std::memcmp(&state->setupA, &before, sizeof before), 0);
 }
