@@ -11,7 +11,6 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetRecords.h"
 #include "platform/win32/ZEMFileSystem.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "platform/win32/ZEMShellOpen.h"
 #include "platform/win32/ZEMUserFolders.h"
 
@@ -139,8 +138,4 @@ bool loadPresetEntry(int group, int category, int entry, double values[8]) {
   return true;
 }
 
-void openUserPresetFolder() {
-  if (ZEMPlatform::shellOpen(userPresetFolder) <= 32) {
-    ZEMPlatform::showMessageBox("Could not open user's preset folder", userPresetFolder, ZEMPlatform::kMessageBoxOk);
-  }
-}
+bool openUserPresetFolder() { return ZEMPlatform::shellOpen(userPresetFolder) > 32; }

@@ -31,5 +31,6 @@ void getCategoryName(int group, int category, char* out);
 // position outside the trees, an empty slot, or a preset file that does not load.
 bool loadPresetEntry(int group, int category, int entry, double values[8]);
 
-// Shows the user preset folder in the shell; a failure is reported in a message box.
-void openUserPresetFolder();
+// Shows the user preset folder in the shell; false when the shell did not take it (the editor
+// that asked reports that to the user).
+bool openUserPresetFolder();

@@ -121,7 +121,11 @@ void PresetBarConfigMenu::controlValueChanged(int tag, double value)
     }
     case kManualTag:
       if (bar != nullptr && bar->presetState != nullptr)
-        openUserManual();
+      {
+        const ManualMessage failure = manualFailureMessage(openUserManual());
+        if (failure.text != nullptr)
+          bar->showMessage(failure.text, failure.caption);
+      }
       break;
     default:
       break;

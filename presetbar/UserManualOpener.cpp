@@ -6,7 +6,6 @@
 
 #include "core/SettingsStore.h"
 #include "platform/win32/ZEMFileKind.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "platform/win32/ZEMRegistry.h"
 #include "platform/win32/ZEMShellOpen.h"
 
@@ -62,18 +61,26 @@ ManualOpenResult openUserManual()
   char path[kManualPathSize];
   readManualPath(path);
   if (!isOpenableManual(path))
-  {
-    ZEMPlatform::showMessageBox(kManualFailureText, "", ZEMPlatform::kMessageBoxOk);
     return ManualOpenResult::NoManual;
-  }
   const intptr_t result = ZEMPlatform::shellOpen(path);
   if (result > kShellSuccessAbove)
     return ManualOpenResult::Opened;
   if (result == kShellNoAssociation)
-  {
-    ZEMPlatform::showMessageBox(kManualNoReaderText, kManualNoReaderCaption, ZEMPlatform::kMessageBoxOk);
     return ManualOpenResult::NoAssociation;
-  }
-  ZEMPlatform::showMessageBox(kManualFailureText, "", ZEMPlatform::kMessageBoxOk);
   return ManualOpenResult::ShellFailed;
+}
+
+ManualMessage manualFailureMessage(ManualOpenResult result)
+{
+  switch (result)
+  {
+    case ManualOpenResult::Opened:
+      return ManualMessage{nullptr, nullptr};
+    case ManualOpenResult::NoAssociation:
+      return ManualMessage{kManualNoReaderText, kManualNoReaderCaption};
+    case ManualOpenResult::NoManual:
+    case ManualOpenResult::ShellFailed:
+      break;
+  }
+  return ManualMessage{kManualFailureText, ""};
 }

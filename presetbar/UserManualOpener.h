@@ -1,7 +1,7 @@
 // Opening the user manual from the configuration page. The installation names the manual in
 // the settings store's value "ManualPath"; no deliverable writes it. Since the value comes from
 // outside, only an existing regular file whose name ends in ".pdf" is handed to the shell (as
-// one argument, never through a command line); anything else is reported without a shell call.
+// one argument, never through a command line); anything else fails without a shell call.
 #pragma once
 
 #include <cstddef>
@@ -29,5 +29,13 @@ bool readManualPath(char* path);
 // True for an existing regular file whose name ends in ".pdf" (any letter case).
 bool isOpenableManual(const char* path);
 
-// Reads, checks and opens the manual; every failure is shown in a message box without owner.
+// Reads, checks and opens the manual. Shows nothing itself: the page that asked shows the
+// failure's message (manualFailureMessage) through its editor.
 ManualOpenResult openUserManual();
+
+struct ManualMessage
+{
+  const char* text;     // null for a manual that opened
+  const char* caption;
+};
+ManualMessage manualFailureMessage(ManualOpenResult result);

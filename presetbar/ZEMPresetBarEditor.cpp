@@ -12,6 +12,7 @@
 #include "presetbar/controls/PresetBarLabelButton.h"
 #include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/controls/PresetBarNudgeControl.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/PresetBarZoomHost.h"
 #include "presetbar/controls/PresetBarScaleCornerControl.h"
@@ -67,7 +68,7 @@ private:
 }  // namespace
 
 ZEMPresetBarEditor::ZEMPresetBarEditor(ZEMMasterGraphicalEngine* graphicalEngine)
-    : engine(graphicalEngine), zoomHost(new BarZoomHost(this))
+    : engine(graphicalEngine), zoomHost(new BarZoomHost(this)), messages(new PresetBarMessages)
 {
 }
 
@@ -75,6 +76,8 @@ ZEMPresetBarEditor::~ZEMPresetBarEditor()
 {
   deletePages();
   delete zoomHost;
+  // Dialogs still up go with it; no answer reaches the bar any more.
+  delete messages;
 }
 
 void ZEMPresetBarEditor::deletePages()
@@ -132,9 +135,7 @@ void ZEMPresetBarEditor::open(int width, int height)
     barContainer->addControl(zoomMenuHandler);
     saveButton = addBarControl(barContainer, labelButton(saveRect, 52, "Save"),
                                "Click to save current setup as a *.zem preset file");
-    nameControl = addBarControl(barContainer, new PresetBarNameControl(nameRect, 46),
-                                "Click to see the pop-up menu of all the presets in the currently loaded bank / "
-                                "Right-Click to edit the current preset name");
+    nameControl = addBarControl(barContainer, new PresetBarNameControl(nameRect, 46), PresetBarNameControl::kTooltip);
     nudgeControl = addBarControl(barContainer, new PresetBarNudgeControl(nudgeRect, 48),
                                  "Click the left/right arrow to switch the prev/next preset from the list");
     nudgeControl->setReleaseOnPress(true);
@@ -223,6 +224,8 @@ void ZEMPresetBarEditor::releaseOpenedViews()
   configPageShown = false;
   dragging = false;
   deletePages();
+  // A reply now would act on a closed editor.
+  messages->endAll();
 }
 
 int ZEMPresetBarEditor::getExtraEditorHeight() { return 0; }

@@ -4,9 +4,11 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/GlobalSettings.h"
 #include "core/PresetImageWriter.h"
+#include "core/PresetLibrary.h"
 #include "core/PresetLibraryData.h"
 #include "core/PresetPaths.h"
 #include "core/PresetSelection.h"
@@ -17,10 +19,10 @@
 #include "gui/interfaces/ZEMEngineView.h"
 #include "gui/interfaces/ZEMMasterGraphicalEngine.h"
 #include "gui/interfaces/ZEMViewContainer.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "presetbar/controls/ABCompPresetBarControl.h"
 #include "presetbar/controls/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenu.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/controls/PresetBarConfigMenuButton.h"
 #include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/PresetBarPresetMenu.h"
@@ -95,10 +97,14 @@ void ZEMPresetBarEditor::controlValueChanged(int tag, double value)
       if (browserPageShown) toggleBrowserPage();
       toggleConfigPage();
       break;
+    case 94:
+      // The information line's "show the folder" press reports 1.0.
+      if (above(value, 0.5f)) showUserPresetFolder();
+      if (presetBrowser != nullptr) presetBrowser->controlValueChanged(tag, value);
+      break;
     case 91:
     case 92:
     case 93:
-    case 94:
     case 95:
     case 100:
     case 101:
@@ -172,15 +178,12 @@ void ZEMPresetBarEditor::pasteFromClipboard()
   pastePresetFromClipboard(presetState);
 }
 
-void ZEMPresetBarEditor::showMessage(const char* text)
-{
-  ZEMPlatform::showMessageBox(text, kSaveCaption, ZEMPlatform::kMessageBoxOk);
-}
-
 void ZEMPresetBarEditor::savePresetFile()
 {
   PresetState* state = presetState;
   if (state == nullptr) return;
+  // One save at a time: its dialog or its question is still up.
+  if (messages->isAsking()) return;
 
   // The offered name is the preset's, made a single safe file name.
   char defaultName[kLastPresetPathSize];
@@ -195,36 +198,55 @@ void ZEMPresetBarEditor::savePresetFile()
   if (!ensurePresetExtension(defaultName, sizeof defaultName)) return;
   std::memcpy(lastPresetFileName, defaultName, sizeof lastPresetFileName);
 
-  char chosen[kDialogPathSize];
-  if (!runSaveFileDialog(kSaveCaption, userPresetFolder, lastPresetFileName, "ZEM Preset", "zem", chosen,
-                         sizeof chosen)) {
-    return;
-  }
+  // The dialog answers at a later tick; the bar and its state live until then, since closing
+  // the editor takes the dialog down unanswered.
+  startSaveFileDialog(kSaveCaption, userPresetFolder, lastPresetFileName, "ZEM Preset", "zem", kDialogPathSize,
+                      [this](const char* chosen) { saveChosenPresetFile(chosen); });
+}
+
+void ZEMPresetBarEditor::saveChosenPresetFile(const char* chosen)
+{
+  if (chosen == nullptr || presetState == nullptr) return;
   char path[kDialogPathSize];
-  std::memcpy(path, chosen, sizeof path);
-  path[sizeof path - 1] = 0;
+  std::snprintf(path, sizeof path, "%s", chosen);
   if (!ensurePresetExtension(path, sizeof path) || !splitPresetPath(path)) {
-    showMessage("The preset file path is too long or names no folder; nothing was saved.");
+    showMessage("The preset file path is too long or names no folder; nothing was saved.", kSaveCaption);
     return;
   }
+  // Kept apart from the shared path texts, which another editor may change while the question
+  // below is up.
+  const std::string folder = lastPresetFolder;
+  const std::string fileName = lastPresetFileName;
   // The dialog confirmed an overwrite of the name it showed, not of the one with ".zem" added.
   if (std::strcmp(path, chosen) != 0 && presetPathExists(path)) {
     char question[kDialogPathSize + 64];
-    std::snprintf(question, sizeof question, "%s already exists. Replace it?", lastPresetFileName);
-    if (ZEMPlatform::showMessageBox(question, kSaveCaption, ZEMPlatform::kMessageBoxYesNo) !=
-        ZEMPlatform::kMessageBoxResultYes) {
-      return;
-    }
+    std::snprintf(question, sizeof question, "%s already exists. Replace it?", fileName.c_str());
+    messages->ask(question, kSaveCaption, "Not saved: the file exists.", [this, folder, fileName](bool yes) {
+      if (yes) writePresetFileTo(folder.c_str(), fileName.c_str());
+    });
+    updateNameDisplay();
+    return;
   }
+  writePresetFileTo(folder.c_str(), fileName.c_str());
+}
 
+void ZEMPresetBarEditor::writePresetFileTo(const char* folder, const char* fileName)
+{
+  PresetState* state = presetState;
+  if (state == nullptr) return;
   uint8_t* image = nullptr;
   const int size = writePresetImage(state, state->activeCurrent, &image);
-  const bool saved = size > 0 && writePresetFileAtomically(lastPresetFolder, lastPresetFileName, image,
-                                                           static_cast<size_t>(size));
+  const bool saved =
+      size > 0 && writePresetFileAtomically(folder, fileName, image, static_cast<size_t>(size));
   freePresetImage(image);
-  if (!saved) showMessage("The preset file could not be written.");
+  if (!saved) showMessage("The preset file could not be written.", kSaveCaption);
   scanUserPresetFolder();
   refreshBrowser();
+}
+
+void ZEMPresetBarEditor::showUserPresetFolder()
+{
+  if (!openUserPresetFolder()) showMessage("Could not open user's preset folder", userPresetFolder);
 }
 
 void ZEMPresetBarEditor::toggleBrowserPage()

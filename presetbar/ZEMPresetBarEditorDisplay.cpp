@@ -1,8 +1,9 @@
-// The preset bar's displays (name, A/B, zoom) and its idle tick: press highlights and the
-// resize corner's drag.
+// The preset bar's displays (name, A/B, zoom, a message the editor shows itself) and its idle
+// tick: messages and questions, press highlights and the resize corner's drag.
 #include "gui/host/ZEMPresetBarEditor.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "core/PresetState.h"
 #include "core/ZoomFactor.h"
@@ -15,6 +16,7 @@
 #include "presetbar/controls/PresetBarLabelButton.h"
 #include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/controls/PresetBarNudgeControl.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/controls/PresetBarScaleCornerControl.h"
 #include "presetbar/controls/PresetBarScaleMenuButton.h"
@@ -38,6 +40,20 @@ void showName(PresetBarNameControl* control, const char* entryLabel, const Prese
   control->setEntryLabel(entryLabel);
   control->setName(name);
   control->setModified(modified);
+  if (std::strcmp(control->getTooltipText(), PresetBarNameControl::kTooltip) != 0)
+    control->setTooltipText(PresetBarNameControl::kTooltip);
+  invalidatePeer(control);
+}
+
+// A message that no dialog could show: in the name field, drawn as a modified name so that it
+// stands out, in full in the field's tooltip.
+void showMessageInName(PresetBarNameControl* control, const char* text)
+{
+  if (control == nullptr) return;
+  control->setEntryLabel("");
+  control->setName(text);
+  control->setModified(true);
+  control->setTooltipText(text);
   invalidatePeer(control);
 }
 
@@ -51,6 +67,11 @@ bool inside(const ZEMRect& rect, const ZEMPoint& point)
 void ZEMPresetBarEditor::updateNameDisplay()
 {
   if (presetState == nullptr) return;
+  if (const char* message = messages->editorText()) {
+    showMessageInName(nameControl, message);
+    showMessageInName(dynamic_cast<PresetBarNameControl*>(extensionControl), message);
+    return;
+  }
   char entryLabel[8];
   formatPresetEntryLabel(presetState->entry, entryLabel, sizeof entryLabel);
   const bool modified = presetState->activeModified != nullptr && *presetState->activeModified != 0;
@@ -108,8 +129,16 @@ void ZEMPresetBarEditor::clearPressHighlight(PresetBarBasicControl* control)
   if (control != nullptr) control->idleTick();
 }
 
+void ZEMPresetBarEditor::showMessage(const char* text, const char* caption)
+{
+  messages->show(text, caption);
+  updateNameDisplay();
+}
+
 void ZEMPresetBarEditor::idle()
 {
+  // Dialogs answer here, on the GUI thread, while the host keeps running.
+  if (messages->poll()) updateNameDisplay();
   if (engine == nullptr) return;
   mousePosition = engine->getMousePosition();
   mouseButtons = engine->getMouseButtons();

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 
 #include "gui/interfaces/ZEMGeometry.h"
 
@@ -32,6 +33,7 @@ class PresetBarUndoRedoControl;
 class ABCompPresetBarControl;
 class ABCopyPresetBarControl;
 class PresetBarConfigMenuButton;
+class PresetBarMessages;
 
 class ZEMPresetBarEditor
 {
@@ -48,13 +50,18 @@ public:
   // ---- implemented by the editor host
   // Stores the hints switch in the editor host; answers shown.
   virtual bool setHintsShown(bool shown) = 0;
-  // Modal dialogs. True and a terminated path of at most outCapacity - 1 bytes in outPath when the
-  // user chose exactly one file; false (outPath untouched) otherwise.
-  virtual bool runOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
-                                 const char* extension, char* outPath, size_t outCapacity) = 0;
-  virtual bool runSaveFileDialog(const char* title, const char* initialFolder, const char* defaultFileName,
-                                 const char* filterDescription, const char* extension, char* outPath,
-                                 size_t outCapacity) = 0;
+  // File dialogs that do not hold up the GUI thread: ticks and host calls keep reaching the
+  // editor while one is up. True when the dialog was started; done then gets its answer later, on
+  // the GUI thread: the chosen path (terminated, at most pathCapacity - 1 bytes) when the user
+  // chose exactly one file, else null. An editor that closes first never gets it. False, and no
+  // answer, when none was started (no frame, a dialog is up already, or no dialog program: that
+  // is shown to the user).
+  using FileDialogDone = std::function<void(const char* path)>;
+  virtual bool startOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
+                                   const char* extension, size_t pathCapacity, FileDialogDone done) = 0;
+  virtual bool startSaveFileDialog(const char* title, const char* initialFolder, const char* defaultFileName,
+                                   const char* filterDescription, const char* extension, size_t pathCapacity,
+                                   FileDialogDone done) = 0;
   // Clamps the factor, keeps it as the requested zoom, snaps it to whole frame pixels as the
   // current zoom and applies it; nothing without a frame.
   virtual void setZoomFactor(double factor) = 0;
@@ -78,9 +85,13 @@ public:
   void setParameter(int tag, double value);
   void idle();
   // Forgets the state, containers, controls and page flags and deletes the page objects, as the
-  // editor host's close requires (the views went with the frame). Zoom, opened and the
-  // extension survive.
+  // editor host's close requires (the views went with the frame); messages and questions still
+  // up are taken down unanswered. Zoom, opened and the extension survive.
   void releaseOpenedViews();
+
+  // Shows a message to the user without holding up the GUI thread: in a dialog of its own, or,
+  // when no dialog program can show it, in the name field for a while.
+  void showMessage(const char* text, const char* caption);
 
   void savePresetFile();
   void toggleBrowserPage();
@@ -102,6 +113,7 @@ public:
   PresetBarPresetMenu* presetBrowser = nullptr;  // owned
   PresetBarConfigMenu* configPage = nullptr;     // owned
   PresetBarZoomHost* zoomHost = nullptr;          // owned: what the zoom menu sees of the bar
+  PresetBarMessages* messages = nullptr;          // owned: the messages and questions shown
 
   PresetBarScaleMenuButton* zoomButton = nullptr;
   PresetBarScaleCornerControl* resizeCorner = nullptr;
@@ -153,5 +165,7 @@ private:
   void deletePages();
   void clearPressHighlight(PresetBarBasicControl* control);
   void trackResizeCorner();
-  void showMessage(const char* text);
+  void saveChosenPresetFile(const char* chosen);
+  void writePresetFileTo(const char* folder, const char* fileName);
+  void showUserPresetFolder();
 };

@@ -3,13 +3,13 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "gui/host/ZEMFrame.h"
 #include "gui/host/ZEMZoomSnapping.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "gui/kit/ZEMKitConversions.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "vstgui/lib/cfileselector.h"
 #include "vstgui/lib/controls/ccontrol.h"
 
@@ -34,6 +34,7 @@ ZEMVSTGUIEditorWrapperV4_PresetBar::~ZEMVSTGUIEditorWrapperV4_PresetBar()
   // Closed here, while the bar is still whole, so its references go with the frame.
   if (frame)
     close();
+  cancelFileDialog();
 }
 
 int ZEMVSTGUIEditorWrapperV4_PresetBar::panelWidth() const
@@ -65,6 +66,8 @@ bool PLUGIN_API ZEMVSTGUIEditorWrapperV4_PresetBar::open(void* parent, const VST
 
 void PLUGIN_API ZEMVSTGUIEditorWrapperV4_PresetBar::close()
 {
+  // Its answer would reach a bar without views or state.
+  cancelFileDialog();
   ZEMVSTGUIEditorWrapperV2::close();
   // The bar's views went with the frame; the adapters give the bar its state again at open.
   releaseOpenedViews();
@@ -235,32 +238,34 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::valueChanged(VSTGUI::CControl* control)
     productEditor->controlValueChanged(tag, value);
 }
 
-bool ZEMVSTGUIEditorWrapperV4_PresetBar::runOpenFileDialog(const char* title, const char* initialFolder,
-                                                           const char* filterDescription, const char* extension,
-                                                           char* outPath, size_t outCapacity)
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::startOpenFileDialog(const char* title, const char* initialFolder,
+                                                             const char* filterDescription, const char* extension,
+                                                             size_t pathCapacity, FileDialogDone done)
 {
-  return runFileDialog(false, title, initialFolder, nullptr, filterDescription, extension, outPath, outCapacity);
+  return startFileDialog(false, title, initialFolder, nullptr, filterDescription, extension, pathCapacity,
+                         std::move(done));
 }
 
-bool ZEMVSTGUIEditorWrapperV4_PresetBar::runSaveFileDialog(const char* title, const char* initialFolder,
-                                                           const char* defaultFileName,
-                                                           const char* filterDescription, const char* extension,
-                                                           char* outPath, size_t outCapacity)
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::startSaveFileDialog(const char* title, const char* initialFolder,
+                                                             const char* defaultFileName,
+                                                             const char* filterDescription, const char* extension,
+                                                             size_t pathCapacity, FileDialogDone done)
 {
-  return runFileDialog(true, title, initialFolder, defaultFileName, filterDescription, extension, outPath,
-                       outCapacity);
+  return startFileDialog(true, title, initialFolder, defaultFileName, filterDescription, extension, pathCapacity,
+                         std::move(done));
 }
 
-bool ZEMVSTGUIEditorWrapperV4_PresetBar::runFileDialog(bool save, const char* title, const char* initialFolder,
-                                                       const char* defaultFileName, const char* filterDescription,
-                                                       const char* extension, char* outPath, size_t outCapacity)
+bool ZEMVSTGUIEditorWrapperV4_PresetBar::startFileDialog(bool save, const char* title, const char* initialFolder,
+                                                         const char* defaultFileName, const char* filterDescription,
+                                                         const char* extension, size_t pathCapacity,
+                                                         FileDialogDone done)
 {
-  if (!frame)
+  if (!frame || fileDialog || !done)
     return false;
   if (!VSTGUI::CNewFileSelector::isAvailable())
   {
-    ZEMPlatform::showMessageBox("No file dialog can be shown: the program zenity is not installed.",
-                                title ? title : "", ZEMPlatform::kMessageBoxOk);
+    // Without zenity no dialog can carry this message either: it is worded to fit the name field.
+    showMessage("Install zenity for file dialogs", title ? title : "");
     return false;
   }
   VSTGUI::CNewFileSelector* selector = VSTGUI::CNewFileSelector::create(
@@ -283,24 +288,39 @@ bool ZEMVSTGUIEditorWrapperV4_PresetBar::runFileDialog(bool save, const char* ti
     selector->addFileExtension(filter);
     selector->setAllowMultiFileSelection(false);
   }
-  bool chosen = false;
-  if (selector->runModal() && selector->getNumSelectedFiles() == 1 && outPath)
+  const std::string caption = title ? title : "";
+  const bool started = selector->run([this, pathCapacity, caption, done = std::move(done)](
+                                         VSTGUI::CNewFileSelector* ended) {
+    // The dialog is over before its answer is acted on: the answer may start the next one.
+    fileDialog = nullptr;
+    const char* path = ended->getNumSelectedFiles() == 1 ? ended->getSelectedFile(0) : nullptr;
+    // A path that does not fit is refused whole.
+    if (path && std::strlen(path) + 1 > pathCapacity)
+    {
+      showMessage("The chosen path is too long.", caption.c_str());
+      path = nullptr;
+    }
+    done(path);
+    ended->forget();
+  });
+  if (!started)
   {
-    const char* path = selector->getSelectedFile(0);
-    const size_t length = path ? std::strlen(path) : 0;
-    // A path that does not fit is refused whole: the buffer stays as it was.
-    if (path && length + 1 <= outCapacity)
-    {
-      std::memcpy(outPath, path, length + 1);
-      chosen = true;
-    }
-    else if (path)
-    {
-      ZEMPlatform::showMessageBox("The chosen path is too long.", title ? title : "", ZEMPlatform::kMessageBoxOk);
-    }
+    selector->forget();
+    showMessage("The file dialog could not be started.", caption.c_str());
+    return false;
   }
+  fileDialog = selector;
+  return true;
+}
+
+void ZEMVSTGUIEditorWrapperV4_PresetBar::cancelFileDialog()
+{
+  if (!fileDialog)
+    return;
+  VSTGUI::CNewFileSelector* selector = fileDialog;
+  fileDialog = nullptr;
+  selector->cancel();
   selector->forget();
-  return chosen;
 }
 
 }  // namespace Corvelind

@@ -9,6 +9,11 @@
 #include "gui/host/ZEMPresetBarEditor.h"
 #include "gui/host/ZEMVSTGUIEditorWrapperV2.h"
 
+namespace VSTGUI
+{
+class CNewFileSelector;
+}
+
 namespace Corvelind
 {
 
@@ -20,7 +25,8 @@ public:
 
   // The host's open, then the bar over the product's panel.
   bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type = VSTGUI::kDefaultNative) override;
-  // The host's close; then the bar forgets its state, containers, controls and pages.
+  // The host's close; a file dialog still up is taken down unanswered; then the bar forgets its
+  // state, containers, controls, pages and the messages it still shows.
   void PLUGIN_API close() override;
 
   // ---- graphical engine
@@ -41,11 +47,11 @@ public:
 
   // ---- the bar's host operations
   bool setHintsShown(bool shown) override;
-  bool runOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
-                         const char* extension, char* outPath, size_t outCapacity) override;
-  bool runSaveFileDialog(const char* title, const char* initialFolder, const char* defaultFileName,
-                         const char* filterDescription, const char* extension, char* outPath,
-                         size_t outCapacity) override;
+  bool startOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
+                           const char* extension, size_t pathCapacity, FileDialogDone done) override;
+  bool startSaveFileDialog(const char* title, const char* initialFolder, const char* defaultFileName,
+                           const char* filterDescription, const char* extension, size_t pathCapacity,
+                           FileDialogDone done) override;
   void setZoomFactor(double factor) override;
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
 
@@ -56,8 +62,11 @@ public:
   double getMouseFactor() const { return mouseFactor; }
 
 protected:
-  bool runFileDialog(bool save, const char* title, const char* initialFolder, const char* defaultFileName,
-                     const char* filterDescription, const char* extension, char* outPath, size_t outCapacity);
+  bool startFileDialog(bool save, const char* title, const char* initialFolder, const char* defaultFileName,
+                       const char* filterDescription, const char* extension, size_t pathCapacity,
+                       FileDialogDone done);
+  // Takes a file dialog that is still up down; its answer is never delivered.
+  void cancelFileDialog();
   // The product panel's size in whole points.
   int panelWidth() const;
   int panelHeight() const;
@@ -65,6 +74,8 @@ protected:
   void resizeFrame(int width, int height);
 
   bool zoomResizeInProgress = false;
+  // The file dialog that is up, if any: one reference, held until it answers or is cancelled.
+  VSTGUI::CNewFileSelector* fileDialog = nullptr;
 };
 
 }  // namespace Corvelind

@@ -1,21 +1,60 @@
-// A modal message to the user with an OK button. Until an editor window can show it, the text
-// goes to the Windows message box (on Windows) or the standard error stream; tests and the GUI
-// install a hook that takes the message instead.
+// Messages and questions to the user. On Windows the real message box (modal, with its own
+// message loop). Here a message box must not hold up the GUI thread, which belongs to the host:
+// MessageBoxRun shows it with a dialog program (zenity) in a process of its own and its owner
+// polls it for the answer. Tests may install a hook that takes every message instead.
 #pragma once
+
+#include "platform/win32/ZEMDialogProcess.h"
 
 namespace ZEMPlatform {
 
 constexpr unsigned kMessageBoxOk = 0;  // MB_OK
 constexpr int kMessageBoxResultOk = 1;  // IDOK
-constexpr unsigned kMessageBoxYesNo = 4;  // MB_YESNO: a question; without a window it reads as No
+constexpr unsigned kMessageBoxYesNo = 4;  // MB_YESNO: a question
 constexpr int kMessageBoxResultYes = 6;  // IDYES
+constexpr int kMessageBoxResultNo = 7;  // IDNO
 
 using MessageBoxHook = int (*)(void* context, const char* text, const char* caption, unsigned style);
 
-// Shows the message (no owner window) and returns the button chosen.
+// Shows the message (no owner window) and returns the button chosen: the hook's answer, the real
+// message box on Windows; here, with neither, the text only goes to the standard error stream
+// (a log line, nothing the user sees: what the user must see goes through MessageBoxRun).
 int showMessageBox(const char* text, const char* caption, unsigned style);
 
 // Routes every message to hook (null restores the default).
 void setMessageBoxHook(MessageBoxHook hook, void* context);
+
+// One message or question shown without blocking the caller.
+class MessageBoxRun {
+public:
+  enum class State {
+    NotShown,  // nothing could show it (no dialog program, no display): the caller shows it itself
+    Running,   // the dialog is up
+    Answered   // answer() holds the button chosen
+  };
+
+  MessageBoxRun() = default;
+  MessageBoxRun(const MessageBoxRun&) = delete;
+  MessageBoxRun& operator=(const MessageBoxRun&) = delete;
+  ~MessageBoxRun() = default;  // a dialog still up goes with its owner
+
+  // Starts showing text with caption (an empty caption is left out). The hook or the real
+  // message box answers at once; otherwise zenity (--error for a message, --question for a
+  // question, the texts taken literally) runs until the user answers.
+  State start(const char* text, const char* caption, unsigned style);
+  // Never blocks.
+  State poll();
+  State state() const { return current; }
+  // Valid once answered. A question closed without "Yes" (or ended) answers No.
+  int answer() const { return result; }
+  // Takes a dialog that is still up down; the run then counts as not shown.
+  void end();
+
+private:
+  DialogProcess process;
+  unsigned style = kMessageBoxOk;
+  State current = State::NotShown;
+  int result = 0;
+};
 
 }  // namespace ZEMPlatform

@@ -14,6 +14,9 @@ public:
   static constexpr int kTrianglePointCount = 4;
   // A view this wide or narrower draws no name.
   static constexpr double kMinimumNameWidth = 50.0;
+  static constexpr const char* kTooltip =
+      "Click to see the pop-up menu of all the presets in the currently loaded bank / "
+      "Right-Click to edit the current preset name";
 
   PresetBarNameControl(const ZEMRect& rect, int tag);
 

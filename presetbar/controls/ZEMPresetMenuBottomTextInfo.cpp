@@ -142,9 +142,10 @@ MouseResult ZEMPresetMenuBottomTextInfo::onMouseDown(ZEMPoint&, int& buttons)
 {
   if (!(buttons & kButtonLeft))
     return kMouseHandledNoTracking;
-  if (group == kPresetGroupUser)
-    openUserPresetFolder();
+  // 1.0 asks the bar to show the user preset folder (and any failure to do so).
+  setValue(group == kPresetGroupUser ? 1.0 : 0.0);
   valueChanged();
+  setValue(0.0);
   invalidate();
   return kMouseHandled;
 }

@@ -1,7 +1,7 @@
 // The preset browser's information line along the bottom of the page. For the factory groups it
 // says that factory presets are part of the plug-in; for "My presets" it is a button "Show file
-// in Explorer" whose tooltip is the selected preset file's path, and a press shows the user
-// preset folder in the shell.
+// in Explorer" whose tooltip is the selected preset file's path, and a press reports 1.0, on
+// which the bar shows the user preset folder in the shell (other presses report 0.0).
 #pragma once
 
 #include <cstddef>

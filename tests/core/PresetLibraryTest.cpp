@@ -15,7 +15,6 @@
 #include "core/PresetRecords.h"
 #include "core/PresetTreeSort.h"
 #include "core/UserPresetScan.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "platform/win32/ZEMShellOpen.h"
 #include "tests/core/PresetImageBytes.h"
 #include "tests/core/PresetTestProfile.h"
@@ -260,27 +259,19 @@ TEST(PresetNameOrder, UpperCasesLettersAndComparesSignedBytes) {
 }
 
 struct Recorder {
-  std::vector<std::string> texts;
-  static int box(void* context, const char* text, const char* caption, unsigned) {
-    static_cast<Recorder*>(context)->texts.push_back(std::string(text) + "|" + caption);
-    return 1;
-  }
   static intptr_t failingOpen(void*, const char*) { return 2; }
   static intptr_t workingOpen(void*, const char*) { return 42; }
 };
 
-TEST_F(PresetLibraryTest, FailingToShowTheFolderIsReportedInAMessageBox) {
+// The editor that asked reports a failure to the user, so the result must say whether the shell
+// took the folder.
+TEST_F(PresetLibraryTest, ShowingTheFolderAnswersWhetherTheShellTookIt) {
   setUpUserPresetFolder();
-  Recorder recorder;
-  ZEMPlatform::setMessageBoxHook(&Recorder::box, &recorder);
   ZEMPlatform::setShellOpenHook(&Recorder::workingOpen, nullptr);
-  openUserPresetFolder();
-  EXPECT_TRUE(recorder.texts.empty());
+  EXPECT_TRUE(openUserPresetFolder());
   ZEMPlatform::setShellOpenHook(&Recorder::failingOpen, nullptr);
-  openUserPresetFolder();
+  EXPECT_FALSE(openUserPresetFolder());
   ZEMPlatform::setShellOpenHook(nullptr, nullptr);
-  ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
-  EXPECT_EQ(recorder.texts, std::vector<std::string>{"Could not open user's preset folder|" + folder()});
 }
 
 }  // namespace

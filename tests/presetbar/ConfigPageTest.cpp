@@ -12,16 +12,20 @@
 #include "core/GlobalSettings.h"
 #include "core/SettingsStore.h"
 #include "gui/host/ZEMEditorHostSettings.h"
+#include "platform/win32/ZEMMessageBox.h"
 #include "platform/win32/ZEMRegistry.h"
 #include "presetbar/PluginVersionText.h"
 #include "presetbar/PresetBarConfigMenu.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/UserManualOpener.h"
+#include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/controls/ZEMConfigMenu2waySwitch.h"
 #include "presetbar/controls/ZEMConfigMenuExitButton.h"
 #include "presetbar/controls/ZEMConfigMenuGroupSwitch.h"
 #include "presetbar/controls/ZEMConfigMenuKickButton.h"
 #include "presetbar/controls/ZEMConfigPluginInfoText.h"
 #include "tests/gui/support/PeeringContainer.h"
+#include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/presetbar/PagesFixture.h"
 
 namespace
@@ -241,6 +245,33 @@ TEST_F(ConfigPageTest, AShellFailureIsReportedWithItsMessage)
     EXPECT_EQ(messages.texts[0], c.text);
     EXPECT_EQ(messages.captions[0], c.caption);
   }
+}
+
+// Without a message hook the failure takes the path a user sees: a dialog of its own when a
+// dialog program is there, else the bar's name field. It never stays in the standard error
+// stream alone.
+TEST_F(ConfigPageTest, AManualThatCannotOpenIsShownToTheUser)
+{
+  ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+  openPage();
+  {
+    FakeDialogProgram dialogs;
+    press(page()->manualRow, 350.0, kManualY);  // "Open", no manual stored
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.endedRuns() == 1; }, [&] { bar->idle(); }));
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0], (std::vector<std::string>{"--error", "--no-markup", "--text=Could not open user manual"}));
+    EXPECT_STREQ(bar->nameControl->getTooltipText(), PresetBarNameControl::kTooltip) << "the dialog showed it";
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isShowing(); }, [&] { bar->idle(); }));
+  }
+  NoDialogProgram none;
+  shell.answer = 31;
+  writeFile(profile.home() + "/Manual.pdf", {'%'});
+  setManualPath(profile.home() + "/Manual.pdf");
+  press(page()->manualRow, 350.0, kManualY);
+  EXPECT_STREQ(bar->nameControl->getTooltipText(), "Make sure Acrobat Reader is installed");
+  EXPECT_EQ(std::string("Make sure Acrobat Reader is installed").compare(0, PresetBarNameControl::kNameSize - 1,
+                                                                         bar->nameControl->getName()),
+            0);
 }
 
 TEST_F(ConfigPageTest, OnlyTheOpenButtonOfAPageWithItsStateOpensTheManual)

@@ -3,7 +3,11 @@
 // the file dialogs, bar commands clicked through the frame, and close/reopen.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
+#include <fstream>
+#include <sys/wait.h>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -11,11 +15,12 @@
 #include "gui/host/ZEMFrame.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
-#include "platform/win32/ZEMMessageBox.h"
 #include "presetbar/controls/PresetBarNameControl.h"
+#include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/platform/win32/TemporaryFolder.h"
 #include "tests/presetbar/BarEditorHost.h"
 #include "vstgui/lib/cfileselector.h"
+#include "vstgui/lib/timerservice.h"
 
 using Corvelind::CZEMViewContainer;
 using Corvelind::CZEMViewContainerWrapper;
@@ -23,6 +28,14 @@ using zemtest::BarEditorHostFixture;
 
 namespace
 {
+
+bool hasArgument(const std::vector<std::string>& call, const std::string& argument)
+{
+  for (const std::string& a : call)
+    if (a == argument)
+      return true;
+  return false;
+}
 
 CZEMViewContainer* kitOf(ZEMViewContainer* container)
 {
@@ -171,32 +184,30 @@ TEST_F(EditorHostWithBar, CloseForgetsTheBarsViewsAndManyCyclesLeaveNoContainer)
   EXPECT_LT(closedCount, containers);
 }
 
-struct MessageLog
-{
-  std::vector<std::string> texts;
-  static int take(void* context, const char* text, const char*, unsigned)
-  {
-    static_cast<MessageLog*>(context)->texts.emplace_back(text);
-    return ZEMPlatform::kMessageBoxResultOk;
-  }
-};
-
 class EditorHostDialogs : public EditorHostWithBar
 {
 protected:
-  void SetUp() override { ZEMPlatform::setMessageBoxHook(&MessageLog::take, &messages); }
-  void TearDown() override
+  void TearDown() override { VSTGUI::CNewFileSelector::setRunner(nullptr); }
+  // One pump of the kit's timers (which watch a running dialog) and one editor tick, as a host's
+  // run loop gives them.
+  void hostTick()
   {
-    VSTGUI::CNewFileSelector::setRunner(nullptr);
-    ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+    VSTGUI::TimerService::get().pump();
+    host->onIdleTick();
   }
-  MessageLog messages;
+  bool nameFieldShows(const std::string& text) const
+  {
+    return text.compare(0, PresetBarNameControl::kNameSize - 1, host->nameControl->getName()) == 0 &&
+           text == host->nameControl->getTooltipText();
+  }
 };
 
-TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerIsCopiedBounded)
+// The dialog is started and the call returns; the answer comes from a later timer tick.
+TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerArrivesLaterBounded)
 {
+  VSTGUI::TestClock clock;
   VSTGUI::CNewFileSelector::Request seen;
-  std::string defaultExtension;  // the request's pointer lives only while the dialog runs
+  std::string defaultExtension;  // the request's pointer lives only while the dialog starts
   std::vector<std::string> answer{"/presets/Mids.zem"};
   VSTGUI::CNewFileSelector::setRunner([&](const VSTGUI::CNewFileSelector::Request& request,
                                           std::vector<std::string>& selected) {
@@ -206,36 +217,109 @@ TEST_F(EditorHostDialogs, TheSaveDialogIsAskedWithTheBarsRequestAndItsAnswerIsCo
     selected = answer;
     return !answer.empty();
   });
-  char path[1024];
-  ASSERT_TRUE(host->runSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", path, sizeof path));
-  EXPECT_STREQ(path, "/presets/Mids.zem");
+  std::vector<std::string> delivered;
+  int answers = 0;
+  auto record = [&](const char* path) {
+    ++answers;
+    delivered.emplace_back(path ? path : "(none)");
+  };
+  ASSERT_TRUE(host->startSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", 1024, record));
+  EXPECT_EQ(answers, 0) << "never from inside the call";
+  EXPECT_FALSE(host->startSaveFileDialog("Save preset", "/presets", "x.zem", "ZEM Preset", "zem", 1024, record))
+      << "one dialog at a time";
+  clock.advance(100, 10);
+  ASSERT_EQ(answers, 1);
+  EXPECT_EQ(delivered[0], "/presets/Mids.zem");
   EXPECT_EQ(seen.style, VSTGUI::CNewFileSelector::kSelectSaveFile);
   EXPECT_EQ(seen.title, "Save preset");
   EXPECT_EQ(seen.initialDirectory, "/presets");
   EXPECT_EQ(seen.defaultSaveName, "Mids.zem");
   EXPECT_EQ(defaultExtension, "zem");
 
-  char small[8] = "keep";
-  EXPECT_FALSE(host->runSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", small, sizeof small));
-  EXPECT_STREQ(small, "keep");
-  EXPECT_EQ(messages.texts.size(), 1u);
+  NoDialogProgram none;  // so the message lands in the name field
+  ASSERT_TRUE(host->startSaveFileDialog("Save preset", "/presets", "Mids.zem", "ZEM Preset", "zem", 8, record));
+  clock.advance(100, 10);
+  ASSERT_EQ(answers, 2);
+  EXPECT_EQ(delivered[1], "(none)") << "a path that does not fit is refused whole";
+  EXPECT_TRUE(nameFieldShows("The chosen path is too long.")) << host->nameControl->getName();
 
   answer.clear();  // cancelled
-  EXPECT_FALSE(host->runOpenFileDialog("Open", "/presets", "ZEM Preset", "zem", path, sizeof path));
+  ASSERT_TRUE(host->startOpenFileDialog("Open", "/presets", "ZEM Preset", "zem", 1024, record));
+  clock.advance(100, 10);
+  ASSERT_EQ(answers, 3);
+  EXPECT_EQ(delivered[2], "(none)");
   EXPECT_EQ(seen.style, VSTGUI::CNewFileSelector::kSelectFile);
   EXPECT_FALSE(seen.allowMultiFileSelection);
 }
 
-TEST_F(EditorHostDialogs, WithoutZenityTheBarSaysSoAndNothingElseChanges)
+TEST_F(EditorHostDialogs, WithoutZenityTheBarSaysSoInTheEditorAndNothingElseChanges)
 {
-  TemporaryFolder empty;
-  ScopedEnvironment path("PATH", empty.path().c_str());
+  NoDialogProgram none;
   setPresetName(state->activeCurrent, "Mids");
   const PresetSetup before = state->setupA;
   host->click(30.0, 39.0);  // Save
-  ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_NE(messages.texts[0].find("zenity"), std::string::npos);
+  EXPECT_STREQ(host->nameControl->getName(), "Install zenity for file dialogs") << "whole, in the field";
+  EXPECT_TRUE(nameFieldShows("Install zenity for file dialogs"))
+      << host->nameControl->getName();
   EXPECT_EQ(std::memcmp(&state->setupA, &before, sizeof before), 0);
+}
+
+// The save dialog is a process of its own: while it is up the editor keeps ticking and taking
+// host calls, and its answer saves the preset when it comes.
+TEST_F(EditorHostDialogs, TheEditorKeepsRunningWhileTheSaveDialogIsUp)
+{
+  TemporaryFolder presets;
+  FakeDialogProgram dialogs;
+  dialogs.setOutput(presets.file("Mids.zem") + "\n");
+  dialogs.hold();
+  setPresetName(state->activeCurrent, "Mids");
+  host->click(30.0, 39.0);  // Save: returns at once
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == 1; }, [&] { hostTick(); }));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--file-selection"));
+  const int ticksBefore = host->product()->idles;
+  for (int tick = 0; tick < 5; ++tick)
+    hostTick();
+  EXPECT_EQ(host->product()->idles, ticksBefore + 5);
+  host->setParameter(3, 0.25);
+  ASSERT_FALSE(host->product()->parameters.empty());
+  EXPECT_EQ(host->product()->parameters.back().first, 3);
+  EXPECT_FALSE(std::ifstream(presets.file("Mids.zem")).good()) << "nothing before the answer";
+
+  dialogs.release();
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return std::ifstream(presets.file("Mids.zem")).good(); },
+                                           [&] { hostTick(); }));
+}
+
+// Closing the editor, or destroying it, while a dialog is up ends the dialog's process and
+// drops its answer: nothing reaches the closed editor, no process is left behind.
+TEST_F(EditorHostDialogs, ClosingOrDestroyingTheEditorTakesTheDialogDown)
+{
+  TemporaryFolder presets;
+  FakeDialogProgram dialogs;
+  dialogs.setOutput(presets.file("Mids.zem") + "\n");
+  for (const bool destroy : {false, true})
+  {
+    SCOPED_TRACE(destroy ? "destroyed" : "closed");
+    const size_t runs = dialogs.calls().size();
+    dialogs.hold();
+    host->click(30.0, 39.0);  // Save
+    ASSERT_TRUE(
+        FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == runs + 1; }, [&] { hostTick(); }));
+    if (destroy)
+      host.reset();
+    else
+      host->close();
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the dialog's process was ended and collected";
+    dialogs.release();
+    for (int tick = 0; tick < 10; ++tick)
+    {
+      VSTGUI::TimerService::get().pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_FALSE(std::ifstream(presets.file("Mids.zem")).good());
+    if (!destroy)
+      reopen();
+  }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 // Saving the active preset through the bar's Save command: the offered name and folder, the
 // file written through a temporary file and read back, the working folder left alone, and the
-// failures that must be shown and must leave existing files as they were.
+// failures that must be shown and must leave existing files as they were. Messages and questions
+// take the real path: a dialog program (a fake zenity on PATH) that the bar's idle tick polls, or
+// none, when the bar shows the message in its name field and a question takes its safe answer.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -15,29 +17,16 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetRecords.h"
 #include "core/PresetState.h"
-#include "platform/win32/ZEMMessageBox.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/PresetFileSaving.h"
+#include "presetbar/controls/PresetBarNameControl.h"
+#include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/presetbar/PresetBarFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using zemtest::PresetBarFixture;
-
-struct Messages
-{
-  std::vector<std::string> texts;
-  std::vector<unsigned> styles;
-  int answer = ZEMPlatform::kMessageBoxResultOk;
-
-  static int take(void* context, const char* text, const char*, unsigned style)
-  {
-    auto* self = static_cast<Messages*>(context);
-    self->texts.emplace_back(text);
-    self->styles.push_back(style);
-    return self->answer;
-  }
-};
 
 std::vector<uint8_t> fileBytes(const std::string& path)
 {
@@ -53,31 +42,46 @@ std::vector<std::string> filesIn(const std::string& folder)
   return names;
 }
 
+bool hasArgument(const std::vector<std::string>& call, const std::string& argument)
+{
+  for (const std::string& a : call)
+    if (a == argument)
+      return true;
+  return false;
+}
+
 class PresetBarSaveTest : public PresetBarFixture
 {
 protected:
   void SetUp() override
   {
     PresetBarFixture::SetUp();
-    ZEMPlatform::setMessageBoxHook(&Messages::take, &messages);
     folder = profile.userPresetFolderPath();
     fs::create_directories(folder);
     setPresetName(state->activeCurrent, "Mids");
     bar->openRouted();
-  }
-  void TearDown() override
-  {
-    ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
-    PresetBarFixture::TearDown();
   }
   void saveAs(const std::string& path)
   {
     bar->dialogConfirms = true;
     bar->dialogAnswer = path;
     bar->controlValueChanged(52, 1.0);
+    bar->answerFileDialog();
+  }
+  // Idle ticks until the dialogs that the bar started have ended and their answers arrived.
+  void tickUntilDialogsEnd(const FakeDialogProgram& dialogs, size_t runs)
+  {
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.endedRuns() >= runs; }, [&] { bar->idle(); }));
+    // The process exits right after; its end is seen at the ticks that follow.
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isAsking() && !bar->messages->isShowing(); },
+                                             [&] { bar->idle(); }));
+  }
+  bool nameFieldShows(const char* text) const
+  {
+    return std::strncmp(nameShown(), text, PresetBarNameControl::kNameSize - 1) == 0 &&
+           std::strcmp(bar->nameControl->getTooltipText(), text) == 0;
   }
 
-  Messages messages;
   std::string folder;
 };
 
@@ -107,7 +111,7 @@ TEST_F(PresetBarSaveTest, OffersThePresetNameInTheUserPresetFolderAndWritesAFile
   ASSERT_NE(getcwd(after, sizeof after), nullptr);
   EXPECT_STREQ(after, before);
   EXPECT_EQ(*state->activeModified, 1) << "saving keeps the modified mark";
-  EXPECT_TRUE(messages.texts.empty());
+  EXPECT_STREQ(nameShown(), "Mids") << "no message took the name field";
 }
 
 TEST_F(PresetBarSaveTest, TheOfferedNameIsASingleSafeFileName)
@@ -125,12 +129,15 @@ TEST_F(PresetBarSaveTest, TheOfferedNameIsASingleSafeFileName)
   for (const auto& c : cases) {
     setPresetName(state->activeCurrent, c.preset);
     bar->controlValueChanged(52, 1.0);
+    bar->answerFileDialog();
     ASSERT_FALSE(bar->dialogCalls.empty());
     EXPECT_EQ(bar->dialogCalls.back().defaultName, c.offered) << c.preset;
   }
   EXPECT_TRUE(filesIn(folder).empty()) << "a cancelled dialog writes nothing";
 }
 
+// The dialog confirmed an overwrite of "Mids" only: replacing "Mids.zem" is asked in a dialog
+// of its own, whose answer arrives at a later tick while the bar keeps running.
 TEST_F(PresetBarSaveTest, AChosenNameWithoutTheExtensionAsksBeforeReplacingTheExistingPresetFile)
 {
   const std::vector<uint8_t> original{'o', 'l', 'd'};
@@ -138,21 +145,58 @@ TEST_F(PresetBarSaveTest, AChosenNameWithoutTheExtensionAsksBeforeReplacingTheEx
     std::ofstream out(folder + "/Mids.zem", std::ios::binary);
     out.write("old", 3);
   }
-  messages.answer = 7;  // No
+  FakeDialogProgram dialogs;
+  dialogs.setExitCode(1);  // No
   saveAs(folder + "/Mids");
-  ASSERT_EQ(messages.styles.size(), 1u);
-  EXPECT_EQ(messages.styles[0], ZEMPlatform::kMessageBoxYesNo);
+  tickUntilDialogsEnd(dialogs, 1);
+  ASSERT_EQ(dialogs.calls().size(), 1u);
+  const std::vector<std::string> question = dialogs.calls()[0];
+  EXPECT_TRUE(hasArgument(question, "--question"));
+  EXPECT_TRUE(hasArgument(question, "--text=Mids.zem already exists. Replace it?"));
+  EXPECT_TRUE(hasArgument(question, "--title=Save preset"));
   EXPECT_EQ(fileBytes(folder + "/Mids.zem"), original);
 
-  messages.answer = ZEMPlatform::kMessageBoxResultYes;
+  dialogs.setExitCode(0);  // Yes
+  dialogs.hold();
   saveAs(folder + "/Mids");
+  for (int tick = 0; tick < 5; ++tick)
+    bar->idle();
+  EXPECT_EQ(fileBytes(folder + "/Mids.zem"), original) << "nothing is replaced before the answer";
+  dialogs.release();
   PresetRecord loaded{};
-  EXPECT_TRUE(readPresetFile("Mids", nullptr, loaded));
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return readPresetFile("Mids", nullptr, loaded); },
+                                           [&] { bar->idle(); }));
 
   // The name the dialog showed and confirmed itself is not asked about again.
-  messages.styles.clear();
   saveAs(folder + "/Mids.zem");
-  EXPECT_TRUE(messages.styles.empty());
+  for (int tick = 0; tick < 3; ++tick)
+    bar->idle();
+  EXPECT_EQ(dialogs.calls().size(), 2u);
+}
+
+// Without a dialog program the question cannot be asked: the file is kept (the safe answer) and
+// the name field says so.
+TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisibly)
+{
+  {
+    std::ofstream out(folder + "/Mids.zem", std::ios::binary);
+    out.write("old", 3);
+  }
+  NoDialogProgram none;
+  saveAs(folder + "/Mids");
+  bar->idle();
+  EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
+  EXPECT_TRUE(nameFieldShows("Not saved: the file exists.")) << nameShown();
+  EXPECT_TRUE(bar->nameControl->isModified()) << "drawn to stand out";
+
+  // It stays long enough to be read, then the preset's name comes back.
+  for (int tick = 0; tick < PresetBarMessages::kShownTicks - 2; ++tick)
+    bar->idle();
+  EXPECT_TRUE(nameFieldShows("Not saved: the file exists."));
+  for (int tick = 0; tick < 2; ++tick)
+    bar->idle();
+  EXPECT_STREQ(nameShown(), "Mids");
+  EXPECT_STREQ(bar->nameControl->getTooltipText(), PresetBarNameControl::kTooltip);
 }
 
 TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)
@@ -169,10 +213,13 @@ TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    messages.texts.clear();
+    FakeDialogProgram dialogs;
     saveAs(c.path);
-    ASSERT_EQ(messages.texts.size(), 1u);
-    EXPECT_NE(messages.texts[0].find("too long"), std::string::npos);
+    tickUntilDialogsEnd(dialogs, 1);
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--error"));
+    EXPECT_TRUE(hasArgument(dialogs.calls()[0],
+                            "--text=The preset file path is too long or names no folder; nothing was saved."));
   }
   EXPECT_TRUE(filesIn(folder).empty());
 }
@@ -182,16 +229,40 @@ TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)
 TEST_F(PresetBarSaveTest, ASaveThatCannotCompleteShowsAFailureAndLeavesTheTarget)
 {
   fs::create_directories(folder + "/Mids.zem/inside");
-  saveAs(folder + "/Mids.zem");
-  ASSERT_EQ(messages.texts.size(), 1u);
-  EXPECT_NE(messages.texts[0].find("could not be written"), std::string::npos);
+  {
+    FakeDialogProgram dialogs;
+    saveAs(folder + "/Mids.zem");
+    tickUntilDialogsEnd(dialogs, 1);
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--text=The preset file could not be written."));
+  }
   EXPECT_TRUE(fs::is_directory(folder + "/Mids.zem/inside"));
   EXPECT_EQ(filesIn(folder), std::vector<std::string>{"Mids.zem"});
 
-  messages.texts.clear();
+  NoDialogProgram none;
   saveAs(folder + "/missing/Mids.zem");
-  ASSERT_EQ(messages.texts.size(), 1u);
+  EXPECT_TRUE(nameFieldShows("The preset file could not be written.")) << nameShown();
   EXPECT_FALSE(fs::exists(folder + "/missing"));
+}
+
+// Closing the editor takes a question that is still up down: the dialog process ends and its
+// answer never reaches the closed bar.
+TEST_F(PresetBarSaveTest, ClosingTheEditorTakesAnOpenQuestionDownUnanswered)
+{
+  {
+    std::ofstream out(folder + "/Mids.zem", std::ios::binary);
+    out.write("old", 3);
+  }
+  FakeDialogProgram dialogs;
+  dialogs.hold();
+  saveAs(folder + "/Mids");
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == 1; }, [&] { bar->idle(); }));
+  bar->releaseOpenedViews();  // the editor host's close
+  dialogs.release();
+  bar->presetState = state;
+  for (int tick = 0; tick < 20; ++tick)
+    bar->idle();
+  EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST(PresetFileSaving, WritesThroughATemporaryFileAndRefusesAMissingFolder)

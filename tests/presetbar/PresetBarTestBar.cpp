@@ -1,7 +1,7 @@
 // The recording preset bar of the bar tests.
 #include "tests/presetbar/PresetBarTestBar.h"
 
-#include <cstring>
+#include <utility>
 
 #include "gui/host/ZEMZoomSnapping.h"
 #include "gui/controls/ZEMBaseControl.h"
@@ -19,14 +19,25 @@ TestPresetBar::~TestPresetBar()
   fake->inFrame.clear();
 }
 
-bool TestPresetBar::runSaveFileDialog(const char* title, const char* folder, const char* defaultName,
-                                      const char* filter, const char* extension, char* outPath, size_t capacity)
+bool TestPresetBar::startSaveFileDialog(const char* title, const char* folder, const char* defaultName,
+                                        const char* filter, const char* extension, size_t capacity,
+                                        FileDialogDone done)
 {
-  dialogCalls.push_back(DialogCall{title, folder, defaultName, filter, extension, capacity});
-  if (!dialogConfirms || dialogAnswer.size() + 1 > capacity)
+  if (dialogUp)
     return false;
-  std::memcpy(outPath, dialogAnswer.c_str(), dialogAnswer.size() + 1);
+  dialogCalls.push_back(DialogCall{title, folder, defaultName, filter, extension, capacity});
+  dialogUp = std::move(done);
   return true;
+}
+
+void TestPresetBar::answerFileDialog()
+{
+  FileDialogDone done = std::move(dialogUp);
+  dialogUp = nullptr;
+  if (!done)
+    return;
+  const bool fits = dialogAnswer.size() + 1 <= dialogCalls.back().capacity;
+  done(dialogConfirms && fits ? dialogAnswer.c_str() : nullptr);
 }
 
 void TestPresetBar::setZoomFactor(double factor)

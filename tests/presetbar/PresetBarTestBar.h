@@ -1,5 +1,6 @@
 // A preset bar on an editor-less graphical engine, for behaviour tests: its editor-host
-// operations record what they are asked, the save dialog answers a scripted path, and every
+// operations record what they are asked, the save dialog answers a scripted path when the test
+// lets it (answerFileDialog, as a later tick would), and every
 // control the bar adds reports its changes back to the bar as the editor host's listener does.
 #pragma once
 
@@ -29,9 +30,14 @@ public:
     hintsCalls.push_back(shown);
     return shown;
   }
-  bool runOpenFileDialog(const char*, const char*, const char*, const char*, char*, size_t) override { return false; }
-  bool runSaveFileDialog(const char* title, const char* folder, const char* defaultName, const char* filter,
-                         const char* extension, char* outPath, size_t capacity) override;
+  bool startOpenFileDialog(const char*, const char*, const char*, const char*, size_t, FileDialogDone) override
+  {
+    return false;
+  }
+  bool startSaveFileDialog(const char* title, const char* folder, const char* defaultName, const char* filter,
+                           const char* extension, size_t capacity, FileDialogDone done) override;
+  // The dialog that is up answers: the scripted path when it confirms, else cancelled.
+  void answerFileDialog();
   // Clamps and snaps like the editor host does for a frame 612 points high.
   void setZoomFactor(double factor) override;
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
@@ -47,6 +53,7 @@ public:
   std::vector<DialogCall> dialogCalls;
   bool dialogConfirms = false;
   std::string dialogAnswer;
+  FileDialogDone dialogUp;
 };
 
 }  // namespace zemtest

@@ -12,6 +12,8 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetRecords.h"
 #include "core/UrlOpener.h"
+#include "platform/win32/ZEMMessageBox.h"
+#include "presetbar/PresetBarMessages.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/controls/PresetBarNameControl.h"
 #include "presetbar/controls/ZEMCategoryColumn.h"
@@ -21,6 +23,7 @@
 #include "presetbar/controls/ZEMPresetMenuGroupSwitch.h"
 #include "tests/core/PresetImageBytes.h"
 #include "tests/gui/support/RecordingDrawContext.h"
+#include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/presetbar/PagesFixture.h"
 
 namespace
@@ -319,6 +322,30 @@ TEST_F(PresetBrowserTest, TheInformationLineShowsTheUserFolderInTheShellOnlyForM
   ASSERT_EQ(shell.targets.size(), 1u);
   EXPECT_EQ(shell.targets[0], std::string(userPresetFolder)) << "the folder goes to the shell as one target";
   EXPECT_TRUE(bar->browserPageShown);
+}
+
+// A folder the shell cannot show is reported to the user: in a dialog, with the folder as its
+// title, or, without a dialog program, in the bar's name field.
+TEST_F(PresetBrowserTest, AFolderThatCannotBeShownIsReportedToTheUser)
+{
+  ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+  shell.answer = 2;
+  openBrowser();
+  pickGroup(2);
+  {
+    FakeDialogProgram dialogs;
+    press(browser()->informationLine, 20.0, 545.0);
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.endedRuns() == 1; }, [&] { bar->idle(); }));
+    ASSERT_EQ(dialogs.calls().size(), 1u);
+    EXPECT_EQ(dialogs.calls()[0], (std::vector<std::string>{"--error", "--no-markup",
+                                                            "--text=Could not open user's preset folder",
+                                                            std::string("--title=") + userPresetFolder}));
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isShowing(); }, [&] { bar->idle(); }));
+  }
+  NoDialogProgram none;
+  press(browser()->informationLine, 20.0, 545.0);
+  EXPECT_STREQ(bar->nameControl->getTooltipText(), "Could not open user's preset folder");
+  EXPECT_EQ(shell.targets.size(), 2u);
 }
 
 TEST_F(PresetBrowserTest, TheDesignerLogoShowsTheDesignerAndOpensItsAddress)

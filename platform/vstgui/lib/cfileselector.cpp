@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <poll.h>
@@ -22,56 +23,12 @@ CNewFileSelector::Runner& installedRunner ()
 	return runner;
 }
 
-// Runs argv (no shell) and collects its standard output; false when it could not be started
-// or did not exit with 0.
-bool runAndRead (const std::vector<std::string>& args, std::string& output)
-{
-	std::vector<char*> argv;
-	for (auto& a : args)
-		argv.push_back (const_cast<char*> (a.c_str ()));
-	argv.push_back (nullptr);
+// How often a running dialog is looked at: often enough that its answer shows without a
+// noticeable delay, seldom enough to cost nothing.
+constexpr uint32_t kPollMilliseconds = 50;
 
-	// Close-on-exec from the start: a child that another thread of the host starts meanwhile
-	// must not hold the write end, or the read below would wait for that child's end.
-	int pipeFds[2];
-	if (pipe2 (pipeFds, O_CLOEXEC) != 0)
-		return false;
-	posix_spawn_file_actions_t actions;
-	posix_spawn_file_actions_init (&actions);
-	posix_spawn_file_actions_adddup2 (&actions, pipeFds[1], STDOUT_FILENO);
-	// The dialog gets none of the host's other descriptors (its pipes, devices, sockets).
-	posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
-	pid_t pid = 0;
-	const int spawned = posix_spawnp (&pid, argv[0], &actions, nullptr, argv.data (), environ);
-	posix_spawn_file_actions_destroy (&actions);
-	close (pipeFds[1]);
-	if (spawned != 0)
-	{
-		close (pipeFds[0]);
-		return false;
-	}
-	char buffer[4096];
-	for (;;)
-	{
-		const ssize_t n = read (pipeFds[0], buffer, sizeof (buffer));
-		if (n > 0)
-			output.append (buffer, static_cast<size_t> (n));
-		else if (n == 0 || errno != EINTR)
-			break;
-	}
-	close (pipeFds[0]);
-	int status = 0;
-	while (waitpid (pid, &status, 0) < 0 && errno == EINTR)
-	{
-	}
-	return WIFEXITED (status) && WEXITSTATUS (status) == 0;
-}
-
-bool runZenity (const CNewFileSelector::Request& request, std::vector<std::string>& selected)
+void splitLines (const std::string& output, std::vector<std::string>& selected)
 {
-	std::string output;
-	if (!runAndRead (CNewFileSelector::zenityArguments (request), output))
-		return false;
 	// One path per line (zenity's separator is set to a newline for multiple files).
 	size_t start = 0;
 	while (start < output.size ())
@@ -83,10 +40,114 @@ bool runZenity (const CNewFileSelector::Request& request, std::vector<std::strin
 			selected.push_back (output.substr (start, end - start));
 		start = end + 1;
 	}
-	return !selected.empty ();
 }
 
 } // namespace
+
+// The dialog program's process and the read end of its standard output.
+struct CNewFileSelector::Process
+{
+	pid_t pid {0};
+	int output {-1};
+	std::string text;
+	bool outputEnded {false};
+	bool exited {false};
+	int status {0};
+
+	// Starts args (no shell); false when it could not be started.
+	bool start (const std::vector<std::string>& args)
+	{
+		std::vector<char*> argv;
+		for (auto& a : args)
+			argv.push_back (const_cast<char*> (a.c_str ()));
+		argv.push_back (nullptr);
+		// Close-on-exec from the start: a child that another thread of the host starts meanwhile
+		// must not hold the write end, or the end of the output would never be seen. The read
+		// end never blocks: the GUI thread only looks at what is there.
+		int pipeFds[2];
+		if (pipe2 (pipeFds, O_CLOEXEC) != 0)
+			return false;
+		fcntl (pipeFds[0], F_SETFL, fcntl (pipeFds[0], F_GETFL) | O_NONBLOCK);
+		posix_spawn_file_actions_t actions;
+		posix_spawn_file_actions_init (&actions);
+		posix_spawn_file_actions_adddup2 (&actions, pipeFds[1], STDOUT_FILENO);
+		// The dialog gets none of the host's other descriptors (its pipes, devices, sockets).
+		posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
+		const int spawned = posix_spawnp (&pid, argv[0], &actions, nullptr, argv.data (), environ);
+		posix_spawn_file_actions_destroy (&actions);
+		close (pipeFds[1]);
+		if (spawned != 0)
+		{
+			pid = 0;
+			close (pipeFds[0]);
+			return false;
+		}
+		output = pipeFds[0];
+		return true;
+	}
+
+	// Reads what the program wrote so far and collects it once it has exited; never blocks.
+	// True when it has ended and all of its output is read.
+	bool poll ()
+	{
+		char buffer[4096];
+		while (!outputEnded)
+		{
+			const ssize_t n = read (output, buffer, sizeof (buffer));
+			if (n > 0)
+				text.append (buffer, static_cast<size_t> (n));
+			else if (n == 0)
+				outputEnded = true;
+			else if (errno != EINTR)
+				break;
+		}
+		if (!exited)
+		{
+			pid_t reaped = 0;
+			do
+				reaped = waitpid (pid, &status, WNOHANG);
+			while (reaped < 0 && errno == EINTR);
+			// A host that collects every child itself (ECHILD) leaves no status: no answer.
+			if (reaped < 0)
+				status = -1;
+			exited = reaped != 0;
+		}
+		return exited && outputEnded;
+	}
+
+	// Waits for the program's end (the modal form).
+	void wait ()
+	{
+		while (!poll ())
+		{
+			pollfd fd {output, POLLIN, 0};
+			::poll (&fd, 1, outputEnded ? 20 : -1);
+		}
+	}
+
+	bool succeeded () const { return exited && WIFEXITED (status) && WEXITSTATUS (status) == 0; }
+
+	~Process ()
+	{
+		if (pid > 0 && !exited)
+		{
+			// SIGKILL, so that the wait below cannot hang on a program that ignores a request.
+			kill (pid, SIGKILL);
+			while (waitpid (pid, nullptr, 0) < 0 && errno == EINTR)
+			{
+			}
+		}
+		if (output >= 0)
+			close (output);
+	}
+};
+
+CNewFileSelector::~CNewFileSelector () noexcept
+{
+	if (pollTimer)
+		pollTimer->stop ();
+	delete process;
+}
 
 CNewFileSelector::CNewFileSelector (Style style) { request.style = style; }
 
@@ -191,20 +252,122 @@ void CNewFileSelector::setDefaultExtension (const CFileExtension& extension)
 
 void CNewFileSelector::addFileExtension (const CFileExtension& extension) { request.extensions.push_back (extension); }
 
-bool CNewFileSelector::runModal ()
+void CNewFileSelector::prepareRequest ()
 {
 	selected.clear ();
 	request.defaultExtension =
 	    defaultExtensionIndex < request.extensions.size () ? &request.extensions[defaultExtensionIndex] : nullptr;
-	std::vector<std::string> chosen;
-	const bool ok = installedRunner () ? installedRunner () (request, chosen) : runZenity (request, chosen);
-	request.defaultExtension = nullptr;
+}
+
+void CNewFileSelector::takeChosen (bool ok, std::vector<std::string>& chosen)
+{
+	selected.clear ();
 	if (!ok)
-		return false;
+		return;
 	selected = std::move (chosen);
 	if (!request.allowMultiFileSelection && selected.size () > 1)
 		selected.resize (1);
+}
+
+bool CNewFileSelector::runModal ()
+{
+	if (isRunning ())
+		return false;
+	prepareRequest ();
+	std::vector<std::string> chosen;
+	bool ok = false;
+	if (installedRunner ())
+		ok = installedRunner () (request, chosen);
+	else
+	{
+		Process zenity;
+		if (zenity.start (zenityArguments (request)))
+		{
+			zenity.wait ();
+			ok = zenity.succeeded ();
+			if (ok)
+				splitLines (zenity.text, chosen);
+		}
+	}
+	request.defaultExtension = nullptr;
+	takeChosen (ok, chosen);
 	return !selected.empty ();
+}
+
+bool CNewFileSelector::run (CallbackFunc&& newCallback)
+{
+	if (isRunning () || !newCallback)
+		return false;
+	prepareRequest ();
+	if (installedRunner ())
+	{
+		scriptedChosen.clear ();
+		scriptedOk = installedRunner () (request, scriptedChosen);
+	}
+	else
+	{
+		auto* zenity = new Process;
+		if (!zenity->start (zenityArguments (request)))
+		{
+			delete zenity;
+			request.defaultExtension = nullptr;
+			return false;
+		}
+		process = zenity;
+	}
+	request.defaultExtension = nullptr;
+	callback = std::move (newCallback);
+	// Alive while the dialog runs, whoever else lets go of it.
+	remember ();
+	pollTimer = makeOwned<CVSTGUITimer> ([this] (CVSTGUITimer*) { pollRun (); }, kPollMilliseconds, true);
+	return true;
+}
+
+void CNewFileSelector::pollRun ()
+{
+	if (!isRunning ())
+		return;
+	if (!process)
+	{
+		finishRun (scriptedOk);
+		return;
+	}
+	if (process->poll ())
+		finishRun (process->succeeded ());
+}
+
+void CNewFileSelector::finishRun (bool ok)
+{
+	std::vector<std::string> chosen;
+	if (process)
+	{
+		if (ok)
+			splitLines (process->text, chosen);
+	}
+	else
+		chosen = std::move (scriptedChosen);
+	takeChosen (ok, chosen);
+	CallbackFunc done = std::move (callback);
+	callback = nullptr;
+	pollTimer->stop ();
+	pollTimer = nullptr;
+	delete process;
+	process = nullptr;
+	done (this);
+	forget ();
+}
+
+void CNewFileSelector::cancel ()
+{
+	if (!isRunning ())
+		return;
+	callback = nullptr;
+	pollTimer->stop ();
+	pollTimer = nullptr;
+	delete process;
+	process = nullptr;
+	scriptedChosen.clear ();
+	forget ();
 }
 
 UTF8StringPtr CNewFileSelector::getSelectedFile (uint32_t index) const

@@ -1,10 +1,13 @@
-// File open and save dialogs. runModal asks the installed runner: by default `zenity`, started as
-// a child process with an argument vector (no shell) and none of the host's open descriptors,
-// whose standard output names the chosen file; without zenity, or when the user cancels, no file
-// is chosen. Tests install a scripted runner instead.
+// File open and save dialogs. The dialog is `zenity`, started as a child process with an argument
+// vector (no shell) and none of the host's open descriptors, whose standard output names the
+// chosen file; without zenity, or when the user cancels, no file is chosen. run starts it and
+// returns at once: a kit timer watches the process and calls back when it has ended, so the GUI
+// thread (the host's) keeps running meanwhile. runModal waits for the end instead. Tests install
+// a scripted runner in place of zenity.
 #pragma once
 
 #include "vstgui/lib/cfileextension.h"
+#include "vstgui/lib/cvstguitimer.h"
 
 #include <functional>
 #include <string>
@@ -61,14 +64,39 @@ public:
 
 	// Runs the dialog to its end; true when at least one file was chosen.
 	bool runModal ();
+
+	// Called once when a dialog started with run has ended; the selected files are then set
+	// (none when it was cancelled).
+	using CallbackFunc = std::function<void (CNewFileSelector* selector)>;
+	// Starts the dialog and returns at once; the callback comes from a later timer tick on the
+	// GUI thread, never from inside run. The selector keeps itself alive until then. False (and
+	// no callback) when a dialog of this selector runs already or none could be started.
+	bool run (CallbackFunc&& callback);
+	// Ends a dialog started with run: the process is ended and the callback is never called.
+	void cancel ();
+	bool isRunning () const { return callback != nullptr; }
+	~CNewFileSelector () noexcept override;
 	uint32_t getNumSelectedFiles () const { return static_cast<uint32_t> (selected.size ()); }
 	// Null past the last chosen file.
 	UTF8StringPtr getSelectedFile (uint32_t index) const;
 
 private:
 	explicit CNewFileSelector (Style style);
+	void prepareRequest ();
+	void takeChosen (bool ok, std::vector<std::string>& chosen);
+	// The timer's look at the running dialog; the callback once it has ended.
+	void pollRun ();
+	void finishRun (bool ok);
+
+	struct Process;
 
 	Request request;
+	CallbackFunc callback;
+	SharedPointer<CVSTGUITimer> pollTimer;
+	Process* process {nullptr};
+	// A scripted runner's answer, handed over at the first tick as a dialog's would be.
+	bool scriptedOk {false};
+	std::vector<std::string> scriptedChosen;
 	size_t defaultExtensionIndex {static_cast<size_t> (-1)};
 	std::vector<std::string> selected;
 };

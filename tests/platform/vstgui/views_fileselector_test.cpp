@@ -1,11 +1,17 @@
 // The file selector: what it asks zenity for (one argument per value, no shell), scripted runs,
 // and the answer without zenity.
 #include "vstgui/lib/cfileselector.h"
+#include "vstgui/lib/cvstguitimer.h"
+#include "vstgui/lib/timerservice.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <sys/wait.h>
+#include <thread>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -151,6 +157,93 @@ TEST_F (Selector, DefaultSaveNameStaysInTheInitialFolder)
 		EXPECT_THAT (CNewFileSelector::zenityArguments (request), ::testing::Contains (std::string (entry.argument)))
 		    << entry.name;
 	}
+}
+
+// Pumps the kit's timers, as a host's run loop does, until done or a generous bound has passed.
+bool pumpUntil (const std::function<bool ()>& done)
+{
+	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
+	while (!done ())
+	{
+		if (std::chrono::steady_clock::now () > limit)
+			return false;
+		TimerService::get ().pump ();
+		std::this_thread::sleep_for (std::chrono::milliseconds (2));
+	}
+	return true;
+}
+
+// run returns while the dialog is up; the GUI thread keeps running (timers fire) and the answer
+// comes from a timer tick once the user answered, even when its creator has let go of it.
+TEST_F (Selector, RunReturnsAtOnceAndTheAnswerComesFromATimerTick)
+{
+	char folder[] = "/tmp/zem-selector-XXXXXX";
+	ASSERT_NE (mkdtemp (folder), nullptr);
+	const std::string answered = std::string (folder) + "/answered";
+	FakeZenity zenity ("while [ ! -e " + answered + " ]; do sleep 0.01; done; echo /chosen/a.zem");
+	int calls = 0;
+	std::string chosen;
+	auto selector = owned (CNewFileSelector::create (nullptr, CNewFileSelector::kSelectSaveFile));
+	ASSERT_TRUE (selector->run ([&] (CNewFileSelector* s) {
+		++calls;
+		chosen = s->getSelectedFile (0) ? s->getSelectedFile (0) : "";
+	}));
+	EXPECT_FALSE (selector->run ([] (CNewFileSelector*) {})) << "one dialog per selector";
+	selector = nullptr;
+	int ticks = 0;
+	CVSTGUITimer ticker ([&] (CVSTGUITimer*) { ++ticks; }, 1, true);
+	ASSERT_TRUE (pumpUntil ([&] { return ticks >= 5; }));
+	EXPECT_EQ (calls, 0) << "the user has not answered yet";
+	std::fclose (std::fopen (answered.c_str (), "w"));
+	ASSERT_TRUE (pumpUntil ([&] { return calls > 0; }));
+	EXPECT_EQ (calls, 1);
+	EXPECT_EQ (chosen, "/chosen/a.zem");
+	std::remove (answered.c_str ());
+	rmdir (folder);
+}
+
+TEST_F (Selector, CancelEndsTheDialogsProcessAndNoAnswerComes)
+{
+	FakeZenity zenity ("exec sleep 30");
+	int calls = 0;
+	auto selector = owned (CNewFileSelector::create ());
+	ASSERT_TRUE (selector->run ([&] (CNewFileSelector*) { ++calls; }));
+	selector->cancel ();
+	EXPECT_FALSE (selector->isRunning ());
+	EXPECT_EQ (waitpid (-1, nullptr, WNOHANG), -1) << "the dialog was ended and collected";
+	for (int i = 0; i < 5; ++i)
+		TimerService::get ().pump ();
+	EXPECT_EQ (calls, 0);
+}
+
+TEST_F (Selector, AScriptedRunnerAnswersAtTheNextTickNotInsideRun)
+{
+	TestClock clock;
+	CNewFileSelector::setRunner ([] (const CNewFileSelector::Request&, std::vector<std::string>& selected) {
+		selected = {"/tmp/a.zem"};
+		return true;
+	});
+	int calls = 0;
+	auto selector = owned (CNewFileSelector::create ());
+	ASSERT_TRUE (selector->run ([&] (CNewFileSelector* s) {
+		++calls;
+		EXPECT_EQ (s->getNumSelectedFiles (), 1u);
+	}));
+	EXPECT_EQ (calls, 0);
+	clock.advance (100, 10);
+	EXPECT_EQ (calls, 1);
+}
+
+TEST_F (Selector, WithoutZenityRunStartsNothing)
+{
+	const char* oldPath = std::getenv ("PATH");
+	const std::string saved = oldPath ? oldPath : "";
+	setenv ("PATH", "/nonexistent-zem-path", 1);
+	auto selector = owned (CNewFileSelector::create ());
+	const bool started = selector->run ([] (CNewFileSelector*) {});
+	setenv ("PATH", saved.c_str (), 1);
+	EXPECT_FALSE (started);
+	EXPECT_FALSE (selector->isRunning ());
 }
 
 TEST_F (Selector, WithoutZenityNoFileIsChosen)

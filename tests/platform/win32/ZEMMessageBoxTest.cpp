@@ -1,9 +1,18 @@
-// Message boxes go to an installed hook, else to the standard error stream.
+// Message boxes go to an installed hook, else to the standard error stream; the ones the user
+// must see run as a dialog program's process (a fake zenity here) that the caller polls.
 #include "platform/win32/ZEMMessageBox.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <sys/wait.h>
+
+#include "tests/platform/win32/FakeDialogProgram.h"
+#endif
 
 using namespace ZEMPlatform;
 
@@ -36,6 +45,86 @@ TEST(MessageBox, WithoutHookTheTextGoesToStandardError) {
   testing::internal::CaptureStderr();
   EXPECT_EQ(showMessageBox("text", "caption", kMessageBoxOk), kMessageBoxResultOk);
   EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text\n");
+}
+
+// A message is an error dialog, a question a question dialog; every text is one argument, taken
+// literally; the answer is the dialog's exit code, read without blocking.
+TEST(MessageBoxRun, ShowsMessagesAndQuestionsInTheDialogProgramAndPollsTheAnswer) {
+  const struct {
+    const char* what;
+    unsigned style;
+    int exitCode;
+    int answer;
+    std::vector<std::string> arguments;
+  } cases[] = {
+      {"a message", kMessageBoxOk, 0, kMessageBoxResultOk,
+       {"--error", "--no-markup", "--text=<b>a & b</b>", "--title=caption; rm -rf ~"}},
+      {"a message closed otherwise", kMessageBoxOk, 1, kMessageBoxResultOk,
+       {"--error", "--no-markup", "--text=<b>a & b</b>", "--title=caption; rm -rf ~"}},
+      {"a question answered Yes", kMessageBoxYesNo, 0, kMessageBoxResultYes,
+       {"--question", "--no-markup", "--text=<b>a & b</b>", "--title=caption; rm -rf ~"}},
+      {"a question answered No", kMessageBoxYesNo, 1, kMessageBoxResultNo,
+       {"--question", "--no-markup", "--text=<b>a & b</b>", "--title=caption; rm -rf ~"}},
+      {"a question closed", kMessageBoxYesNo, 5, kMessageBoxResultNo,
+       {"--question", "--no-markup", "--text=<b>a & b</b>", "--title=caption; rm -rf ~"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDialogProgram dialogs;
+    dialogs.setExitCode(c.exitCode);
+    dialogs.hold();
+    MessageBoxRun run;
+    ASSERT_EQ(run.start("<b>a & b</b>", "caption; rm -rf ~", c.style), MessageBoxRun::State::Running);
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == 1; }, [] {}));
+    EXPECT_EQ(run.poll(), MessageBoxRun::State::Running) << "the user has not answered yet";
+    dialogs.release();
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return run.poll() == MessageBoxRun::State::Answered; }, [] {}));
+    EXPECT_EQ(run.answer(), c.answer);
+    EXPECT_EQ(dialogs.calls()[0], c.arguments);
+  }
+}
+
+TEST(MessageBoxRun, WithoutADialogProgramOrADisplayNothingShowsIt) {
+  {
+    NoDialogProgram none;
+    MessageBoxRun run;
+    EXPECT_EQ(run.start("text", "caption", kMessageBoxYesNo), MessageBoxRun::State::NotShown);
+  }
+  FakeDialogProgram dialogs;
+  ScopedEnvironment noX11("DISPLAY", nullptr);
+  ScopedEnvironment noWayland("WAYLAND_DISPLAY", nullptr);
+  MessageBoxRun run;
+  EXPECT_EQ(run.start("text", "caption", kMessageBoxOk), MessageBoxRun::State::NotShown);
+  EXPECT_TRUE(dialogs.calls().empty());
+}
+
+// A dialog that its owner gives up (an editor that closes) is ended and collected at once.
+TEST(MessageBoxRun, EndingOrDestroyingARunTakesTheDialogProcessDown) {
+  FakeDialogProgram dialogs;
+  dialogs.hold();
+  for (const bool destroy : {false, true}) {
+    SCOPED_TRACE(destroy ? "destroyed" : "ended");
+    auto run = std::make_unique<MessageBoxRun>();
+    ASSERT_EQ(run->start("text", "", kMessageBoxYesNo), MessageBoxRun::State::Running);
+    if (destroy) {
+      run.reset();
+    } else {
+      run->end();
+      EXPECT_EQ(run->state(), MessageBoxRun::State::NotShown);
+    }
+    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child left, running or unreaped";
+  }
+}
+
+// The hook answers at once, as the tests of the callers need.
+TEST(MessageBoxRun, AnInstalledHookAnswersAtOnce) {
+  Recorder recorder;
+  setMessageBoxHook(&Recorder::record, &recorder);
+  MessageBoxRun run;
+  EXPECT_EQ(run.start("question", "caption", kMessageBoxYesNo), MessageBoxRun::State::Answered);
+  setMessageBoxHook(nullptr, nullptr);
+  EXPECT_EQ(run.answer(), 7);
+  EXPECT_EQ(recorder.style, kMessageBoxYesNo);
 }
 
 #endif
