@@ -125,12 +125,14 @@ public:
 		ASAN_POISON_MEMORY_REGION (this, sizeof (*this));
 #endif
 	}
-	void forget ()
+	// Gives the memory back at the end of the test. Static: a member call on the poisoned object
+	// would itself be reported.
+	static void forget (SharedRunLoop* loop)
 	{
 #if defined(__SANITIZE_ADDRESS__)
-		ASAN_UNPOISON_MEMORY_REGION (this, sizeof (*this));
+		ASAN_UNPOISON_MEMORY_REGION (loop, sizeof (SharedRunLoop));
 #endif
-		delete this;
+		delete loop;
 	}
 
 private:
@@ -317,7 +319,7 @@ protected:
 		loop->goes ();
 		module.reset ();   // ModuleExit, dlclose
 		EXPECT_EQ (callsAfterTheRunLoopWent, 0) << "the plug-in called the host's run loop after the host destroyed it";
-		loop->forget ();
+		SharedRunLoop::forget (loop);
 	}
 
 	static zemtools::PrivateXServer* server;
