@@ -62,25 +62,29 @@ int ZEMAlgorithmsTesterEffect::getLatencySamples() {
 }
 
 int ZEMAlgorithmsTesterEffect::getTailSamples() {
-    return static_cast<int>(sampleRate_ * kTailSeconds);
+    return tailSamplesAt(sampleRate_);
+}
+
+double ZEMAlgorithmsTesterEffect::supportedSampleRate(double rate) {
+    if (std::isnan(rate)) {
+        return rate;
+    }
+    return std::min(kMaxSampleRate, std::max(kMinSampleRate, rate));
+}
+
+int ZEMAlgorithmsTesterEffect::tailSamplesAt(double supportedRate) {
+    return static_cast<int>(supportedRate * kTailSeconds);
 }
 
 bool ZEMAlgorithmsTesterEffect::setSampleRate(double rate) {
-    if (std::isnan(rate)) {
+    const double supported = supportedSampleRate(rate);
+    if (std::isnan(supported)) {
         return false;   // no rate to clamp towards: keep the current one
     }
-    bool kept = true;
-    if (rate < kMinSampleRate) {
-        rate = kMinSampleRate;
-        kept = false;
-    } else if (rate > kMaxSampleRate) {
-        rate = kMaxSampleRate;
-        kept = false;
-    }
-    sampleRate_ = rate;
-    engine_.sampleRate = rate;
+    sampleRate_ = supported;
+    engine_.sampleRate = supported;
     engine_.prepareAnalysis();
-    return kept;
+    return supported == rate;
 }
 
 void ZEMAlgorithmsTesterEffect::resetProcessing() {

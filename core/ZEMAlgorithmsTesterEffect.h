@@ -29,6 +29,11 @@ public:
     int getLatencySamples() override;
     int getTailSamples() override;                 // a tenth of a second
     bool setSampleRate(double rate) override;      // 44100..384000; a NaN keeps the rate
+
+    // The rate setSampleRate(rate) would set (NaN for a NaN, which keeps the rate), and the tail
+    // at a rate so set: for an adapter that answers for a rate its audio thread applies later.
+    static double supportedSampleRate(double rate);
+    static int tailSamplesAt(double supportedRate);
     void resetProcessing() override;
     bool canProcessFloat() override;
     bool canProcessDouble() override;

@@ -47,7 +47,8 @@ int32 usableChannels (const AudioBusBuffers& bus, bool hasArray, int arrangement
 } // namespace
 
 ZEMVST3EffectWrapper::ZEMVST3EffectWrapper ()
-: processor (new ZEMAlgorithmsTesterEffect ()), master (new ZEMVST3MasterAudioEffect (this))
+: processor (new ZEMAlgorithmsTesterEffect ()), master (new ZEMVST3MasterAudioEffect (this)),
+  requestedSampleRate (processor->getSampleRate ())
 {
 	setControllerClass (FUID::fromTUID (kZEMVST3ControllerClassId));
 	processor->setMasterAudioProcessor (master.get ());
@@ -147,16 +148,18 @@ uint32 PLUGIN_API ZEMVST3EffectWrapper::getLatencySamples ()
 
 uint32 PLUGIN_API ZEMVST3EffectWrapper::getTailSamples ()
 {
-	const int tail = processor->getTailSamples ();
+	// The tail at the rate set up last, which the engine may take only at the next block.
+	const int tail = ZEMAlgorithmsTesterEffect::tailSamplesAt (requestedSampleRate);
 	return tail < 0 ? kInfiniteTail : static_cast<uint32> (tail);
 }
 
 tresult PLUGIN_API ZEMVST3EffectWrapper::setupProcessing (ProcessSetup& setup)
 {
-	master->setProcessContext (nullptr);
-	processor->setSampleRate (setup.sampleRate);
-	processor->resetProcessing ();
-	resetChannelPointers ();
+	engineRequests.requestSampleRate (setup.sampleRate);
+	engineRequests.requestReset ();   // also when the rate is kept (a NaN)
+	const double supported = ZEMAlgorithmsTesterEffect::supportedSampleRate (setup.sampleRate);
+	if (!std::isnan (supported))
+		requestedSampleRate = supported;
 	processSetup.processMode = setup.processMode;
 	processSetup.maxSamplesPerBlock = setup.maxSamplesPerBlock;
 	processSetup.sampleRate = setup.sampleRate;
@@ -168,12 +171,20 @@ tresult PLUGIN_API ZEMVST3EffectWrapper::setupProcessing (ProcessSetup& setup)
 
 tresult PLUGIN_API ZEMVST3EffectWrapper::setActive (TBool state)
 {
-	master->setProcessContext (nullptr);
 	if (state)
-		processor->resetProcessing ();
-	resetChannelPointers ();
+		engineRequests.requestReset ();
 	AudioEffect::setActive (state);
 	return kResultOk;
+}
+
+void ZEMVST3EffectWrapper::applyEngineRequests ()
+{
+	// The block's own context and channel pointers are set below; none of an earlier set-up stays.
+	if (engineRequests.applyTo (*processor))
+	{
+		master->setProcessContext (nullptr);
+		resetChannelPointers ();
+	}
 }
 
 void ZEMVST3EffectWrapper::applyParameterChanges (IParameterChanges* changes)
@@ -272,6 +283,7 @@ void ZEMVST3EffectWrapper::writeOutputParameters (IParameterChanges* changes)
 
 tresult PLUGIN_API ZEMVST3EffectWrapper::process (ProcessData& data)
 {
+	applyEngineRequests ();
 	applyParameterChanges (data.inputParameterChanges);
 	if (data.numInputs <= 0 || data.numOutputs <= 0 || !data.inputs || !data.outputs)
 		return kResultOk;

@@ -1,9 +1,12 @@
 // The VST3 processor component: the product's processor behind the host's audio-effect calls.
 // It feeds the host's parameter changes to the processor, runs the audio on the host's audio
 // thread, returns the meter values 10..20 and the "Processing" heartbeat as output parameters,
-// and saves and restores its own small state (the values of ids 0..7 and the bypass).
+// and saves and restores its own small state (the values of ids 0..7 and the bypass). A new
+// sample rate (setupProcessing) and a fresh analysis (setActive) reach the engine at the start
+// of the next block, on the audio thread, whatever thread the host asks them on.
 #pragma once
 
+#include "format/vst3/ZEMVST3EngineRequests.h"
 #include "platform/vst3sdk/AudioEffect.h"
 
 #include <memory>
@@ -51,6 +54,8 @@ public:
 
 private:
 	void resetChannelPointers ();
+	// The audio thread, first thing in a block.
+	void applyEngineRequests ();
 	void applyParameterChanges (Steinberg::Vst::IParameterChanges* changes);
 	template <typename Sample>
 	void processAudio (Steinberg::Vst::AudioBusBuffers& input, Steinberg::Vst::AudioBusBuffers& output,
@@ -61,6 +66,8 @@ private:
 	double cachedValues[kCachedValueCount];
 	std::unique_ptr<ZEMAlgorithmsTesterEffect> processor;
 	std::unique_ptr<ZEMVST3MasterAudioEffect> master;
+	ZEMVST3EngineRequests engineRequests;
+	double requestedSampleRate;   // the rate the next block runs at (the host's thread)
 	int bypass = 0;
 	double heartbeat = 0.0;
 	int inputChannelCount = 2;    // the stereo default buses

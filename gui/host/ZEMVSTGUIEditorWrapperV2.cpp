@@ -11,7 +11,6 @@
 #include "gui/host/ZEMOpenEditorList.h"
 #include "vstgui/lib/controls/ccontrol.h"
 #include "vstgui/lib/cvstguitimer.h"
-#include "vstgui/plugin-bindings/hostrunloopkeeper.h"
 
 namespace Corvelind
 {
@@ -87,12 +86,6 @@ void PLUGIN_API ZEMVSTGUIEditorWrapperV2::close()
   removeFromOpenEditorList(this);
   endOpenHostEdits();
   closeFrame();
-}
-
-Steinberg::tresult PLUGIN_API ZEMVSTGUIEditorWrapperV2::attached(void* parent, Steinberg::FIDString type)
-{
-  Steinberg::Vst::HostRunLoopKeeper::keepFrom(plugFrame);
-  return Steinberg::Vst::VSTGUIEditor::attached(parent, type);
 }
 
 Steinberg::tresult PLUGIN_API ZEMVSTGUIEditorWrapperV2::checkSizeConstraint(Steinberg::ViewRect* rect)

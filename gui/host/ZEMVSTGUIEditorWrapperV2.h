@@ -32,9 +32,9 @@ public:
   bool PLUGIN_API open(void* parent, const VSTGUI::PlatformType& type = VSTGUI::kDefaultNative) override;
   void PLUGIN_API close() override;
 
-  // ---- IPlugView. Attaching keeps the host's run loop (when it offers one) until the module
-  // unloads, so the idle handler's deferred updates run while no editor is open.
-  Steinberg::tresult PLUGIN_API attached(void* parent, Steinberg::FIDString type) override;
+  // ---- IPlugView. The host's run loop, when the host offers one, serves the open frame only
+  // (the SDK base): nothing of it is kept once the view is removed, since some hosts destroy
+  // their run loop with their last plug-in instance, before the module unloads.
   Steinberg::tresult PLUGIN_API checkSizeConstraint(Steinberg::ViewRect* rect) override;
   // ---- IParameterFinder: no parameter is found under any point.
   Steinberg::tresult PLUGIN_API findParameter(Steinberg::int32 xPos, Steinberg::int32 yPos,

@@ -181,7 +181,7 @@ TEST_F (BundleEditorWindow, AClickIsAHostEditAndEverySizeIsAskedOfTheHostExactly
 	EXPECT_EQ (window->height (), 1224);
 	window->close ();
 	EXPECT_EQ (loop.eventHandlerCount (), 1u) << "the editor gave its X connection back to the loop";
-	EXPECT_EQ (loop.timerCount (), 1u) << "only the timer the module keeps for its deferred updates";
+	EXPECT_EQ (loop.timerCount (), 0u) << "the module keeps no timer in the host's run loop";
 }
 
 TEST_F (BundleEditorWindow, ClosesAndOpensTwentyTimesWithAudioRunning)

@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -63,6 +65,35 @@ protected:
 		note.setMessageID ("CntToProc");
 		note.getAttributes ()->setBinary ("MyCntData", message.data (), static_cast<uint32> (message.size ()));
 		return wrapper->notify (&note);
+	}
+
+	// One stereo block of 32-bit audio, both channels fed by signal(frame); answers the largest
+	// output magnitude, or infinity when an output sample is not finite.
+	template <typename Signal>
+	float runBlock (int frames, Signal signal, IParameterChanges* changes = nullptr)
+	{
+		std::vector<float> inL (frames), inR (frames), outL (frames), outR (frames);
+		for (int i = 0; i < frames; ++i)
+			inL[i] = inR[i] = signal (i);
+		float* ins[2] = {inL.data (), inR.data ()};
+		float* outs[2] = {outL.data (), outR.data ()};
+		AudioBusBuffers input {}, output {};
+		input.numChannels = output.numChannels = 2;
+		input.channelBuffers32 = ins;
+		output.channelBuffers32 = outs;
+		ProcessData data;
+		data.numSamples = frames;
+		data.numInputs = data.numOutputs = 1;
+		data.inputs = &input;
+		data.outputs = &output;
+		data.inputParameterChanges = changes;
+		EXPECT_EQ (wrapper->process (data), kResultOk);
+		float largest = 0.f;
+		for (const std::vector<float>* channel : {&outL, &outR})
+			for (float sample : *channel)
+				largest = std::isfinite (sample) ? std::max (largest, std::fabs (sample))
+				                                 : std::numeric_limits<float>::infinity ();
+		return largest;
 	}
 
 	HostApplication host;
@@ -204,19 +235,89 @@ TEST_F (ProcessorWrapper, ParameterMessagesUpToTheChannelBoundAreApplied)
 
 TEST_F (ProcessorWrapper, SetupClampsTheRateAndRefusesUnknownSampleSizes)
 {
+	ProcessData noAudio;
 	ProcessSetup setup {kRealtime, kSample64, 2048, 96000.0};
 	EXPECT_EQ (wrapper->setupProcessing (setup), kResultOk);
-	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 96000.0);
 	EXPECT_EQ (wrapper->getTailSamples (), 9600u);
 	EXPECT_EQ (wrapper->getLatencySamples (), 0u);
+	ASSERT_EQ (wrapper->process (noAudio), kResultOk);   // the engine takes the rate here
+	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 96000.0);
 	setup.sampleRate = 22050.0;
 	EXPECT_EQ (wrapper->setupProcessing (setup), kResultOk);
+	EXPECT_EQ (wrapper->getTailSamples (), 4410u);
+	ASSERT_EQ (wrapper->process (noAudio), kResultOk);
+	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 44100.0);
+	setup.sampleRate = std::numeric_limits<double>::quiet_NaN ();
+	EXPECT_EQ (wrapper->setupProcessing (setup), kResultOk);
+	EXPECT_EQ (wrapper->getTailSamples (), 4410u);   // a NaN keeps the rate
+	ASSERT_EQ (wrapper->process (noAudio), kResultOk);
 	EXPECT_EQ (wrapper->getProcessor ()->getSampleRate (), 44100.0);
 	setup.symbolicSampleSize = 3;
 	EXPECT_EQ (wrapper->setupProcessing (setup), kResultFalse);
 	EXPECT_EQ (wrapper->canProcessSampleSize (kSample32), kResultTrue);
 	EXPECT_EQ (wrapper->canProcessSampleSize (kSample64), kResultTrue);
 	EXPECT_EQ (wrapper->canProcessSampleSize (2), kResultFalse);
+}
+
+// Some hosts set up or reactivate a component while its process call still runs on the audio
+// thread. What the host asks then reaches the engine first thing in the next block: nothing of
+// the engine changes on the host's thread, and the block after the request runs wholly on the
+// new set-up (its own level is read, nothing of the blocks before).
+TEST_F (ProcessorWrapper, SetUpAndActivationReachTheEngineAtTheStartOfTheNextBlock)
+{
+	runBlock (256, [] (int) { return 0.5f; });
+	ASSERT_EQ (engine ().runningMaxL, 0.5);
+	ProcessSetup setup {kRealtime, kSample32, 512, 96000.0};
+	ASSERT_EQ (wrapper->setupProcessing (setup), kResultOk);
+	EXPECT_EQ (engine ().sampleRate, 44100.0) << "the engine was re-prepared on the host's thread";
+	EXPECT_EQ (engine ().runningMaxL, 0.5) << "the engine was reset on the host's thread";
+	EXPECT_EQ (wrapper->getTailSamples (), 9600u) << "the tail is told for the rate just set up";
+
+	runBlock (256, [] (int) { return 0.25f; });
+	EXPECT_EQ (engine ().sampleRate, 96000.0);
+	EXPECT_EQ (engine ().runningMaxL, 0.25);
+
+	ASSERT_EQ (wrapper->setActive (false), kResultOk);
+	ASSERT_EQ (wrapper->setActive (true), kResultOk);
+	EXPECT_EQ (engine ().runningMaxL, 0.25) << "the engine was reset on the host's thread";
+	runBlock (256, [] (int) { return 0.125f; });
+	EXPECT_EQ (engine ().runningMaxL, 0.125);
+	runBlock (256, [] (int) { return 0.0625f; });
+	EXPECT_EQ (engine ().runningMaxL, 0.125) << "one activation resets once";
+}
+
+// The same from a second thread while the audio thread runs, with the band filters shaping what
+// is heard: every output sample stays finite and within the filters' reach of the input.
+TEST_F (ProcessorWrapper, SetUpAndActivationWhileTheAudioThreadRunsLeaveTheOutputSound)
+{
+	vst3host::ParameterChanges band (8);
+	band.add (4, 0, 1.0);         // band monitoring on
+	band.add (5, 0, 0.302936);    // high-pass at 100 Hz
+	band.add (6, 0, 0.72642);     // low-pass at 5 kHz
+	runBlock (64, [] (int) { return 0.f; }, &band);
+	ASSERT_EQ (engine ().bandMonitoring, 1.0);
+
+	std::atomic<bool> audioDone {false};
+	std::thread hostThread ([&] {
+		ProcessSetup setup {kRealtime, kSample32, 64, 44100.0};
+		for (int round = 0; !audioDone.load (); ++round)
+		{
+			setup.sampleRate = round % 2 ? 192000.0 : 44100.0;
+			wrapper->setupProcessing (setup);
+			wrapper->setActive (false);
+			wrapper->setActive (true);
+		}
+	});
+	float largest = 0.f;
+	long long frame = 0;
+	for (int block = 0; block < 4000; ++block, frame += 64)
+		largest = std::max (largest, runBlock (64, [frame] (int i) {
+			                    return static_cast<float> (0.5 * std::sin (0.13 * static_cast<double> (frame + i)));
+		                    }));
+	audioDone = true;
+	hostThread.join ();
+	EXPECT_TRUE (std::isfinite (largest)) << "an output sample was not finite";
+	EXPECT_LE (largest, 1.0f);
 }
 
 // A peer that keeps the messages it is sent, with their "MyProcData" bytes.

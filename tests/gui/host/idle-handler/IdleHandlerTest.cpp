@@ -1,6 +1,7 @@
 // The process-wide idle handler on a test clock: made once by the first editor, its 33 ms timer
-// runs the SDK's deferred updates with no editor open (pumped by the host's run loop the host
-// once gave), and where editors have no timer of their own it ticks every open editor.
+// runs the SDK's deferred updates with no editor open (wherever the kit's timers are pumped),
+// and where editors have no timer of their own it ticks every open editor. The host's run loop
+// is never kept beyond the view that was offered it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,7 +15,6 @@
 #include "tests/gui/host/TestEditorHost.h"
 #include "vstgui/lib/cview.h"
 #include "vstgui/lib/timerservice.h"
-#include "vstgui/plugin-bindings/hostrunloopkeeper.h"
 
 using Corvelind::IdleUpdate_ZEM_Handler;
 using Corvelind::editorHostSettings;
@@ -142,31 +142,28 @@ TEST(IdleHandler, DeferredUpdatesRunEveryThirtyThreeMillisecondsWithNoEditorOpen
   watched.removeDependent(&dependent);
 }
 
-// Once a host has offered its run loop, it pumps the kit's timers after the editor is gone.
-TEST(IdleHandler, HostRunLoopKeepsPumpingAfterTheEditorIsRemoved)
+// A host's run loop serves an attached editor only: some hosts destroy it with their last
+// plug-in instance, before the module unloads, so nothing of it may stay behind the view.
+TEST(IdleHandler, NothingOfTheHostRunLoopIsKeptAfterTheEditorIsRemoved)
 {
   HostPlugFrame plugFrame;
   auto* host = new TestEditorHost();
   host->setFrame(&plugFrame);
   ASSERT_EQ(host->attached(nullptr, Steinberg::kPlatformTypeX11EmbedWindowID), Steinberg::kResultTrue);
   host->removed();
+  host->setFrame(nullptr);
   host->release();
-  ASSERT_EQ(plugFrame.runLoop.timers.size(), 1u);
-  EXPECT_EQ(Steinberg::Vst::HostRunLoopKeeper::kept(), &plugFrame.runLoop);
+  EXPECT_TRUE(plugFrame.runLoop.timers.empty()) << "a timer stayed registered with the host's run loop";
+  EXPECT_EQ(plugFrame.runLoop.refs, 1u) << "a reference of the host's run loop was kept";
 
+  // The handler's deferred updates still run wherever the kit's timers are pumped.
   Watched watched;
   Dependent dependent;
   watched.addDependent(&dependent);
   watched.deferUpdate();
-  testClock.jump(40);  // time passes; only the host's run loop pumps
-  EXPECT_EQ(dependent.updates, 0);
-  plugFrame.runLoop.timers.front()->onTimer();
+  ticks33(1);
   EXPECT_EQ(dependent.updates, 1);
   watched.removeDependent(&dependent);
-
-  Steinberg::Vst::HostRunLoopKeeper::release();  // as at unload
-  EXPECT_TRUE(plugFrame.runLoop.timers.empty());
-  EXPECT_EQ(plugFrame.runLoop.refs, 1u);
 }
 
 TEST(IdleHandler, WalksTheOpenEditorsOncePerPeriodWhereEditorsHaveNoTimer)
