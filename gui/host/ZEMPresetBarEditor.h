@@ -153,5 +153,9 @@ private:
   void deletePages();
   void clearPressHighlight(PresetBarBasicControl* control);
   void trackResizeCorner();
+  // Keeps the zoom a corner drag reached as the instance's setting, unless it is stored already.
+  void storeDraggedZoom();
+  // The button was released: the drag's zoom is stored once and the stored zoom applied.
+  void endCornerDrag();
   void showMessage(const char* text);
 };
