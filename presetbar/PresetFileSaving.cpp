@@ -37,12 +37,15 @@ bool writePresetFileAtomically(const char* folder, const char* fileName, const u
   if (!joinPath(target, sizeof target, folder, fileName, "")) return false;
 
   // A name of our own beside the target ("x": never an existing file), so the rename stays in
-  // one file system and two saves at once cannot share a temporary file.
+  // one file system and two saves at once cannot share a temporary file. Its length is fixed
+  // and short, whatever the target's name: a target name that the file system takes must never
+  // fail for the length of its temporary twin.
   static unsigned sequence = 0;
-  char suffix[48];
-  std::snprintf(suffix, sizeof suffix, ".%ld.%u.tmp", static_cast<long>(::getpid()), ++sequence);
+  char temporaryName[32];
+  std::snprintf(temporaryName, sizeof temporaryName, ".zem-%08lx-%08x.tmp",
+                static_cast<unsigned long>(::getpid()) & 0xffffffffUL, ++sequence);
   char temporary[kSavePathSize];
-  if (!joinPath(temporary, sizeof temporary, folder, fileName, suffix)) return false;
+  if (!joinPath(temporary, sizeof temporary, folder, temporaryName, "")) return false;
   FILE* file = ZEMPlatform::openFile(temporary, "wbx");
   if (file == nullptr) return false;
 

@@ -203,6 +203,8 @@ void ZEMPresetBarEditor::resize(int width, int height)
 
 void ZEMPresetBarEditor::releaseOpenedViews()
 {
+  // A drag cut short by the close still ends its gesture.
+  if (dragging) storeDraggedZoom();
   presetState = nullptr;
   barContainer = nullptr;
   browserPageContainer = nullptr;

@@ -162,7 +162,8 @@ void ZEMPresetBarEditor::applyZoomCommand()
   } else {
     return;
   }
-  if (presetState != nullptr) storeZoomFactor(presetState, requestedZoom);
+  // A corner drag stores its zoom once, when it ends; the display follows it meanwhile.
+  if (presetState != nullptr && !dragging) storeZoomFactor(presetState, requestedZoom);
   updateZoomDisplay();
 }
 

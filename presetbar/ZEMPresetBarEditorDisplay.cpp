@@ -95,7 +95,9 @@ void ZEMPresetBarEditor::updateABDisplay()
 
 void ZEMPresetBarEditor::syncZoomFromPresetState()
 {
-  if (presetState == nullptr) return;
+  // A corner drag owns the zoom until it ends: the stored whole percent would pull it back on
+  // every tick, and the drag would push it forward again.
+  if (presetState == nullptr || dragging) return;
   double factor = presetState->zoomPercent * 0.01;
   if (factor <= 0.01) {
     factor = 1.0;
@@ -159,7 +161,7 @@ void ZEMPresetBarEditor::trackResizeCorner()
   if (cornerContainer == nullptr || engine == nullptr) return;
   if (dragging) {
     if ((mouseButtons & kLeftButton) == 0) {
-      dragging = false;
+      endCornerDrag();
       return;
     }
     const double z = currentZoom;
@@ -188,7 +190,9 @@ void ZEMPresetBarEditor::trackResizeCorner()
       cornerContainerShown = true;
     }
     if ((mouseButtons & kLeftButton) != 0) {
-      zoomAtDragStart = currentZoom;
+      // The factor the user chose, not its snapped form: a corner held still keeps the zoom
+      // (and so the window's size) exactly as it is.
+      zoomAtDragStart = requestedZoom > 0.0 ? requestedZoom : currentZoom;
       dragStart = ZEMPoint{currentZoom * mousePosition.x, currentZoom * mousePosition.y + kBarHeight};
       dragging = true;
     }
@@ -196,4 +200,20 @@ void ZEMPresetBarEditor::trackResizeCorner()
     engine->removeViewContainer(cornerContainer);
     cornerContainerShown = false;
   }
+}
+
+void ZEMPresetBarEditor::storeDraggedZoom()
+{
+  if (presetState == nullptr || zoomFactorToPercent(clampZoomFactor(requestedZoom)) == presetState->zoomPercent)
+    return;
+  storeZoomFactor(presetState, requestedZoom);
+}
+
+void ZEMPresetBarEditor::endCornerDrag()
+{
+  dragging = false;
+  // The setting is written once per gesture, and the editor then takes the stored whole
+  // percent, the zoom it will open with next time.
+  storeDraggedZoom();
+  syncZoomFromPresetState();
 }

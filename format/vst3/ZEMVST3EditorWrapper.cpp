@@ -149,18 +149,23 @@ void ZEMVST3EditorWrapper::setEditorSize (int width, int height)
 	const int newWidth = wholePoints (size.getWidth ());
 	const int newHeight = wholePoints (size.getHeight ());
 	setSizeConstraints (newWidth, newHeight, newWidth, newHeight);
-	const bool agreed = requestHostResize (newWidth, newHeight);
-	const ViewRect answered = getRect ();
-	const bool sizedByHost = answered.right != hostSize.right || answered.bottom != hostSize.bottom ||
-	                         answered.left != hostSize.left || answered.top != hostSize.top;
-	// A host that agreed without calling onSize gave the size asked for; without a plug-in frame
-	// nobody answers, and the view simply has the frame's size.
-	if ((agreed && !sizedByHost) || !plugFrame)
+	// The host is never asked for the size its window already has: a request that changes
+	// nothing still makes hosts lay out and repaint, and a stream of them looks like a loop.
+	if (newWidth != hostSize.getWidth () || newHeight != hostSize.getHeight ())
 	{
-		ViewRect r = getRect ();
-		r.right = r.left + newWidth;
-		r.bottom = r.top + newHeight;
-		setRect (r);
+		const bool agreed = requestHostResize (newWidth, newHeight);
+		const ViewRect answered = getRect ();
+		const bool sizedByHost = answered.right != hostSize.right || answered.bottom != hostSize.bottom ||
+		                         answered.left != hostSize.left || answered.top != hostSize.top;
+		// A host that agreed without calling onSize gave the size asked for; without a plug-in
+		// frame nobody answers, and the view simply has the frame's size.
+		if ((agreed && !sizedByHost) || !plugFrame)
+		{
+			ViewRect r = getRect ();
+			r.right = r.left + newWidth;
+			r.bottom = r.top + newHeight;
+			setRect (r);
+		}
 	}
 	const ViewRect now = getRect ();
 	viewRect = ZEMRect{static_cast<double> (now.left), static_cast<double> (now.top), static_cast<double> (now.right),

@@ -2,8 +2,9 @@
 // controller that created it. Opening pushes the controller's current values (so the panel is
 // right before the first tick); a GUI edit becomes a host edit; the idle tick watches the
 // "Processing" heartbeat and sends "audio stopped" (88) when it stands still; every size the
-// frame takes (the zoom, the panel) is asked of the host through IPlugFrame::resizeView, and the
-// size the host may ask for is that size alone. GUI thread only.
+// frame takes (the zoom, the panel) is asked of the host through IPlugFrame::resizeView, unless the
+// host's window has it already, and the size the host may ask for is that size alone. GUI thread
+// only.
 #pragma once
 
 #include "gui/host/ZEMVSTGUIEditorWrapperV4_PresetBar.h"

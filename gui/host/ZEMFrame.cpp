@@ -19,10 +19,12 @@ double ZEMFrame::limitZoom(double factor)
   return factor;
 }
 
-VSTGUI::CMouseEventResult ZEMFrame::onMouseDown(VSTGUI::CPoint&, const VSTGUI::CButtonState& buttons)
+VSTGUI::CMouseEventResult ZEMFrame::onMouseDown(VSTGUI::CPoint& where, const VSTGUI::CButtonState& buttons)
 {
   recordedButtons = buttons();
   mouseInside = true;
+  if (pressObserver)
+    pressObserver(where);
   return VSTGUI::kMouseEventNotImplemented;
 }
 

@@ -6,6 +6,8 @@
 // keys to the focused text edit) whatever the hooks answer.
 #pragma once
 
+#include <functional>
+
 #include "vstgui/lib/cframe.h"
 
 namespace Corvelind
@@ -18,6 +20,9 @@ public:
   static constexpr double kMinZoom = 0.7;
   static constexpr double kMaxZoom = 4.0;
   static constexpr double kNoZoomBelow = 0.01;
+
+  // Hears where a press lands, in window coordinates, before any view gets the press.
+  using PressObserver = std::function<void(const VSTGUI::CPoint& where)>;
 
   ZEMFrame(const VSTGUI::CRect& size, VSTGUI::VSTGUIEditorInterface* editor);
 
@@ -42,8 +47,10 @@ public:
   int32_t getRecordedButtons() const { return recordedButtons; }
   // The wheel flag, cleared by the read (the idle tick reads it once per tick).
   bool takeWheelSeen();
+  void setPressObserver(PressObserver observer) { pressObserver = std::move(observer); }
 
 private:
+  PressObserver pressObserver;
   bool mouseInside = false;
   int32_t recordedButtons = 0;
   bool wheelSeen = false;

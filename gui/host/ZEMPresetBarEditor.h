@@ -168,4 +168,8 @@ private:
   void saveChosenPresetFile(const char* chosen);
   void writePresetFileTo(const char* folder, const char* fileName);
   void showUserPresetFolder();
+  // Keeps the zoom a corner drag reached as the instance's setting, unless it is stored already.
+  void storeDraggedZoom();
+  // The button was released: the drag's zoom is stored once and the stored zoom applied.
+  void endCornerDrag();
 };

@@ -90,6 +90,9 @@ bool ZEMVSTGUIEditorWrapperV1::openFrame(void* parent, const VSTGUI::PlatformTyp
 
   ZEMFrame* opened = new ZEMFrame(kitRect(viewRect), this);
   frame = opened;
+  // A press is where the pointer is, whatever the last tick polled: what the views ask of the
+  // mouse while they handle the press (a pop-up placed under its button) is the click itself.
+  opened->setPressObserver([this](const VSTGUI::CPoint& where) { mousePosition = ZEMPoint{where.x, where.y}; });
   opened->setBackgroundColor(kFrameBackground);
   // A failing window leaves the editor open without a window: it still counts as open.
   if (parent)
@@ -121,6 +124,8 @@ void ZEMVSTGUIEditorWrapperV1::closeFrame()
   {
     VSTGUI::CFrame* closing = frame;
     frame = nullptr;
+    // Whoever else still holds the frame may not reach this editor through it.
+    static_cast<ZEMFrame*>(closing)->setPressObserver(nullptr);
     containers.releaseUnheld();
     // Closed whatever else holds the frame: its window leaves the host's window now.
     closing->close();

@@ -5,7 +5,8 @@
 //
 // Coordinates: the mouse position the tick polls, the tooltip's place and the view search under
 // the mouse are all in the frame window's own (zoomed) coordinates; getMousePosition divides
-// the zoom out again through the mouse factor.
+// the zoom out again through the mouse factor. A press sets the position to the click before the
+// views get it, so a view that asks during the press gets the click, not the last tick's poll.
 //
 // Ownership: the host owns the product editor, the frame while open, and every container it
 // makes (ZEMEditorContainerStore); the controls belong to their peers in the view tree.

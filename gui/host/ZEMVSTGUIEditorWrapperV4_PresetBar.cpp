@@ -140,11 +140,18 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setEditorSize(int width, int height)
     ZEMVSTGUIEditorWrapperV2::setEditorSize(width, height);
     return;
   }
+  // The new panel size at the zoom in force, snapped as a zoom change snaps it: the frame gets
+  // the size the same zoom would give it from the zoom menu, and its scale fits that height.
   const int frameHeight = wholePoints(static_cast<double>(height) + kPresetBarHeight);
-  const int zoomedWidth = wholePoints(currentZoom * width);
-  const int zoomedHeight = wholePoints(currentZoom * frameHeight);
-  if (frame)
-    resizeFrame(zoomedWidth, zoomedHeight);
+  const ZEMZoomSnap snap = snapZoomToFramePixels(appliedZoom, width, frameHeight);
+  currentZoom = snap.current;
+  mouseFactor = 1.0 / currentZoom;
+  if (ZEMFrame* zemFrame = getZEMFrame())
+  {
+    if (zemFrame->getZoomFactor() != currentZoom)
+      zemFrame->setZoom(currentZoom);
+    resizeFrame(snap.frameWidth, snap.frameHeight);
+  }
   if (mainContainer)
   {
     const VSTGUI::CRect panel(0.0, kPresetBarHeight, width, frameHeight);
@@ -206,9 +213,16 @@ void ZEMVSTGUIEditorWrapperV4_PresetBar::setZoomFactor(double factor)
   const int frameHeight = wholePoints(static_cast<double>(panelHeight()) + kPresetBarHeight);
   const ZEMZoomSnap snap = snapZoomToFramePixels(factor, width, frameHeight);
   requestedZoom = snap.requested;
+  appliedZoom = snap.requested;
   currentZoom = snap.current;
-  zemFrame->setZoom(currentZoom);
   mouseFactor = 1.0 / currentZoom;
+  // A factor that gives the frame the scale and size it already has changes nothing: the
+  // resize corner held still reports such factors on every tick.
+  const VSTGUI::CRect size = zemFrame->getViewSize();
+  if (zemFrame->getZoomFactor() == currentZoom && wholePoints(size.getWidth()) == snap.frameWidth &&
+      wholePoints(size.getHeight()) == snap.frameHeight)
+    return;
+  zemFrame->setZoom(currentZoom);
   zoomResizeInProgress = true;
   setEditorSize(snap.frameWidth, snap.frameHeight);
   zoomResizeInProgress = false;

@@ -36,7 +36,8 @@ public:
   // In the product view's points: the window position unzoomed, below the bar strip.
   ZEMPoint getMousePosition() override;
   // While the zoom resizes: the frame to w x h pixels. In a resize batch: kept for its end.
-  // Otherwise: the panel becomes w x h points, the frame its zoomed size, and the bar follows.
+  // Otherwise: the panel becomes w x h points, the frame the size the zoom in force gives that
+  // panel (snapped as a zoom change snaps it), and the bar follows.
   void setEditorSize(int width, int height) override;
   void attachPresetBarExtension(ZEMViewContainer* view, ZEMBaseControl* control) override;
 
@@ -76,6 +77,9 @@ protected:
   bool zoomResizeInProgress = false;
   // The file dialog that is up, if any: one reference, held until it answers or is cancelled.
   VSTGUI::CNewFileSelector* fileDialog = nullptr;
+  // The factor the frame's size was last computed from, before snapping: a new panel size is
+  // zoomed by it, so the panel resize and the zoom give one size for one zoom. Survives close.
+  double appliedZoom = 1.0;
 };
 
 }  // namespace Corvelind

@@ -18,6 +18,7 @@ void ABCompPresetBarControl::computeGeometry()
   frameRect = ZEMRect{cx - 26.0, cy - 9.0, cx + 26.0, cy + 9.0};
   aRect = ZEMRect{cx - 26.0, cy - 10.0, cx, cy + 8.0};
   dividerRect = ZEMRect{cx - 1.0, cy - 9.0, cx + 1.0, cy + 9.0};
+  slashRect = ZEMRect{cx - kSlashHalfWidth, cy - 10.0, cx + kSlashHalfWidth, cy + 8.0};
   bRect = ZEMRect{cx + 1.0, cy - 10.0, cx + 26.0, cy + 8.0};
 }
 
@@ -30,7 +31,9 @@ void ABCompPresetBarControl::draw(ZEMDrawContext* context)
   context->setFont(globalFontArial14);
   context->setFontColor(hovered ? globalGrey219 : globalGrey184);
   context->drawStringInRect("A", aRect, kZEMAlignCentre);
-  context->drawStringInRect("/", dividerRect, kZEMAlignCentre);
+  // The divider rectangle is 2 points wide, narrower than the glyph: the slash is centred on it
+  // in a rectangle of its own, or the kit's clip leaves a sliver of it.
+  context->drawStringInRect("/", slashRect, kZEMAlignCentre);
   context->drawStringInRect("B", bRect, kZEMAlignCentre);
   context->setFontColor(globalGrey250);
   if (value < 0.5)

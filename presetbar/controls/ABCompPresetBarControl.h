@@ -7,6 +7,10 @@
 class ABCompPresetBarControl : public PresetBarToggleControl
 {
 public:
+  // Half the width of the rectangle the "/" is centred in: room for the glyph at 14 points,
+  // clear of the two letters.
+  static constexpr double kSlashHalfWidth = 5.0;
+
   ABCompPresetBarControl(const ZEMRect& rect, int tag);
 
   void draw(ZEMDrawContext* context) override;
@@ -22,5 +26,6 @@ protected:
   ZEMRect frameRect;
   ZEMRect aRect;
   ZEMRect dividerRect;
+  ZEMRect slashRect;  // where the "/" is drawn: the divider's middle, as high as the letters
   ZEMRect bRect;
 };

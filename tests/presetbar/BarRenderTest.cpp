@@ -205,6 +205,50 @@ TEST_F(BarRender, BarRowShowsItsStatesThroughTheKit)
   EXPECT_STREQ(name->getName(), "Wide Mono Monit...g MMMMM *");
 }
 
+// The width in points of the ink in a region (in points, at the zoom): from its leftmost to
+// its rightmost inked device pixel column.
+double inkWidth(VSTGUI::CBitmap* bitmap, const ZEMRect& r, double zoom, const std::function<bool(const CColor&)>& ink)
+{
+  auto access = VSTGUI::CBitmapPixelAccess::create(bitmap, false);
+  if (!access)
+    return 0.0;
+  int first = -1;
+  int last = -1;
+  for (uint32_t x = uint32_t(r.left * zoom); x < uint32_t(r.right * zoom); ++x)
+  {
+    for (uint32_t y = uint32_t(r.top * zoom); y < uint32_t(r.bottom * zoom); ++y)
+    {
+      CColor c;
+      if (access->setPosition(x, y) && (access->getColor(c), ink(c)))
+      {
+        if (first < 0)
+          first = int(x);
+        last = int(x);
+        break;
+      }
+    }
+  }
+  return first < 0 ? 0.0 : (last - first + 1) / zoom;
+}
+
+// The "/" between A and B is drawn whole at every zoom: the glyph is about 4 points wide, twice
+// the divider it is centred on, and the band around the divider holds no ink of the letters.
+TEST_F(BarRender, TheSlashOfTheABSwitchIsDrawnWholeAtEveryZoom)
+{
+  const ZEMRect divider = ab->getDividerRect();
+  ASSERT_EQ(divider, (ZEMRect{215, 30, 217, 48}));
+  const auto ink = [](const CColor& c) { return c.red > 60; };
+  for (double zoomFactor : {0.85, 1.0, 1.33, 2.0})
+  {
+    SCOPED_TRACE(zoomFactor);
+    auto image = render(zoomFactor);
+    ASSERT_TRUE(image);
+    const double width = inkWidth(image->getBitmap(), {211, 30, 221, 48}, zoomFactor, ink);
+    EXPECT_GE(width, 3.5);
+    EXPECT_LE(width, 6.0);
+  }
+}
+
 TEST_F(BarRender, ZoomMenuAndColumnMenuShowTheirChoicesAndTheScrollbar)
 {
   auto image = render(2.0);

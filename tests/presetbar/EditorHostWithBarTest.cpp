@@ -12,18 +12,23 @@
 #include <vector>
 
 #include "core/PresetSelection.h"
+#include "core/GlobalSettings.h"
+#include "core/SettingsStore.h"
 #include "gui/host/ZEMFrame.h"
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "presetbar/controls/PresetBarNameControl.h"
+#include "presetbar/controls/PresetBarScaleOptionMenuHandler.h"
 #include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/platform/win32/TemporaryFolder.h"
 #include "tests/presetbar/BarEditorHost.h"
+#include "vstgui/lib/cbuttonstate.h"
 #include "vstgui/lib/cfileselector.h"
 #include "vstgui/lib/timerservice.h"
 
 using Corvelind::CZEMViewContainer;
 using Corvelind::CZEMViewContainerWrapper;
+using Corvelind::ZEMFrame;
 using zemtest::BarEditorHostFixture;
 
 namespace
@@ -350,6 +355,201 @@ TEST_F(EditorHostWithBar, APanelSizeChangeSizesFramePanelAndBarAndWaitsWhileAPag
   host->controlValueChanged(79, 1.0);  // and closes
   EXPECT_EQ(host->getZEMFrame()->getViewSize().getHeight(), 1224);
   EXPECT_EQ(host->getMainContainer()->getViewSize(), VSTGUI::CRect(0, 52, 405, 612));
+}
+
+}  // namespace
+
+namespace
+{
+
+// The editor host's own paths through the resize corner and the zoom menu: the pointer and the
+// button reach the frame as window events and the host's tick polls them.
+class EditorHostPointer : public EditorHostWithBar
+{
+protected:
+  // The zoom these tests store is the process's too: the tests after them start at 100 %.
+  ~EditorHostPointer() override { globalZoomPercent = zoomBefore; }
+  const int32_t zoomBefore = globalZoomPercent;
+  VSTGUI::CPoint frameSize() const
+  {
+    const VSTGUI::CRect size = host->getZEMFrame()->getViewSize();
+    return VSTGUI::CPoint(size.getWidth(), size.getHeight());
+  }
+  // The panel collapses or expands as the analyser panel does: its own size, then the host's.
+  void panelHeight(double height)
+  {
+    host->product()->rect.bottom = height;
+    host->setEditorSize(405, static_cast<int>(height));
+  }
+  void move(double x, double y)
+  {
+    VSTGUI::CPoint p(x, y);
+    host->getZEMFrame()->platformOnMouseMoved(p, VSTGUI::CButtonState(pressed ? VSTGUI::kLButton : 0));
+  }
+  void press(double x, double y)
+  {
+    pressed = true;
+    VSTGUI::CPoint p(x, y);
+    host->getZEMFrame()->platformOnMouseDown(p, VSTGUI::CButtonState(VSTGUI::kLButton));
+  }
+  void release(double x, double y)
+  {
+    pressed = false;
+    VSTGUI::CPoint p(x, y);
+    host->getZEMFrame()->platformOnMouseUp(p, VSTGUI::CButtonState(0));
+  }
+  static double storedSetting()
+  {
+    double value = -1.0;
+    readGlobalSetting(kGlobalSettingZoom, &value);
+    return value;
+  }
+  static constexpr double kMarker = 0.05;
+  bool pressed = false;
+};
+
+// The panel's own resize (expand, collapse) and a new zoom give one zoom the same frame: the
+// size the zoom menu gives that panel, and a scale that fits the frame's whole pixels.
+TEST_F(EditorHostPointer, OneZoomGivesOneFrameSizeWhicheverPathSizesTheFrame)
+{
+  const struct
+  {
+    double zoom;
+    int width;
+    int collapsedHeight;  // panel 411 points high
+    int expandedHeight;   // panel 560 points high
+  } cases[] = {
+      {0.85, 344, 393, 520}, {1.33, 538, 615, 813}, {1.1, 445, 509, 673}, {0.7, 283, 324, 428}, {2.5, 1012, 1157, 1530},
+  };
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.zoom);
+    panelHeight(560);
+    host->setZoomFactor(c.zoom);
+    EXPECT_EQ(frameSize(), VSTGUI::CPoint(c.width, c.expandedHeight)) << "zoom, expanded";
+    panelHeight(411);
+    EXPECT_EQ(frameSize(), VSTGUI::CPoint(c.width, c.collapsedHeight)) << "collapsed";
+    EXPECT_DOUBLE_EQ(host->getEditorZoom(), ZEMFrame::limitZoom(c.collapsedHeight / 463.0));
+    EXPECT_DOUBLE_EQ(host->getZEMFrame()->getZoomFactor(), host->getEditorZoom());
+    EXPECT_DOUBLE_EQ(host->getMouseFactor(), 1.0 / host->getEditorZoom());
+    panelHeight(560);
+    EXPECT_EQ(frameSize(), VSTGUI::CPoint(c.width, c.expandedHeight)) << "expanded again";
+    EXPECT_DOUBLE_EQ(host->getEditorZoom(), ZEMFrame::limitZoom(c.expandedHeight / 612.0));
+    panelHeight(411);
+    host->setZoomFactor(c.zoom);
+    EXPECT_EQ(frameSize(), VSTGUI::CPoint(c.width, c.collapsedHeight)) << "zoom, collapsed";
+    EXPECT_EQ(host->getRect().getWidth(), c.width);
+    EXPECT_EQ(host->getRect().getHeight(), c.collapsedHeight);
+  }
+}
+
+// Pressed and held still on the resize corner for three seconds of ticks, at zooms whose frame
+// height is not a whole number of points: the frame keeps its size and the setting is not
+// written.
+TEST_F(EditorHostPointer, HoldingTheResizeCornerStillLeavesFrameAndSettingAsTheyAre)
+{
+  for (int percent : {85, 133})
+  {
+    SCOPED_TRACE(percent);
+    panelHeight(411);
+    state->zoomPercent = percent;
+    host->onIdleTick();
+    const VSTGUI::CPoint size = frameSize();
+    ASSERT_EQ(size.x, static_cast<int>(405 * percent / 100));
+    const double x = size.x - 5.0;
+    const double y = size.y - 5.0;
+    move(x, y);
+    host->onIdleTick();
+    press(x, y);
+    host->onIdleTick();
+    ASSERT_TRUE(host->dragging);
+    writeGlobalSetting(kGlobalSettingZoom, kMarker);
+    for (int tick = 0; tick < 100; ++tick)
+    {
+      host->onIdleTick();
+      ASSERT_EQ(frameSize(), size) << tick;
+      ASSERT_EQ(host->getRect().getWidth(), size.x) << tick;
+    }
+    EXPECT_FLOAT_EQ(storedSetting(), kMarker);
+    release(x, y);
+    host->onIdleTick();
+    EXPECT_FALSE(host->dragging);
+    EXPECT_EQ(frameSize(), size);
+    EXPECT_EQ(state->zoomPercent, percent);
+    EXPECT_FLOAT_EQ(storedSetting(), kMarker);
+    move(10.0, 10.0);
+    host->onIdleTick();
+  }
+}
+
+// Dragged a tenth further out at 85 %: one new size while the pointer rests, the setting written
+// once at the release, and then the size of the whole percent stored.
+TEST_F(EditorHostPointer, DraggingTheCornerResizesOnceForANewZoomAndStoresItAtTheRelease)
+{
+  panelHeight(411);
+  state->zoomPercent = 85;
+  host->onIdleTick();
+  ASSERT_EQ(frameSize(), VSTGUI::CPoint(344, 393));
+  const double x = 339.0;
+  const double y = 388.0;
+  move(x, y);
+  host->onIdleTick();
+  press(x, y);
+  host->onIdleTick();
+  writeGlobalSetting(kGlobalSettingZoom, kMarker);
+  move(x * 1.1, y);  // sideways only
+  std::vector<VSTGUI::CPoint> sizes;
+  for (int tick = 0; tick < 30; ++tick)
+  {
+    host->onIdleTick();
+    if (sizes.empty() || !(sizes.back() == frameSize()))
+      sizes.push_back(frameSize());
+  }
+  // 0.85 x (1 + 0.1 x 1.02)
+  EXPECT_NEAR(host->requestedZoom, 0.9367, 1e-9);
+  EXPECT_EQ(sizes, (std::vector<VSTGUI::CPoint>{VSTGUI::CPoint(379, 433)}));
+  EXPECT_EQ(state->zoomPercent, 85);
+  EXPECT_FLOAT_EQ(storedSetting(), kMarker);
+  release(x * 1.1, y);
+  host->onIdleTick();
+  EXPECT_EQ(state->zoomPercent, 94);
+  EXPECT_FLOAT_EQ(storedSetting(), static_cast<float>(0.94 * 0.1));
+  EXPECT_EQ(frameSize(), VSTGUI::CPoint(380, 435));
+  EXPECT_DOUBLE_EQ(host->getEditorZoom(), 435.0 / 463.0);
+}
+
+// The zoom menu opens under its button, in the panel's coordinates just below the strip,
+// wherever the pointer was when the host's tick last polled it: a move and a click within one
+// tick must not place it by the old position.
+TEST_F(EditorHostPointer, TheZoomMenuOpensUnderItsButtonWhereverTheLastTickSawThePointer)
+{
+  const struct
+  {
+    double x, y;  // where the pointer rested at the last tick, window pixels
+  } rests[] = {{30.0, 13.0}, {200.0, 440.0}, {390.0, 5.0}, {5.0, 600.0}};
+  for (int percent : {100, 200})
+  {
+    const double zoom = percent * 0.01;
+    state->zoomPercent = percent;
+    host->onIdleTick();
+    ASSERT_EQ(frameSize().x, 405 * zoom);
+    for (const auto& rest : rests)
+    {
+      SCOPED_TRACE(::testing::Message() << zoom << " at " << rest.x << ", " << rest.y);
+      move(rest.x * zoom, rest.y * zoom);
+      host->onIdleTick();
+      move(30.0 * zoom, 13.0 * zoom);
+      press(30.0 * zoom, 13.0 * zoom);
+      release(30.0 * zoom, 13.0 * zoom);
+      ASSERT_NE(host->zoomMenuHandler, nullptr);
+      ASSERT_TRUE(host->zoomMenuHandler->isOpen());
+      const ZEMRect menu = host->zoomMenuHandler->getMenuRect();
+      EXPECT_EQ(menu.left, 1.0);
+      EXPECT_EQ(menu.top, 2.0);
+      EXPECT_EQ(menu.getWidth(), 120.0);
+      host->zoomMenuHandler->closeMenu();
+    }
+  }
 }
 
 }  // namespace

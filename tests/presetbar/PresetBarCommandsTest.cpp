@@ -9,6 +9,8 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetSelection.h"
 #include "core/PresetState.h"
+#include "core/GlobalSettings.h"
+#include "core/SettingsStore.h"
 #include "presetbar/controls/ABCompPresetBarControl.h"
 #include "presetbar/controls/ABCopyPresetBarControl.h"
 #include "presetbar/PresetBarConfigMenu.h"
@@ -218,36 +220,136 @@ TEST_F(PresetBarCommandsTest, AZoomChosenOnTheButtonIsAppliedStoredAndShown)
   EXPECT_EQ(bar->zoomRequests.size(), requests);
 }
 
-TEST_F(PresetBarCommandsTest, DraggingTheResizeCornerScalesTheZoomByThePointersTravel)
+// The resize corner at zooms that are whole percents but not whole pixels: the pointer is a
+// window pixel, which the engine reports in panel points through the zoom in force, as the
+// editor host does.
+class CornerDragTest : public PresetBarCommandsTest
 {
-  const struct
+protected:
+  // The zoom these tests store is the process's too: the tests after them start at 100 %.
+  ~CornerDragTest() override { globalZoomPercent = zoomBefore; }
+  const int32_t zoomBefore = globalZoomPercent;
+  // Opens the bar at a stored zoom; the first tick applies it.
+  void openAt(int percent)
   {
-    double travel;
-    double zoom;
-  } cases[] = {{1.1, 1.102}, {0.9, 0.91}};
-  for (const auto& c : cases) {
     bar.reset();
     bar = std::make_unique<zemtest::TestPresetBar>(&engine);
     bar->presetState = state;
-    state->zoomPercent = 100;
+    state->zoomPercent = percent;
     bar->openRouted();
     bar->idle();
-    // Press on the corner, at pixel (395, 602) of the frame at 100 %.
-    engine.mouse = ZEMPoint{395.0, 550.0};
-    engine.buttons = 2;
+  }
+  // The pointer at window pixel (x, y), then one tick.
+  void tickWithPointerAt(double x, double y)
+  {
+    engine.mouse = ZEMPoint{x / bar->currentZoom, y / bar->currentZoom - 52.0};
     bar->idle();
+  }
+  // What the settings store holds as the GUI zoom; a marker written before a gesture shows
+  // whether the gesture wrote it.
+  static double storedSetting()
+  {
+    double value = -1.0;
+    readGlobalSetting(kGlobalSettingZoom, &value);
+    return value;
+  }
+  static constexpr double kMarker = 0.05;
+};
+
+TEST_F(CornerDragTest, DraggingScalesTheChosenZoomByThePointersTravelAndStoresItOnceAtTheEnd)
+{
+  const struct
+  {
+    int percent;
+    double travel;
+    double zoom;     // while dragging
+    int stored;      // percent stored at the release, and applied
+  } cases[] = {
+      {100, 1.1, 1.102, 110}, {100, 0.9, 0.91, 91},        {85, 1.1, 0.85 * 1.102, 94},
+      {85, 0.9, 0.85 * 0.91, 77}, {133, 1.1, 1.33 * 1.102, 147}, {133, 0.9, 1.33 * 0.91, 121},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.percent << " % x " << c.travel);
+    openAt(c.percent);
+    const double chosen = bar->requestedZoom;
+    // The press on the corner, 10 points in from the panel's bottom-right corner; the pointer
+    // then travels sideways only.
+    const double x = 395.0 * bar->currentZoom;
+    const double y = 602.0 * bar->currentZoom;
+    tickWithPointerAt(x, y);
+    engine.buttons = 2;
+    tickWithPointerAt(x, y);
     ASSERT_TRUE(bar->cornerContainerShown);
     ASSERT_TRUE(bar->dragging);
-    engine.mouse = ZEMPoint{395.0 * c.travel, (550.0 + 52.0) * c.travel - 52.0};
-    bar->idle();
-    EXPECT_NEAR(bar->requestedZoom, c.zoom, 1e-9) << c.travel;
+    writeGlobalSetting(kGlobalSettingZoom, kMarker);
+    for (int tick = 0; tick < 5; ++tick) {
+      tickWithPointerAt(x * c.travel, y);
+      EXPECT_NEAR(bar->requestedZoom, c.zoom, 1e-9) << tick;
+      EXPECT_EQ(state->zoomPercent, c.percent) << "stored while dragging, tick " << tick;
+      EXPECT_FLOAT_EQ(storedSetting(), kMarker) << "written while dragging, tick " << tick;
+    }
+    EXPECT_DOUBLE_EQ(chosen, c.percent * 0.01);
     engine.buttons = 0;
-    bar->idle();
+    tickWithPointerAt(x * c.travel, y);
     EXPECT_FALSE(bar->dragging);
+    EXPECT_EQ(state->zoomPercent, c.stored);
+    EXPECT_FLOAT_EQ(storedSetting(), static_cast<float>(c.stored * 0.01 * 0.1));
+    EXPECT_DOUBLE_EQ(bar->requestedZoom, c.stored * 0.01) << "the stored zoom is the one shown";
+    EXPECT_STREQ(bar->zoomButton->getLabel(), (std::to_string(c.stored) + "%").c_str());
   }
-  engine.mouse = ZEMPoint{10.0, 10.0};
-  bar->idle();
+  tickWithPointerAt(10.0, 10.0);
   EXPECT_FALSE(bar->cornerContainerShown);
+}
+
+TEST_F(CornerDragTest, HoldingTheCornerStillKeepsTheZoomAndWritesNothing)
+{
+  for (int percent : {85, 100, 133, 71}) {
+    SCOPED_TRACE(percent);
+    openAt(percent);
+    const double chosen = bar->requestedZoom;
+    const double x = 395.0 * bar->currentZoom;
+    const double y = 602.0 * bar->currentZoom;
+    tickWithPointerAt(x, y);
+    engine.buttons = 2;
+    tickWithPointerAt(x, y);
+    ASSERT_TRUE(bar->dragging);
+    writeGlobalSetting(kGlobalSettingZoom, kMarker);
+    // Three seconds of ticks with the pointer still.
+    for (int tick = 0; tick < 100; ++tick) {
+      tickWithPointerAt(x, y);
+      ASSERT_NEAR(bar->requestedZoom, chosen, 1e-12) << tick;
+    }
+    EXPECT_FLOAT_EQ(storedSetting(), kMarker);
+    engine.buttons = 0;
+    tickWithPointerAt(x, y);
+    EXPECT_FALSE(bar->dragging);
+    EXPECT_NEAR(bar->requestedZoom, chosen, 1e-12);
+    EXPECT_EQ(state->zoomPercent, percent);
+    EXPECT_FLOAT_EQ(storedSetting(), kMarker) << "an unchanged zoom is not written again";
+  }
+}
+
+TEST_F(CornerDragTest, AStoredZoomArrivingDuringADragWaitsForItsEnd)
+{
+  openAt(100);
+  const double x = 395.0;
+  const double y = 602.0;
+  tickWithPointerAt(x, y);
+  engine.buttons = 2;
+  tickWithPointerAt(x, y);
+  tickWithPointerAt(x * 1.1, y * 1.1);
+  ASSERT_NEAR(bar->requestedZoom, 1.102, 1e-9);
+  // Another editor of the instance stores 150 % meanwhile.
+  state->zoomPercent = 150;
+  const size_t requests = bar->zoomRequests.size();
+  bar->setParameter(75, 1.0);
+  EXPECT_EQ(bar->zoomRequests.size(), requests) << "applied in the middle of the drag";
+  tickWithPointerAt(x * 1.1, y * 1.1);
+  EXPECT_NEAR(bar->requestedZoom, 1.102, 1e-9);
+  engine.buttons = 0;
+  tickWithPointerAt(x * 1.1, y * 1.1);
+  EXPECT_EQ(state->zoomPercent, 110) << "the drag's end is the latest choice";
+  EXPECT_DOUBLE_EQ(bar->requestedZoom, 1.1);
 }
 
 TEST_F(PresetBarCommandsTest, APressHighlightLastsThirtyIdleTicks)

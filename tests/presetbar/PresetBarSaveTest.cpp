@@ -278,4 +278,36 @@ TEST(PresetFileSaving, WritesThroughATemporaryFileAndRefusesAMissingFolder)
   fs::remove_all(base);
 }
 
+// File names up to the file system's 255 bytes are saved: the temporary file beside the target
+// must not be what makes the name too long.
+TEST(PresetFileSaving, NamesUpToTheLongestTheFileSystemTakesAreWritten)
+{
+  const std::string base = fs::temp_directory_path() / ("zem-save-long-" + std::to_string(getpid()));
+  fs::create_directories(base);
+  const uint8_t bytes[] = {5, 6, 7};
+  for (size_t stem : {1u, 200u, 245u, 251u}) {
+    const std::string name = std::string(stem, 'n') + ".zem";
+    SCOPED_TRACE(name.size());
+    EXPECT_TRUE(writePresetFileAtomically((base + "/").c_str(), name.c_str(), bytes, sizeof bytes));
+    EXPECT_EQ(fileBytes(base + "/" + name), (std::vector<uint8_t>{5, 6, 7}));
+    EXPECT_EQ(filesIn(base), std::vector<std::string>{name}) << "nothing else is left beside it";
+    fs::remove(base + "/" + name);
+  }
+  // One byte more than a file name may have is refused, and leaves nothing behind.
+  const std::string tooLong = std::string(252, 'n') + ".zem";
+  EXPECT_FALSE(writePresetFileAtomically((base + "/").c_str(), tooLong.c_str(), bytes, sizeof bytes));
+  EXPECT_TRUE(filesIn(base).empty());
+  fs::remove_all(base);
+}
+
+TEST_F(PresetBarSaveTest, ALongValidFileNameIsSavedWithoutAFailure)
+{
+  const std::string name = std::string(245, 'L') + ".zem";
+  saveAs(folder + "/" + name);
+  EXPECT_FALSE(bar->messages->isShowing()) << bar->nameControl->getTooltipText();
+  EXPECT_STREQ(nameShown(), "Mids") << "no message took the name field";
+  EXPECT_TRUE(fs::exists(folder + "/" + name));
+  EXPECT_EQ(filesIn(folder), std::vector<std::string>{name});
+}
+
 }  // namespace

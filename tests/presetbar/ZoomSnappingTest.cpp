@@ -35,4 +35,24 @@ TEST(ZoomSnapping, ClampsThenSnapsToWholeFramePixels)
   }
 }
 
+// A snapped zoom applied again keeps its pixels, also where frame pixels / frame points times
+// frame points falls a hair below the whole number in double precision (429 / 612 x 612).
+TEST(ZoomSnapping, ASnappedZoomAppliedAgainKeepsItsPixels)
+{
+  const struct
+  {
+    double factor;
+    int width;
+    int frameHeight;
+    int pixels;
+  } cases[] = {{0.701, 405, 612, 429}, {1.003, 405, 463, 464}, {0.85, 405, 463, 393}, {1.13, 405, 100, 113}};
+  for (const auto& c : cases) {
+    const ZEMZoomSnap first = snapZoomToFramePixels(c.factor, c.width, c.frameHeight);
+    ASSERT_EQ(first.frameHeight, c.pixels) << c.factor;
+    const ZEMZoomSnap again = snapZoomToFramePixels(first.current, c.width, c.frameHeight);
+    EXPECT_EQ(again.frameHeight, c.pixels) << c.factor;
+    EXPECT_DOUBLE_EQ(again.current, first.current) << c.factor;
+  }
+}
+
 }  // namespace

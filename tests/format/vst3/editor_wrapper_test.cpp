@@ -7,10 +7,14 @@
 #include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "presetbar/PluginVersionText.h"
 #include "format/vst3/ZEMVST3EditorHostSetup.h"
+#include "core/GlobalSettings.h"
 #include "core/PresetState.h"
+#include "core/SettingsStore.h"
+#include "gui/host/ZEMFrame.h"
 #include "gui/host/ZEMEditorHostSettings.h"
 #include "tests/gui/host/FakeProductEditor.h"
 #include "tools/vst3host/ComponentHandler.h"
+#include "vstgui/lib/cbuttonstate.h"
 #include "vstgui/lib/timerservice.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
@@ -352,6 +356,74 @@ TEST_F (EditorWrapper, AnEditorOpenedAtAStoredZoomReportsThatSizeRightAfterAttac
 	ASSERT_TRUE (attach (editor));
 	EXPECT_EQ (sizeOf (editor).getWidth (), 607);
 	EXPECT_EQ (sizeOf (editor).getHeight (), 918);
+}
+
+// What the host is asked while the resize corner is pressed and held still, at zooms whose
+// frame is not a whole number of points: nothing, and the setting is not written.
+TEST_F (EditorWrapper, HoldingTheResizeCornerStillAsksTheHostForNothing)
+{
+	const int32_t zoomBefore = globalZoomPercent;
+	for (int percent : {85, 133})
+	{
+		SCOPED_TRACE (percent);
+		controller->getPresetState ()->zoomPercent = percent;
+		ZEMVST3EditorWrapper* editor = create ();
+		productOf (editor)->rect.bottom = 411.0;   // the collapsed panel: a frame 463 points high
+		ASSERT_TRUE (attach (editor));
+		editor->onIdleTick ();
+		const ViewRect size = sizeOf (editor);
+		ASSERT_EQ (size.getWidth (), 405 * percent / 100);
+		Corvelind::ZEMFrame* frame = editor->getZEMFrame ();
+		VSTGUI::CPoint corner (size.getWidth () - 5, size.getHeight () - 5);
+		frame->platformOnMouseMoved (corner, VSTGUI::CButtonState (0));
+		editor->onIdleTick ();
+		frame->platformOnMouseDown (corner, VSTGUI::CButtonState (VSTGUI::kLButton));
+		plugFrame.requests.clear ();
+		writeGlobalSetting (kGlobalSettingZoom, 0.05);
+		for (int tick = 0; tick < 100; ++tick)
+			editor->onIdleTick ();
+		frame->platformOnMouseUp (corner, VSTGUI::CButtonState (0));
+		editor->onIdleTick ();
+		EXPECT_EQ (plugFrame.requests.size (), 0u);
+		double stored = -1.0;
+		readGlobalSetting (kGlobalSettingZoom, &stored);
+		EXPECT_FLOAT_EQ (stored, 0.05f);
+		EXPECT_EQ (sizeOf (editor).getWidth (), size.getWidth ());
+		EXPECT_EQ (sizeOf (editor).getHeight (), size.getHeight ());
+		editor->removed ();
+	}
+	globalZoomPercent = zoomBefore;
+}
+
+// One zoom gives one size whether the zoom changes or the panel does (it collapses and expands),
+// and the host is asked once for each new size and never for the size its window has.
+TEST_F (EditorWrapper, OneZoomAsksForOneSizeOnEveryPathAndNeverForTheSizeTheHostHas)
+{
+	controller->getPresetState ()->zoomPercent = 133;
+	ZEMVST3EditorWrapper* editor = create ();
+	FakeProductEditor* panel = productOf (editor);
+	panel->rect.bottom = 411.0;
+	ASSERT_TRUE (attach (editor));
+	editor->onIdleTick ();
+	EXPECT_EQ (sizeOf (editor).getWidth (), 538);
+	EXPECT_EQ (sizeOf (editor).getHeight (), 615);
+	plugFrame.requests.clear ();
+	editor->setZoomFactor (1.33);
+	editor->setEditorSize (405, 411);
+	panel->rect.bottom = 560.0;
+	editor->setEditorSize (405, 560);   // expanded
+	editor->setEditorSize (405, 560);
+	editor->setZoomFactor (1.33);
+	panel->rect.bottom = 411.0;
+	editor->setEditorSize (405, 411);   // collapsed
+	for (int tick = 0; tick < 5; ++tick)
+		editor->onIdleTick ();
+	std::vector<std::pair<int32, int32>> asked;
+	for (const ViewRect& r : plugFrame.requests)
+		asked.emplace_back (r.getWidth (), r.getHeight ());
+	EXPECT_EQ (asked, (std::vector<std::pair<int32, int32>> {{538, 813}, {538, 615}}));
+	EXPECT_EQ (sizeOf (editor).getWidth (), 538);
+	EXPECT_EQ (sizeOf (editor).getHeight (), 615);
 }
 
 TEST_F (EditorWrapper, AViewReattachedAfterRemovalOpensWithTheStateAgain)
