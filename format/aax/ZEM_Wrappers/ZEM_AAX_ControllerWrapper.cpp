@@ -69,49 +69,54 @@ ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
 	messageBlock = nullptr;
 }
 
-bool ZEM_AAX_ControllerWrapper::attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
+namespace {
+
+// The objects told when the parameters object goes: each listed once; false when it cannot be
+// listed (then it must keep nothing of this instance).
+template <typename T>
+bool addLinked (std::vector<T*>& linked, T* object)
 {
-	if (!gui)
+	if (!object)
 		return false;
-	if (std::find (guiObjects.begin (), guiObjects.end (), gui) != guiObjects.end ())
+	if (std::find (linked.begin (), linked.end (), object) != linked.end ())
 		return true;
 	try
 	{
-		guiObjects.push_back (gui);
+		linked.push_back (object);
 	}
 	catch (...)
 	{
 		return false;
 	}
 	return true;
+}
+
+template <typename T>
+void removeLinked (std::vector<T*>& linked, T* object)
+{
+	linked.erase (std::remove (linked.begin (), linked.end (), object), linked.end ());
+}
+
+} // namespace
+
+bool ZEM_AAX_ControllerWrapper::attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
+{
+	return addLinked (guiObjects, gui);
 }
 
 void ZEM_AAX_ControllerWrapper::detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
 {
-	guiObjects.erase (std::remove (guiObjects.begin (), guiObjects.end (), gui), guiObjects.end ());
+	removeLinked (guiObjects, gui);
 }
 
 bool ZEM_AAX_ControllerWrapper::attachDirectData (ZEM_AAX_DirectData* directData)
 {
-	if (!directData)
-		return false;
-	if (std::find (directDataObjects.begin (), directDataObjects.end (), directData) != directDataObjects.end ())
-		return true;
-	try
-	{
-		directDataObjects.push_back (directData);
-	}
-	catch (...)
-	{
-		return false;
-	}
-	return true;
+	return addLinked (directDataObjects, directData);
 }
 
 void ZEM_AAX_ControllerWrapper::detachDirectData (ZEM_AAX_DirectData* directData)
 {
-	directDataObjects.erase (std::remove (directDataObjects.begin (), directDataObjects.end (), directData),
-	                         directDataObjects.end ());
+	removeLinked (directDataObjects, directData);
 }
 
 void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)
