@@ -1,8 +1,7 @@
 // Message boxes: a hook when one is installed, else MessageBoxW on Windows; here zenity in a
-// process of its own, or the standard error stream for the blocking form.
+// process of its own.
 #include "platform/win32/ZEMMessageBox.h"
 
-#include <cstdio>
 #include <string>
 
 #ifdef _WIN32
@@ -19,20 +18,6 @@ bool isQuestion(unsigned style) { return (style & 0x0F) == kMessageBoxYesNo; }
 
 }  // namespace
 
-int showMessageBox(const char* text, const char* caption, unsigned style) {
-  if (text == nullptr) text = "";
-  if (caption == nullptr) caption = "";
-  if (installedHook != nullptr) return installedHook(installedContext, text, caption, style);
-#ifdef _WIN32
-  const WideText wideText = toWide(text);
-  const WideText wideCaption = toWide(caption);
-  return MessageBoxW(nullptr, wideText.text, wideCaption.text, style);
-#else
-  std::fprintf(stderr, "%s: %s\n", caption, text);
-  return kMessageBoxResultOk;
-#endif
-}
-
 void setMessageBoxHook(MessageBoxHook hook, void* context) {
   installedHook = hook;
   installedContext = hook != nullptr ? context : nullptr;
@@ -43,16 +28,18 @@ MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption,
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
   style = boxStyle;
-#ifdef _WIN32
-  result = showMessageBox(text, caption, boxStyle);
-  current = State::Answered;
-  return current;
-#else
   if (installedHook != nullptr) {
     result = installedHook(installedContext, text, caption, boxStyle);
     current = State::Answered;
     return current;
   }
+#ifdef _WIN32
+  const WideText wideText = toWide(text);
+  const WideText wideCaption = toWide(caption);
+  result = MessageBoxW(nullptr, wideText.text, wideCaption.text, boxStyle);
+  current = State::Answered;
+  return current;
+#else
   current = State::NotShown;
   if (!DialogProcess::displayAvailable()) return current;
   // Each value is one argument of its own; --no-markup keeps '<' and '&' of file names literal.

@@ -16,12 +16,7 @@ constexpr int kMessageBoxResultNo = 7;  // IDNO
 
 using MessageBoxHook = int (*)(void* context, const char* text, const char* caption, unsigned style);
 
-// Shows the message (no owner window) and returns the button chosen: the hook's answer, the real
-// message box on Windows; here, with neither, the text only goes to the standard error stream
-// (a log line, nothing the user sees: what the user must see goes through MessageBoxRun).
-int showMessageBox(const char* text, const char* caption, unsigned style);
-
-// Routes every message to hook (null restores the default).
+// Routes every message to hook, which answers at once (null restores the default).
 void setMessageBoxHook(MessageBoxHook hook, void* context);
 
 // One message or question shown without blocking the caller.

@@ -1,5 +1,5 @@
-// Message boxes go to an installed hook, else to the standard error stream; the ones the user
-// must see run as a dialog program's process (a fake zenity here) that the caller polls.
+// Message boxes go to an installed hook, else run as a dialog program's process (a fake zenity
+// here) that the caller polls.
 #include "platform/win32/ZEMMessageBox.h"
 
 #include <gtest/gtest.h>
@@ -30,22 +30,22 @@ struct Recorder {
   }
 };
 
-TEST(MessageBox, HookRecordsTextCaptionAndStyle) {
+// The hook answers at once and sees the text, caption and style as given, as the tests of the
+// callers need.
+TEST(MessageBoxRun, AnInstalledHookAnswersAtOnce) {
   Recorder recorder;
   setMessageBoxHook(&Recorder::record, &recorder);
-  EXPECT_EQ(showMessageBox("Could not open user's preset folder", "/home/x/Documents", kMessageBoxOk), 7);
+  MessageBoxRun run;
+  EXPECT_EQ(run.start("Could not open user's preset folder", "/home/x/Documents", kMessageBoxYesNo),
+            MessageBoxRun::State::Answered);
   setMessageBoxHook(nullptr, nullptr);
+  EXPECT_EQ(run.answer(), 7);
   EXPECT_EQ(recorder.text, "Could not open user's preset folder");
   EXPECT_EQ(recorder.caption, "/home/x/Documents");
-  EXPECT_EQ(recorder.style, kMessageBoxOk);
+  EXPECT_EQ(recorder.style, kMessageBoxYesNo);
 }
 
 #ifndef _WIN32  // on Windows this would be a real, blocking dialog
-TEST(MessageBox, WithoutHookTheTextGoesToStandardError) {
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(showMessageBox("text", "caption", kMessageBoxOk), kMessageBoxResultOk);
-  EXPECT_EQ(testing::internal::GetCapturedStderr(), "caption: text\n");
-}
 
 // A message is an error dialog, a question a question dialog; every text is one argument, taken
 // literally; the answer is the dialog's exit code, read without blocking.
@@ -114,17 +114,6 @@ TEST(MessageBoxRun, EndingOrDestroyingARunTakesTheDialogProcessDown) {
     }
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child left, running or unreaped";
   }
-}
-
-// The hook answers at once, as the tests of the callers need.
-TEST(MessageBoxRun, AnInstalledHookAnswersAtOnce) {
-  Recorder recorder;
-  setMessageBoxHook(&Recorder::record, &recorder);
-  MessageBoxRun run;
-  EXPECT_EQ(run.start("question", "caption", kMessageBoxYesNo), MessageBoxRun::State::Answered);
-  setMessageBoxHook(nullptr, nullptr);
-  EXPECT_EQ(run.answer(), 7);
-  EXPECT_EQ(recorder.style, kMessageBoxYesNo);
 }
 
 #endif
