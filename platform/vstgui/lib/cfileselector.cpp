@@ -6,7 +6,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -113,16 +112,6 @@ struct CNewFileSelector::Process
 			exited = reaped != 0;
 		}
 		return exited && outputEnded;
-	}
-
-	// Waits for the program's end (the modal form).
-	void wait ()
-	{
-		while (!poll ())
-		{
-			pollfd fd {output, POLLIN, 0};
-			::poll (&fd, 1, outputEnded ? 20 : -1);
-		}
 	}
 
 	bool succeeded () const { return exited && WIFEXITED (status) && WEXITSTATUS (status) == 0; }
@@ -267,31 +256,6 @@ void CNewFileSelector::takeChosen (bool ok, std::vector<std::string>& chosen)
 	selected = std::move (chosen);
 	if (!request.allowMultiFileSelection && selected.size () > 1)
 		selected.resize (1);
-}
-
-bool CNewFileSelector::runModal ()
-{
-	if (isRunning ())
-		return false;
-	prepareRequest ();
-	std::vector<std::string> chosen;
-	bool ok = false;
-	if (installedRunner ())
-		ok = installedRunner () (request, chosen);
-	else
-	{
-		Process zenity;
-		if (zenity.start (zenityArguments (request)))
-		{
-			zenity.wait ();
-			ok = zenity.succeeded ();
-			if (ok)
-				splitLines (zenity.text, chosen);
-		}
-	}
-	request.defaultExtension = nullptr;
-	takeChosen (ok, chosen);
-	return !selected.empty ();
 }
 
 bool CNewFileSelector::run (CallbackFunc&& newCallback)

@@ -2,8 +2,7 @@
 // vector (no shell) and none of the host's open descriptors, whose standard output names the
 // chosen file; without zenity, or when the user cancels, no file is chosen. run starts it and
 // returns at once: a kit timer watches the process and calls back when it has ended, so the GUI
-// thread (the host's) keeps running meanwhile. runModal waits for the end instead. Tests install
-// a scripted runner in place of zenity.
+// thread (the host's) keeps running meanwhile. Tests install a scripted runner in place of zenity.
 #pragma once
 
 #include "vstgui/lib/cfileextension.h"
@@ -61,9 +60,6 @@ public:
 	void setDefaultExtension (const CFileExtension& extension);
 	void addFileExtension (const CFileExtension& extension);
 	void setAllowMultiFileSelection (bool state) { request.allowMultiFileSelection = state; }
-
-	// Runs the dialog to its end; true when at least one file was chosen.
-	bool runModal ();
 
 	// Called once when a dialog started with run has ended; the selected files are then set
 	// (none when it was cancelled).

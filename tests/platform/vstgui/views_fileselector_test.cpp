@@ -22,6 +22,20 @@ namespace {
 using namespace VSTGUI;
 using ::testing::ElementsAre;
 
+// Pumps the kit's timers, as a host's run loop does, until done or a generous bound has passed.
+bool pumpUntil (const std::function<bool ()>& done)
+{
+	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
+	while (!done ())
+	{
+		if (std::chrono::steady_clock::now () > limit)
+			return false;
+		TimerService::get ().pump ();
+		std::this_thread::sleep_for (std::chrono::milliseconds (2));
+	}
+	return true;
+}
+
 struct Selector : ::testing::Test
 {
 	void TearDown () override { CNewFileSelector::setRunner (nullptr); }
@@ -61,11 +75,15 @@ TEST_F (Selector, ScriptedRunnerSeesTheRequestAndChoosesTheFile)
 		selected = {"/tmp/a.zem", "/tmp/b.zem"};
 		return true;
 	});
+	TestClock clock;
 	auto selector = owned (CNewFileSelector::create (nullptr, CNewFileSelector::kSelectSaveFile));
 	selector->setTitle ("Save preset");
 	selector->setDefaultSaveName ("x");
 	selector->setDefaultExtension (CFileExtension ("ZEM Preset", "zem"));
-	ASSERT_TRUE (selector->runModal ());
+	int calls = 0;
+	ASSERT_TRUE (selector->run ([&] (CNewFileSelector*) { ++calls; }));
+	clock.advance (100, 10);
+	ASSERT_EQ (calls, 1);
 	EXPECT_EQ (seen.style, CNewFileSelector::kSelectSaveFile);
 	EXPECT_EQ (seen.title, "Save preset");
 	ASSERT_EQ (seen.extensions.size (), 1u) << "the default extension was added";
@@ -76,9 +94,16 @@ TEST_F (Selector, ScriptedRunnerSeesTheRequestAndChoosesTheFile)
 
 TEST_F (Selector, CancelledRunChoosesNothing)
 {
-	CNewFileSelector::setRunner ([] (const CNewFileSelector::Request&, std::vector<std::string>&) { return false; });
+	CNewFileSelector::setRunner ([] (const CNewFileSelector::Request&, std::vector<std::string>& selected) {
+		selected = {"/tmp/a.zem"};
+		return false;
+	});
+	TestClock clock;
 	auto selector = owned (CNewFileSelector::create ());
-	EXPECT_FALSE (selector->runModal ());
+	int calls = 0;
+	ASSERT_TRUE (selector->run ([&] (CNewFileSelector*) { ++calls; }));
+	clock.advance (100, 10);
+	ASSERT_EQ (calls, 1);
 	EXPECT_EQ (selector->getNumSelectedFiles (), 0u);
 }
 
@@ -121,10 +146,12 @@ TEST_F (Selector, ZenityRunsWithoutTheHostsDescriptorsAndItsAnswerIsTheFile)
 	FakeZenity zenity ("if [ -e /proc/$$/fd/" + std::to_string (hostPipe[1]) +
 	                   " ]; then echo /leaked; else echo \"/clean/$2\"; fi");
 	auto selector = owned (CNewFileSelector::create (nullptr, CNewFileSelector::kSelectSaveFile));
-	const bool chosen = selector->runModal ();
+	int calls = 0;
+	const bool started = selector->run ([&] (CNewFileSelector*) { ++calls; });
+	const bool answered = started && pumpUntil ([&] { return calls > 0; });
 	close (hostPipe[0]);
 	close (hostPipe[1]);
-	ASSERT_TRUE (chosen);
+	ASSERT_TRUE (answered);
 	ASSERT_EQ (selector->getNumSelectedFiles (), 1u);
 	EXPECT_STREQ (selector->getSelectedFile (0), "/clean/--save");
 }
@@ -157,20 +184,6 @@ TEST_F (Selector, DefaultSaveNameStaysInTheInitialFolder)
 		EXPECT_THAT (CNewFileSelector::zenityArguments (request), ::testing::Contains (std::string (entry.argument)))
 		    << entry.name;
 	}
-}
-
-// Pumps the kit's timers, as a host's run loop does, until done or a generous bound has passed.
-bool pumpUntil (const std::function<bool ()>& done)
-{
-	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
-	while (!done ())
-	{
-		if (std::chrono::steady_clock::now () > limit)
-			return false;
-		TimerService::get ().pump ();
-		std::this_thread::sleep_for (std::chrono::milliseconds (2));
-	}
-	return true;
 }
 
 // run returns while the dialog is up; the GUI thread keeps running (timers fire) and the answer
@@ -244,17 +257,6 @@ TEST_F (Selector, WithoutZenityRunStartsNothing)
 	setenv ("PATH", saved.c_str (), 1);
 	EXPECT_FALSE (started);
 	EXPECT_FALSE (selector->isRunning ());
-}
-
-TEST_F (Selector, WithoutZenityNoFileIsChosen)
-{
-	const char* oldPath = std::getenv ("PATH");
-	const std::string saved = oldPath ? oldPath : "";
-	setenv ("PATH", "/nonexistent-zem-path", 1);
-	auto selector = owned (CNewFileSelector::create ());
-	const bool chosen = selector->runModal ();
-	setenv ("PATH", saved.c_str (), 1);
-	EXPECT_FALSE (chosen);
 	EXPECT_EQ (selector->getNumSelectedFiles (), 0u);
 }
 
