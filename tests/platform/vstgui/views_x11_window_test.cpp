@@ -229,12 +229,16 @@ TEST_F (X11Window, AMultiLineTooltipIsAsWideAsItsWidestLineAndOneLineHighPerLine
 	oneLine.show (10, 10, "Expand View:");
 	X11::TooltipWindow twoLines (display);
 	twoLines.show (10, 40, "Expand View:\nEnable the Expand View to access Band control.\n");
+	X11::TooltipWindow threeLines (display);
+	threeLines.show (10, 80, "Expand View:\nEnable the Expand View\nto access Band control.");
 	X11::TooltipWindow joined (display);
-	joined.show (10, 80, "Expand View: Enable the Expand View to access Band control.");
-	const int padding = oneLine.getHeight () - (twoLines.getHeight () - oneLine.getHeight ());
-	EXPECT_GT (twoLines.getHeight (), oneLine.getHeight ());
-	EXPECT_EQ (twoLines.getHeight () - oneLine.getHeight (), oneLine.getHeight () - padding)
-	    << "each further line adds one line height";
+	joined.show (10, 120, "Expand View: Enable the Expand View to access Band control.");
+	// The padding is unknown here; each further line must add the same height (to a pixel of
+	// rounding), so the final line break of the two-line text adds none.
+	const int second = twoLines.getHeight () - oneLine.getHeight ();
+	const int third = threeLines.getHeight () - twoLines.getHeight ();
+	EXPECT_GT (second, 0);
+	EXPECT_NEAR (third, second, 1) << "each further line adds one line height";
 	EXPECT_LT (twoLines.getWidth (), joined.getWidth ()) << "not measured as one line";
 	EXPECT_GT (twoLines.getWidth (), oneLine.getWidth ());
 }
