@@ -2,9 +2,8 @@
 #include "gui/kit/CZEMViewContainer.h"
 
 #include <algorithm>
-#include <new>
-#include <type_traits>
 
+#include "gui/kit/LiveList.h"
 #include "vstgui/lib/cdrawcontext.h"
 
 namespace Corvelind
@@ -13,30 +12,18 @@ namespace
 {
 bool continuousRedraw = false;
 
-// Every live container, so a parked view can be found again from any container; GUI thread.
-// Never destroyed, so a container that outlives the static destructors still finds it.
-std::vector<CZEMViewContainer*>& liveContainers()
-{
-  // In storage of the module itself: a module unloaded with no container alive leaves nothing
-  // of it in the heap (the list gives its memory back when it empties).
-  using List = std::vector<CZEMViewContainer*>;
-  alignas(List) static unsigned char storage[sizeof(List)];
-  static List* list = new (storage) List;
-  return *list;
-}
+// Every live container, so a parked view can be found again from any container.
+using LiveContainers = LiveList<CZEMViewContainer>;
 }  // namespace
 
 CZEMViewContainer::CZEMViewContainer(const VSTGUI::CRect& size) : VSTGUI::CViewContainer(size)
 {
-  liveContainers().push_back(this);
+  LiveContainers::add(this);
 }
 
 CZEMViewContainer::~CZEMViewContainer() noexcept
 {
-  auto& live = liveContainers();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  if (live.empty())
-    std::remove_reference_t<decltype(live)>().swap(live);
+  LiveContainers::remove(this);
   std::vector<VSTGUI::CView*> release;
   release.swap(parked);
   for (VSTGUI::CView* view : release)
@@ -81,7 +68,7 @@ bool CZEMViewContainer::parkView(VSTGUI::CView* view)
 
 bool CZEMViewContainer::unparkView(VSTGUI::CView* view)
 {
-  for (CZEMViewContainer* container : liveContainers())
+  for (CZEMViewContainer* container : LiveContainers::items())
   {
     auto it = std::find(container->parked.begin(), container->parked.end(), view);
     if (it != container->parked.end())
@@ -103,11 +90,11 @@ bool CZEMViewContainer::isParked(VSTGUI::CView* view) const
 namespace Corvelind
 {
 
-int CZEMViewContainer::getLiveCount() { return static_cast<int>(liveContainers().size()); }
+int CZEMViewContainer::getLiveCount() { return static_cast<int>(LiveContainers::items().size()); }
 
 bool CZEMViewContainer::isParkedAnywhere(VSTGUI::CView* view)
 {
-  for (CZEMViewContainer* container : liveContainers())
+  for (CZEMViewContainer* container : LiveContainers::items())
   {
     if (container->isParked(view))
       return true;

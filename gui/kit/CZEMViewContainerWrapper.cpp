@@ -4,6 +4,7 @@
 #include "gui/kit/CZEMBitmap.h"
 #include "gui/kit/CZEMBitmapWrapper.h"
 #include "gui/kit/CZEMViewContainer.h"
+#include "gui/kit/LiveList.h"
 #include "gui/controls/ZEMBaseControl.h"
 #include "gui/interfaces/ZEMEngineView.h"
 #include "gui/kit/ZEMKitConversions.h"
@@ -11,24 +12,14 @@
 #include "vstgui/lib/controls/ccontrol.h"
 
 #include <algorithm>
-#include <new>
-#include <type_traits>
 #include <vector>
 
 namespace Corvelind
 {
 namespace
 {
-// Every wrapper that exists; GUI thread. Never destroyed, like the kit containers' list.
-std::vector<const CZEMViewContainerWrapper*>& liveWrappers()
-{
-  // In storage of the module itself: a module unloaded with no container alive leaves nothing
-  // of it in the heap (the list gives its memory back when it empties).
-  using List = std::vector<const CZEMViewContainerWrapper*>;
-  alignas(List) static unsigned char storage[sizeof(List)];
-  static List* list = new (storage) List;
-  return *list;
-}
+// Every wrapper that exists.
+using LiveWrappers = LiveList<const CZEMViewContainerWrapper>;
 
 CZEMViewContainer* kitOf(ZEMViewContainer* child)
 {
@@ -54,22 +45,19 @@ CZEMViewContainerWrapper::CZEMViewContainerWrapper(ZEMMasterGraphicalEngine* eng
                                                    VSTGUI::IControlListener* listener)
   : engine(engine_), kitContainer(kit), controlListener(listener)
 {
-  liveWrappers().push_back(this);
+  LiveWrappers::add(this);
 }
 
 CZEMViewContainerWrapper::~CZEMViewContainerWrapper()
 {
-  auto& live = liveWrappers();
-  live.erase(std::remove(live.begin(), live.end(), this), live.end());
-  if (live.empty())
-    std::remove_reference_t<decltype(live)>().swap(live);
+  LiveWrappers::remove(this);
 }
 
-int CZEMViewContainerWrapper::getLiveCount() { return static_cast<int>(liveWrappers().size()); }
+int CZEMViewContainerWrapper::getLiveCount() { return static_cast<int>(LiveWrappers::items().size()); }
 
 bool CZEMViewContainerWrapper::isLive(const CZEMViewContainerWrapper* wrapper)
 {
-  const auto& live = liveWrappers();
+  const auto& live = LiveWrappers::items();
   return wrapper && std::find(live.begin(), live.end(), wrapper) != live.end();
 }
 
