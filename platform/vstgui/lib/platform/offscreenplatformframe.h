@@ -41,7 +41,6 @@ public:
 	// Painting at the flushes (off by default); switching it on paints the whole window at the
 	// next flush.
 	void setPaintsOnFlush (bool paints);
-	bool paintsOnFlush () const { return paints; }
 	// The picture painted so far (null before the first painting flush), one pixel a point.
 	cairo_surface_t* getPicture () const { return backBuffer.getSurface (); }
 	// The rectangles the last painting flush painted, and the pixels painted by all of them.
