@@ -4,7 +4,10 @@
 #include "tests/platform/vstgui/drawing_probe.h"
 
 #include "vstgui/lib/cframe.h"
+#include "vstgui/lib/platform/cairo/cairobitmap.h"
 #include "vstgui/lib/platform/iplatformfactory.h"
+
+#include <cairo.h>
 
 #include <unistd.h>
 
@@ -342,7 +345,9 @@ std::vector<CColor> allPixels (COffscreenContext& context, uint32_t width, uint3
 
 // A PNG bitmap drawn scaled onto whole device pixels is drawn from a copy resampled once: at
 // zooms 1.5, 3 and 4 (points to pixels) its pixels equal those of the same PNG drawn the slow
-// way (a bitmap once locked for writing is never copied), at origins on whole pixels.
+// way (a bitmap once locked for writing is never copied), at origins on whole pixels. Its own
+// pixels, blackened behind its back after the first draw, do not show at the second: that one
+// comes from the copy.
 TEST (KitBitmap, AScaledPNGDrawsTheSamePixelsFromItsScaledCopy)
 {
 	const auto png = quadrantPNG ();
@@ -356,6 +361,13 @@ TEST (KitBitmap, AScaledPNGDrawsTheSamePixelsFromItsScaledCopy)
 		auto fast = makeRender (8., 8., zoom);
 		auto reference = makeRender (8., 8., zoom);
 		copied->draw (first, CRect (2., 2., 6., 6.));
+		auto* own = dynamic_cast<Cairo::Bitmap*> (copied->getPlatformBitmap ().get ());
+		ASSERT_NE (own, nullptr);
+		cairo_t* cr = cairo_create (own->getSurface ());
+		cairo_set_source_rgb (cr, 0., 0., 0.);
+		cairo_paint (cr);
+		cairo_destroy (cr);
+		cairo_surface_mark_dirty (own->getSurface ());
 		copied->draw (fast, CRect (2., 2., 6., 6.)); // from the copy the first draw made
 		slow->draw (reference, CRect (2., 2., 6., 6.));
 		const auto side = static_cast<uint32_t> (8. * zoom);
