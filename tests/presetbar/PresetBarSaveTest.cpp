@@ -170,8 +170,8 @@ TEST_F(PresetBarSaveTest, AChosenNameWithoutTheExtensionAsksBeforeReplacingTheEx
 
   // The name the dialog showed and confirmed itself is not asked about again.
   saveAs(folder + "/Mids.zem");
-  for (int tick = 0; tick < 3; ++tick)
-    bar->idle();
+  // A question asked now would be answered only after its dialog had logged its call.
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isAsking(); }, [&] { bar->idle(); }));
   EXPECT_EQ(dialogs.calls().size(), 2u);
 }
 
