@@ -26,20 +26,7 @@ ZEMRect movedDown(const ZEMRect& r, double dy) { return ZEMRect{r.left, r.top + 
 
 PresetBarConfigMenu::PresetBarConfigMenu(ZEMPresetBarEditor* owner) : bar(owner) {}
 
-PresetBarConfigMenu::~PresetBarConfigMenu()
-{
-  forgetControls();
-  pageContainer = nullptr;
-}
-
-void PresetBarConfigMenu::forgetControls()
-{
-  tabSwitch = nullptr;
-  exitArea = nullptr;
-  manualRow = nullptr;
-  hintsRow = nullptr;
-  versionRow = nullptr;
-}
+PresetBarConfigMenu::~PresetBarConfigMenu() { pageContainer = nullptr; }
 
 void PresetBarConfigMenu::layout(const ZEMRect& page)
 {

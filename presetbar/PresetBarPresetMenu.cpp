@@ -32,20 +32,7 @@ void resizeWhenChanged(ZEMBaseControl* control, const ZEMRect& rect)
 
 PresetBarPresetMenu::PresetBarPresetMenu(ZEMPresetBarEditor* owner) : bar(owner) {}
 
-PresetBarPresetMenu::~PresetBarPresetMenu()
-{
-  forgetControls();
-  pageContainer = nullptr;
-}
-
-void PresetBarPresetMenu::forgetControls()
-{
-  groupSwitch = nullptr;
-  informationLine = nullptr;
-  categoryColumn = nullptr;
-  presetColumns = nullptr;
-  designerLogo = nullptr;
-}
+PresetBarPresetMenu::~PresetBarPresetMenu() { pageContainer = nullptr; }
 
 void PresetBarPresetMenu::layout(const ZEMRect& page)
 {

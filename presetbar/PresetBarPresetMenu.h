@@ -43,8 +43,6 @@ public:
   void controlValueChanged(int tag, double value);
   // Redraws the group switch and the columns (the bar asks on every tick while the page shows).
   void invalidateColumns();
-  // Forgets the controls (the bar's close: they go with the frame).
-  void forgetControls();
 
   ZEMPresetMenuGroupSwitch* groupSwitch = nullptr;
   ZEMPresetMenuBottomTextInfo* informationLine = nullptr;
