@@ -46,7 +46,6 @@ public:
   ZEMRect pageRect{};
   ZEMRect stripRect{};
   ZEMRect tabSwitchRect{};
-  ZEMRect rowRect{};
   ZEMRect exitRect{};
   ZEMRect manualRowRect{};
   ZEMRect hintsRowRect{};
