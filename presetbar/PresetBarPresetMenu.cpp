@@ -123,7 +123,6 @@ void PresetBarPresetMenu::showPositionInCategoryColumn()
   categoryColumn->setGroup(group);
   categoryColumn->setCategory(category);
   categoryColumn->setSelectedItem(category);
-  categoryColumn->updateDesignerLogo();
   categoryColumn->setEntry(entry);
   categoryColumn->updateDesignerLogo();
   categoryColumn->invalidate();

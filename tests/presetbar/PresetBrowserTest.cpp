@@ -337,6 +337,10 @@ TEST_F(PresetBrowserTest, TheDesignerLogoShowsTheDesignerAndOpensItsAddress)
   openBrowser();
   ZEMDesignerLogo* logo = browser()->designerLogo;
   EXPECT_EQ(logo->getDesigner(), 0) << "factory program 0 is the maker's";
+  pickCategory(1);
+  EXPECT_EQ(logo->getDesigner(), -1) << "no preset picked in the category";
+  pickPreset(0);
+  EXPECT_EQ(logo->getDesigner(), 0) << "the picked factory preset's designer";
   pickGroup(1);
   EXPECT_EQ(logo->getDesigner(), -1);
   pickCategory(1);  // the maker's own category
