@@ -26,35 +26,23 @@ ZEMRect movedDown(const ZEMRect& r, double dy) { return ZEMRect{r.left, r.top + 
 
 PresetBarConfigMenu::PresetBarConfigMenu(ZEMPresetBarEditor* owner) : bar(owner) {}
 
-PresetBarConfigMenu::~PresetBarConfigMenu()
-{
-  forgetControls();
-  pageContainer = nullptr;
-}
-
-void PresetBarConfigMenu::forgetControls()
-{
-  tabSwitch = nullptr;
-  exitArea = nullptr;
-  manualRow = nullptr;
-  hintsRow = nullptr;
-  versionRow = nullptr;
-}
+PresetBarConfigMenu::~PresetBarConfigMenu() { pageContainer = nullptr; }
 
 void PresetBarConfigMenu::layout(const ZEMRect& page)
 {
   pageRect = page;
   const double w = page.right - page.left;
   tabSwitchRect = ZEMRect{0.0, 1.0, w, 29.0};
-  rowRect = ZEMRect{0.0, tabSwitchRect.bottom + 1.0, w, tabSwitchRect.bottom + 21.0};
-  manualRowRect = ZEMRect{w / 2.0 - kRowWidth / 2.0, rowRect.bottom + 1.0, w / 2.0 + kRowWidth / 2.0,
-                          rowRect.bottom + 1.0 + kRowHeight};
+  // Under the tab strip a blank band of 20 points, with a point of space above and below it.
+  const double firstRowTop = tabSwitchRect.bottom + 22.0;
+  manualRowRect =
+      ZEMRect{w / 2.0 - kRowWidth / 2.0, firstRowTop, w / 2.0 + kRowWidth / 2.0, firstRowTop + kRowHeight};
   hintsRowRect = movedDown(manualRowRect, kRowHeight + kRowGap);
   versionRowRect = movedDown(hintsRowRect, kRowHeight + kRowGap);
   // Reaches below the page with the bar's page rect; the container clips it.
   exitRect = ZEMRect{page.left, tabSwitchRect.bottom + 2.0, page.right, page.bottom};
   stripRect = page;
-  stripRect.bottom = page.top + (tabSwitchRect.bottom - tabSwitchRect.top) + 1.0;
+  stripRect.bottom = page.top + kStripHeight;
 
   placePageControl(tabSwitch, tabSwitchRect);
   placePageControl(exitArea, exitRect);

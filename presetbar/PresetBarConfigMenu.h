@@ -42,13 +42,10 @@ public:
   void setParameter(int tag, double value);
   // Brings the hints switch in line with the process-wide setting when the bar shows the page.
   void showHints(bool shown);
-  // Forgets the controls (the bar's close: they go with the frame).
-  void forgetControls();
 
   ZEMRect pageRect{};
   ZEMRect stripRect{};
   ZEMRect tabSwitchRect{};
-  ZEMRect rowRect{};
   ZEMRect exitRect{};
   ZEMRect manualRowRect{};
   ZEMRect hintsRowRect{};

@@ -2,8 +2,8 @@
 // GUI thread: each is a dialog of its own (MessageBoxRun) that the bar's idle tick polls, and a
 // question's answer reaches its caller from that tick. Where no dialog program can show one, the
 // editor shows it itself: the bar puts the text in its name field for a while, and a question
-// takes its safe answer (No), with a note of what that meant. Every message also goes to the
-// standard error stream as a log line. Owned by the bar; GUI thread only.
+// takes its safe answer (No), with a note of what that meant. A message the editor shows itself
+// also goes to the standard error stream as a log line. Owned by the bar; GUI thread only.
 #pragma once
 
 #include <functional>

@@ -32,20 +32,7 @@ void resizeWhenChanged(ZEMBaseControl* control, const ZEMRect& rect)
 
 PresetBarPresetMenu::PresetBarPresetMenu(ZEMPresetBarEditor* owner) : bar(owner) {}
 
-PresetBarPresetMenu::~PresetBarPresetMenu()
-{
-  forgetControls();
-  pageContainer = nullptr;
-}
-
-void PresetBarPresetMenu::forgetControls()
-{
-  groupSwitch = nullptr;
-  informationLine = nullptr;
-  categoryColumn = nullptr;
-  presetColumns = nullptr;
-  designerLogo = nullptr;
-}
+PresetBarPresetMenu::~PresetBarPresetMenu() { pageContainer = nullptr; }
 
 void PresetBarPresetMenu::layout(const ZEMRect& page)
 {
@@ -119,14 +106,18 @@ void PresetBarPresetMenu::refresh()
   }
   showInformation(group, category, entry);
   showPositionInCategoryColumn();
-  if (presetColumns != nullptr)
-  {
-    presetColumns->setGroup(group);
-    presetColumns->setCategory(category);
-    presetColumns->rebuildItems();
-    presetColumns->setSelectedItem(entry);
-    presetColumns->invalidate();
-  }
+  showPresetColumns(entry);
+}
+
+void PresetBarPresetMenu::showPresetColumns(int selected)
+{
+  if (presetColumns == nullptr)
+    return;
+  presetColumns->setCategory(category);
+  // Takes the group's colour and lists the category's presets.
+  presetColumns->setGroup(group);
+  presetColumns->setSelectedItem(selected);
+  presetColumns->invalidate();
 }
 
 void PresetBarPresetMenu::showPositionInCategoryColumn()
@@ -136,7 +127,6 @@ void PresetBarPresetMenu::showPositionInCategoryColumn()
   categoryColumn->setGroup(group);
   categoryColumn->setCategory(category);
   categoryColumn->setSelectedItem(category);
-  categoryColumn->updateDesignerLogo();
   categoryColumn->setEntry(entry);
   categoryColumn->updateDesignerLogo();
   categoryColumn->invalidate();
@@ -210,14 +200,7 @@ void PresetBarPresetMenu::switchGroup(int newGroup)
     categoryColumn->invalidate();
   if (designerLogo != nullptr)
     designerLogo->invalidate();
-  if (presetColumns != nullptr)
-  {
-    presetColumns->setGroup(group);
-    presetColumns->setCategory(0);
-    presetColumns->rebuildItems();
-    presetColumns->setSelectedItem(-1);
-    presetColumns->invalidate();
-  }
+  showPresetColumns(-1);
   showInformation(group, 0, -1);
 }
 
@@ -240,13 +223,7 @@ void PresetBarPresetMenu::pickCategory()
   categoryColumn->invalidate();
   if (designerLogo != nullptr)
     designerLogo->invalidate();
-  if (presetColumns != nullptr)
-  {
-    presetColumns->setCategory(category);
-    presetColumns->rebuildItems();
-    presetColumns->setSelectedItem(-1);
-    presetColumns->invalidate();
-  }
+  showPresetColumns(-1);
   entry = -1;
   showInformation(group, category, -1);
 }

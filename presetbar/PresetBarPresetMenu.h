@@ -43,8 +43,6 @@ public:
   void controlValueChanged(int tag, double value);
   // Redraws the group switch and the columns (the bar asks on every tick while the page shows).
   void invalidateColumns();
-  // Forgets the controls (the bar's close: they go with the frame).
-  void forgetControls();
 
   ZEMPresetMenuGroupSwitch* groupSwitch = nullptr;
   ZEMPresetMenuBottomTextInfo* informationLine = nullptr;
@@ -76,6 +74,8 @@ private:
   // a control whose rect is already right is left alone (a new rect scrolls a column to the top).
   void applyGroupRects();
   void showInformation(int newGroup, int newCategory, int newEntry);
+  // The preset columns listing the browser's group and category, with that item selected.
+  void showPresetColumns(int selected);
   // The category column on the browser's group, category and entry, with the designer logo.
   void showPositionInCategoryColumn();
   // The state follows the browser to the group and category it shows, with no preset picked

@@ -70,16 +70,16 @@ void ZEMPresetMenuBottomTextInfo::buildUserTip()
     return;
   }
   // The sub-folder: the selected category's, or for "All" the category of the file's folder.
-  scratch[0] = 0;
+  char subFolder[kTextSize] = {};
   if (category > 0)
   {
-    presetCategoryName(kPresetGroupUser, category, scratch, sizeof scratch);
+    presetCategoryName(kPresetGroupUser, category, subFolder, sizeof subFolder);
   }
   else if (entry >= 0)
   {
     const PresetTreeEntry* preset = presetEntryAt(kPresetGroupUser, category, entry);
     if (preset != nullptr && preset->folderIndex > 0)
-      presetCategoryName(kPresetGroupUser, preset->folderIndex, scratch, sizeof scratch);
+      presetCategoryName(kPresetGroupUser, preset->folderIndex, subFolder, sizeof subFolder);
   }
   char name[kPresetFileNameSize] = {};
   if (entry >= 0)
@@ -87,12 +87,12 @@ void ZEMPresetMenuBottomTextInfo::buildUserTip()
 
   const char* folder = userPresetFolder;
   int written;
-  if (entry >= 0 && scratch[0] != 0)
-    written = std::snprintf(tip, sizeof tip, "%s/%s/%s.zem", folder, scratch, name);
+  if (entry >= 0 && subFolder[0] != 0)
+    written = std::snprintf(tip, sizeof tip, "%s/%s/%s.zem", folder, subFolder, name);
   else if (entry >= 0)
     written = std::snprintf(tip, sizeof tip, "%s/%s.zem", folder, name);
-  else if (scratch[0] != 0)
-    written = std::snprintf(tip, sizeof tip, "%s/%s", folder, scratch);
+  else if (subFolder[0] != 0)
+    written = std::snprintf(tip, sizeof tip, "%s/%s", folder, subFolder);
   else
     written = std::snprintf(tip, sizeof tip, "%s", folder);
   // A path that does not fit would name a different file: the folder alone is shown instead.

@@ -45,7 +45,6 @@ public:
 private:
   void buildUserTip();
 
-  char scratch[kTextSize] = {};
   char label[kTextSize] = {};
   char tip[kTipSize] = {};
   int group = 0;

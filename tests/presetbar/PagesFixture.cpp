@@ -2,6 +2,10 @@
 #include "tests/presetbar/PagesFixture.h"
 
 #include "gui/host/ZEMPresetBarEditor.h"
+#include "presetbar/PresetBarPresetMenu.h"
+#include "presetbar/controls/ZEMCategoryColumn.h"
+#include "presetbar/controls/ZEMPresetColumns.h"
+#include "presetbar/controls/ZEMPresetMenuGroupSwitch.h"
 #include "platform/win32/ZEMMessageBox.h"
 #include "platform/win32/ZEMShellOpen.h"
 
@@ -68,6 +72,22 @@ bool PagesFixture::wheel(ZEMBaseControl* control, double x, double y, float dist
   ZEMPoint where{x, y};
   int masked = buttons & kButtonMask;
   return control->onWheel(where, distance, masked);
+}
+
+void PagesFixture::openBrowser()
+{
+  if (!bar->browserPageShown)
+    bar->controlValueChanged(46, 1.0);
+  ASSERT_TRUE(bar->browserPageShown);
+}
+
+void PagesFixture::pickGroup(int group) { press(browser()->groupSwitch, kGroupX[group], kGroupY); }
+
+void PagesFixture::pickCategory(int item) { press(browser()->categoryColumn, kCategoryX, browserRowY(item)); }
+
+void PagesFixture::pickPreset(int item, int buttons)
+{
+  press(browser()->presetColumns, kPresetX, browserRowY(item), buttons);
 }
 
 std::vector<int> PagesFixture::automatedIds() const

@@ -45,6 +45,14 @@ struct MessageRecorder
   static int take(void* context, const char* text, const char* caption, unsigned style);
 };
 
+// Centres of the preset browser's parts on the 405 x 560 page: the group switch's segments, and
+// the rows (from 0) of the category column and of the preset columns.
+constexpr double kGroupX[3] = {70.0, 203.0, 336.0};
+constexpr double kGroupY = 15.0;
+constexpr double kCategoryX = 50.0;
+constexpr double kPresetX = 250.0;
+constexpr double browserRowY(int item) { return 45.0 + 20.0 * item; }
+
 class PagesFixture : public ::testing::Test
 {
 protected:
@@ -57,6 +65,12 @@ protected:
   // reports reach the bar through the routed peer.
   int press(ZEMBaseControl* control, double x, double y, int buttons = kButtonLeft);
   bool wheel(ZEMBaseControl* control, double x, double y, float distance, int buttons);
+  // The preset browser shown, as a press of the name field shows it.
+  void openBrowser();
+  // Presses at the centre of a group segment, a category row or a preset row of the browser.
+  void pickGroup(int group);
+  void pickCategory(int item);
+  void pickPreset(int item, int buttons = kButtonLeft);
   // The ids the engine was asked to automate, in order.
   std::vector<int> automatedIds() const;
   // The ids the controller received from the pushes since the last clear.

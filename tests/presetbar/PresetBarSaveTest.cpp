@@ -5,6 +5,7 @@
 // none, when the bar shows the message in its name field and a question takes its safe answer.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -169,8 +170,8 @@ TEST_F(PresetBarSaveTest, AChosenNameWithoutTheExtensionAsksBeforeReplacingTheEx
 
   // The name the dialog showed and confirmed itself is not asked about again.
   saveAs(folder + "/Mids.zem");
-  for (int tick = 0; tick < 3; ++tick)
-    bar->idle();
+  // A question asked now would be answered only after its dialog had logged its call.
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isAsking(); }, [&] { bar->idle(); }));
   EXPECT_EQ(dialogs.calls().size(), 2u);
 }
 
@@ -260,8 +261,11 @@ TEST_F(PresetBarSaveTest, ClosingTheEditorTakesAnOpenQuestionDownUnanswered)
   bar->releaseOpenedViews();  // the editor host's close
   dialogs.release();
   bar->presetState = state;
-  for (int tick = 0; tick < 20; ++tick)
-    bar->idle();
+  // Ticks for half a second: a released dialog still up answers Yes within milliseconds, so the
+  // window would show both its end and a replaced file.
+  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
+  FakeDialogProgram::tickUntil([&] { return std::chrono::steady_clock::now() > until; }, [&] { bar->idle(); });
+  EXPECT_EQ(dialogs.endedRuns(), 0u) << "the question's dialog was left up";
   EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 

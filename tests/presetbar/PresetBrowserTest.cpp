@@ -31,13 +31,9 @@ namespace
 
 using zemtest::PagesFixture;
 
-// Centres of the controls' parts on the 405 x 560 page.
-constexpr double kGroupX[3] = {70.0, 203.0, 336.0};
-constexpr double kGroupY = 15.0;
-double categoryY(int item) { return 45.0 + 20.0 * item; }
-constexpr double kCategoryX = 50.0;
-double presetY(int item) { return 45.0 + 20.0 * item; }
-constexpr double kPresetX = 250.0;
+using zemtest::browserRowY;
+using zemtest::kCategoryX;
+using zemtest::kPresetX;
 
 std::string factoryName(int program)
 {
@@ -61,18 +57,6 @@ bool sameColour(const ColourRecord& a, const ColourRecord& b)
 class PresetBrowserTest : public PagesFixture
 {
 protected:
-  void openBrowser()
-  {
-    if (!bar->browserPageShown)
-      bar->controlValueChanged(46, 1.0);
-    ASSERT_TRUE(bar->browserPageShown);
-  }
-  void pickGroup(int group) { press(browser()->groupSwitch, kGroupX[group], kGroupY); }
-  void pickCategory(int item) { press(browser()->categoryColumn, kCategoryX, categoryY(item)); }
-  void pickPreset(int item, int buttons = kButtonLeft)
-  {
-    press(browser()->presetColumns, kPresetX, presetY(item), buttons);
-  }
   int undoableSteps() const { return (state->current - state->oldest) & kUndoRingMask; }
   // Preset files in the user preset folder: Drums/Bass.zem and Lead.zem in the main folder.
   void writeUserPresets()
@@ -222,8 +206,8 @@ TEST_F(PresetBrowserTest, EmptyClicksCloseTheBrowserAndLoadNothing)
     int column;  // 0 category column, 1 preset columns
     double x, y;
   } cases[] = {
-      {"below the presets", 1, kPresetX, presetY(12)},
-      {"below the categories", 0, kCategoryX, categoryY(10)},
+      {"below the presets", 1, kPresetX, browserRowY(12)},
+      {"below the categories", 0, kCategoryX, browserRowY(10)},
       {"the preset columns' frame, outside list and track", 1, 389.0, 200.0},
   };
   for (const auto& c : cases)
@@ -246,12 +230,12 @@ TEST_F(PresetBrowserTest, ShiftAndTheWheelStepThroughThePresetsEachInItsOwnUndoS
   const int steps = undoableSteps();
   for (int expected : {1, 2, 3})
   {
-    wheel(browser()->presetColumns, kPresetX, presetY(0), -1.0f, kButtonShift);
+    wheel(browser()->presetColumns, kPresetX, browserRowY(0), -1.0f, kButtonShift);
     EXPECT_EQ(state->entry, expected);
     EXPECT_EQ(std::string(state->activeCurrent->name), factoryName(expected));
   }
   EXPECT_EQ(undoableSteps(), steps + 3);
-  wheel(browser()->categoryColumn, kCategoryX, categoryY(0), -1.0f, kButtonShift);
+  wheel(browser()->categoryColumn, kCategoryX, browserRowY(0), -1.0f, kButtonShift);
   EXPECT_EQ(state->category, 1) << "over the category column the wheel steps the categories";
   EXPECT_TRUE(bar->browserPageShown);
 }
@@ -353,6 +337,10 @@ TEST_F(PresetBrowserTest, TheDesignerLogoShowsTheDesignerAndOpensItsAddress)
   openBrowser();
   ZEMDesignerLogo* logo = browser()->designerLogo;
   EXPECT_EQ(logo->getDesigner(), 0) << "factory program 0 is the maker's";
+  pickCategory(1);
+  EXPECT_EQ(logo->getDesigner(), -1) << "no preset picked in the category";
+  pickPreset(0);
+  EXPECT_EQ(logo->getDesigner(), 0) << "the picked factory preset's designer";
   pickGroup(1);
   EXPECT_EQ(logo->getDesigner(), -1);
   pickCategory(1);  // the maker's own category

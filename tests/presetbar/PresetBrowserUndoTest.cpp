@@ -13,9 +13,7 @@
 #include "core/PresetSelection.h"
 #include "presetbar/PresetBarPresetMenu.h"
 #include "presetbar/controls/PresetBarNameControl.h"
-#include "presetbar/controls/ZEMCategoryColumn.h"
 #include "presetbar/controls/ZEMPresetColumns.h"
-#include "presetbar/controls/ZEMPresetMenuGroupSwitch.h"
 #include "tests/core/PresetImageBytes.h"
 #include "tests/presetbar/PagesFixture.h"
 
@@ -23,13 +21,6 @@ namespace
 {
 
 using zemtest::PagesFixture;
-
-// Centres of the controls' parts on the 405 x 560 page.
-constexpr double kGroupX[3] = {70.0, 203.0, 336.0};
-constexpr double kGroupY = 15.0;
-double rowY(int item) { return 45.0 + 20.0 * item; }
-constexpr double kCategoryX = 50.0;
-constexpr double kPresetX = 250.0;
 
 constexpr int kHighEntry = 4;  // "04. High" of the Application group's "All"
 
@@ -41,21 +32,12 @@ bool samePosition(const PresetPosition& a, const PresetPosition& b)
 class PresetBrowserUndoTest : public PagesFixture
 {
 protected:
-  void openBrowser()
-  {
-    if (!bar->browserPageShown)
-      bar->controlValueChanged(46, 1.0);
-    ASSERT_TRUE(bar->browserPageShown);
-  }
   void closeBrowser()
   {
     if (bar->browserPageShown)
       bar->controlValueChanged(46, 1.0);
     ASSERT_FALSE(bar->browserPageShown);
   }
-  void pickGroup(int group) { press(browser()->groupSwitch, kGroupX[group], kGroupY); }
-  void pickCategory(int item) { press(browser()->categoryColumn, kCategoryX, rowY(item)); }
-  void pickPreset(int item) { press(browser()->presetColumns, kPresetX, rowY(item)); }
   // The bar's undo/redo arrows; the name field then follows as it does when the host echoes the
   // pushed values to the editor.
   void undo()
