@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace vst3host {
 
@@ -176,6 +177,32 @@ bool findBypass (IEditController* controller, ParamID& id)
 		}
 	}
 	return false;
+}
+
+// The parameter whose title is the ASCII text title.
+bool findParameter (IEditController* controller, const char* title, ParamID& id)
+{
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		if (controller->getParameterInfo (i, info) != kResultOk)
+			continue;
+		size_t c = 0;
+		while (title[c] && info.title[c] == static_cast<char16> (static_cast<unsigned char> (title[c])))
+			++c;
+		if (!title[c] && info.title[c] == 0)
+		{
+			id = info.id;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool outputsDifferFromInputs (const AudioBuffers& buffers, int frames)
+{
+	std::string ignored;
+	return !outputsEqualInputs (buffers, frames, ignored);
 }
 
 std::vector<ParamID> writableParameters (IEditController* controller)
@@ -583,6 +610,18 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 		ParamID bypass = 0;
 		if (!findBypass (instance->controller (), bypass))
 			return detail = "no bypass parameter", true;
+		// At the default settings the audio passes unchanged, so a bypass that ran the normal
+		// path would pass as well: the band is made audible first (100 Hz .. 5 kHz), and what is
+		// heard then differs from the input whenever the bypass is off.
+		const std::pair<const char*, double> band[] = {{"HPF Freq", 0.302936}, {"LPF Freq", 0.72642}, {"Band Monit", 1.0}};
+		ParameterChanges bandOn (8);
+		for (const auto& [title, value] : band)
+		{
+			ParamID id = 0;
+			if (!findParameter (instance->controller (), title, id))
+				return detail = std::string ("no parameter \"") + title + "\"", false;
+			bandOn.add (id, 0, value);
+		}
 		AudioBuffers buffers (2, 2, 256, false);
 		Noise noise (9);
 		for (int block = 0; block < 24; ++block)
@@ -591,10 +630,12 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 			const bool bypassed = block >= 6 && block < 14;
 			if (block == 6 || block == 14)
 				changes.add (bypass, 0, bypassed ? 1.0 : 0.0);
-			if (!processNoiseBlock (*instance, buffers, 256, noise, &changes, detail))
+			if (!processNoiseBlock (*instance, buffers, 256, noise, block == 0 ? &bandOn : &changes, detail))
 				return false;
 			if (bypassed && !outputsEqualInputs (buffers, 256, detail))
-				return detail += text (" while bypassed (block %lld)", block), false;
+				return detail += text (" while bypassed with band monitoring on (block %lld)", block), false;
+			if ((block == 5 || block == 23) && !outputsDifferFromInputs (buffers, 256))
+				return detail = text ("band monitoring does not change the audio (block %lld)", block), false;
 		}
 		return true;
 	}});
