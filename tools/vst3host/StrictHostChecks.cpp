@@ -228,10 +228,35 @@ struct StateSide
 const StateSide kComponentSide {"component", &PluginInstance::componentState, &PluginInstance::setComponentState};
 const StateSide kControllerSide {"controller", &PluginInstance::controllerState, &PluginInstance::setControllerState};
 
+// Every writable parameter set to value, in the processor through a block and in the controller
+// as a host shows it.
+bool setAllParameters (PluginInstance& instance, double value, std::string& detail)
+{
+	if (!prepare (instance, 48000, 256, false, detail))
+		return false;
+	ParameterChanges changes (256);
+	for (ParamID id : writableParameters (instance.controller ()))
+	{
+		changes.add (id, 0, value);
+		instance.controller ()->setParamNormalized (id, value);
+	}
+	AudioBuffers buffers (2, 2, 256, false);
+	Noise noise (14);
+	if (!processNoiseBlock (instance, buffers, 256, noise, &changes, detail))
+		return false;
+	if (instance.activate (false) != kResultOk)
+	{
+		detail = "setActive (false) refused";
+		return false;
+	}
+	return true;
+}
+
 bool roundTrip (IPluginFactory* factory, const StateSide& side, std::string& detail)
 {
 	auto instance = makeInstance (factory, detail);
-	if (!instance)
+	// A state of the defaults would survive a restore that ignored it: the instance is set apart.
+	if (!instance || !setAllParameters (*instance, 0.375, detail))
 		return false;
 	std::vector<char> first, second;
 	if (!((*instance).*side.get) (first))
