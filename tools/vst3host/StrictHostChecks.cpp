@@ -291,12 +291,15 @@ bool roundTrip (IPluginFactory* factory, const StateSide& side, std::string& det
 bool damagedStates (IPluginFactory* factory, const StateSide& side, bool truncated, std::string& detail)
 {
 	auto instance = makeInstance (factory, detail);
-	if (!instance || !prepare (*instance, 48000, 256, false, detail))
+	// The damaged states come from an instance set apart from this one's values, so that a
+	// refused state applied in part shows.
+	auto source = makeInstance (factory, detail);
+	if (!instance || !source || !setAllParameters (*source, 0.375, detail) || !prepare (*instance, 48000, 256, false, detail))
 		return false;
 	AudioBuffers buffers (2, 2, 256, false);
 	Noise noise (truncated ? 11 : 12);
 	std::vector<char> valid;
-	if (!((*instance).*side.get) (valid))
+	if (!((*source).*side.get) (valid))
 	{
 		detail = "getState failed";
 		return false;
