@@ -5,10 +5,10 @@
 #include "tools/aaxhost/HostDisplay.h"
 #include "tools/aaxhost/HostInstance.h"
 #include "tools/aaxhost/PluginModule.h"
+#include "tools/common/WindowPng.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <cairo/cairo.h>
 #include <cmath>
 
 namespace aaxhost {
@@ -167,32 +167,14 @@ bool HostGUI::capture (std::vector<uint32_t>& pixels, int& width, int& height) c
 
 bool HostGUI::writePng (const std::string& path, std::string& error) const
 {
-	std::vector<uint32_t> pixels;
-	int width = 0, height = 0;
-	if (!capture (pixels, width, height))
+	Display* display = hostDisplay ();
+	XWindowAttributes attributes {};
+	if (!window || !display || !XGetWindowAttributes (display, window, &attributes))
 	{
 		error = "the window cannot be read (a PNG needs the editor in an X11 window)";
 		return false;
 	}
-	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, width, height);
-	cairo_surface_flush (surface);
-	unsigned char* data = cairo_image_surface_get_data (surface);
-	const int stride = cairo_image_surface_get_stride (surface);
-	for (int y = 0; y < height; ++y)
-	{
-		auto* row = reinterpret_cast<uint32_t*> (data + static_cast<size_t> (y) * static_cast<size_t> (stride));
-		for (int x = 0; x < width; ++x)
-			row[x] = pixels[static_cast<size_t> (y) * static_cast<size_t> (width) + static_cast<size_t> (x)];
-	}
-	cairo_surface_mark_dirty (surface);
-	const cairo_status_t status = cairo_surface_write_to_png (surface, path.c_str ());
-	cairo_surface_destroy (surface);
-	if (status != CAIRO_STATUS_SUCCESS)
-	{
-		error = "cannot write " + path;
-		return false;
-	}
-	return true;
+	return zemtools::writeWindowPng (display, window, attributes.width, attributes.height, path, error);
 }
 
 } // namespace aaxhost

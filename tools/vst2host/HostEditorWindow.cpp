@@ -1,22 +1,14 @@
 // The host's editor window under X11.
 #include "tools/vst2host/HostEditorWindow.h"
 
+#include "tools/common/WindowPng.h"
+
 #include <X11/Xutil.h>
-#include <cairo.h>
 
 #include <cstdint>
 #include <cstdlib>
 
 namespace vst2host {
-
-namespace {
-int errorsSeen = 0;
-int countError (Display*, XErrorEvent*)
-{
-	++errorsSeen;
-	return 0;
-}
-} // namespace
 
 bool HostEditorWindow::displayAvailable ()
 {
@@ -125,46 +117,7 @@ bool HostEditorWindow::savePng (const std::string& path, std::string& error)
 		error = "the window is not on the screen";
 		return false;
 	}
-	XSync (display, False);
-	errorsSeen = 0;
-	XErrorHandler previous = XSetErrorHandler (&countError);
-	XImage* image = XGetImage (display, window, 0, 0, static_cast<unsigned> (width), static_cast<unsigned> (height), AllPlanes,
-	                           ZPixmap);
-	XSync (display, False);
-	XSetErrorHandler (previous);
-	if (!image || errorsSeen > 0)
-	{
-		if (image)
-			XDestroyImage (image);
-		error = "the window's contents cannot be read";
-		return false;
-	}
-	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, width, height);
-	unsigned char* pixels = cairo_image_surface_get_data (surface);
-	const int stride = cairo_image_surface_get_stride (surface);
-	cairo_surface_flush (surface);
-	for (int y = 0; y < height; ++y)
-	{
-		auto* row = reinterpret_cast<uint32_t*> (pixels + y * stride);
-		for (int x = 0; x < width; ++x)
-		{
-			const unsigned long pixel = XGetPixel (image, x, y);
-			const uint32_t red = static_cast<uint32_t> ((pixel & image->red_mask) * 255 / image->red_mask);
-			const uint32_t green = static_cast<uint32_t> ((pixel & image->green_mask) * 255 / image->green_mask);
-			const uint32_t blue = static_cast<uint32_t> ((pixel & image->blue_mask) * 255 / image->blue_mask);
-			row[x] = (red << 16) | (green << 8) | blue;
-		}
-	}
-	cairo_surface_mark_dirty (surface);
-	XDestroyImage (image);
-	const cairo_status_t status = cairo_surface_write_to_png (surface, path.c_str ());
-	cairo_surface_destroy (surface);
-	if (status != CAIRO_STATUS_SUCCESS)
-	{
-		error = std::string ("cannot write ") + path + ": " + cairo_status_to_string (status);
-		return false;
-	}
-	return true;
+	return zemtools::writeWindowPng (display, window, width, height, path, error);
 }
 
 } // namespace vst2host

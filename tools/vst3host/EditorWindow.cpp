@@ -1,9 +1,10 @@
 // A plug-in's editor in a top-level X11 window of the host.
 #include "tools/vst3host/EditorWindow.h"
 
+#include "tools/common/WindowPng.h"
+
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <cairo.h>
 
 #include <cstdint>
 #include <cstdio>
@@ -19,15 +20,6 @@ constexpr int kLargestSide = 16384;
 bool sizeAcceptable (int width, int height)
 {
 	return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
-}
-
-// Xlib's default answer to an error ends the process; while the picture is read, an error (a
-// window partly off the screen) is only noted.
-bool xErrorSeen = false;
-int noteXError (Display*, XErrorEvent*)
-{
-	xErrorSeen = true;
-	return 0;
 }
 } // namespace
 
@@ -218,52 +210,7 @@ bool EditorWindow::writePng (const std::string& path, std::string& error) const
 	}
 	// On top, so no other window hides part of it.
 	XRaiseWindow (xDisplay, xWindow);
-	XSync (xDisplay, False);
-	xErrorSeen = false;
-	auto* previousHandler = XSetErrorHandler (&noteXError);
-	XImage* image = XGetImage (xDisplay, xWindow, 0, 0, static_cast<unsigned> (windowWidth),
-	                           static_cast<unsigned> (windowHeight), AllPlanes, ZPixmap);
-	XSync (xDisplay, False);
-	XSetErrorHandler (previousHandler);
-	if (!image || xErrorSeen)
-	{
-		if (image)
-			XDestroyImage (image);
-		error = "the window's picture could not be read (is the whole window on the screen?)";
-		return false;
-	}
-	if (image->red_mask == 0 || image->green_mask == 0 || image->blue_mask == 0)
-	{
-		XDestroyImage (image);
-		error = "the display has no true-colour visual";
-		return false;
-	}
-	cairo_surface_t* surface = cairo_image_surface_create (CAIRO_FORMAT_RGB24, windowWidth, windowHeight);
-	unsigned char* pixels = cairo_image_surface_get_data (surface);
-	const int stride = cairo_image_surface_get_stride (surface);
-	cairo_surface_flush (surface);
-	for (int y = 0; y < windowHeight; ++y)
-	{
-		auto* row = reinterpret_cast<uint32_t*> (pixels + static_cast<size_t> (y) * static_cast<size_t> (stride));
-		for (int x = 0; x < windowWidth; ++x)
-		{
-			const unsigned long pixel = XGetPixel (image, x, y);
-			const uint32_t red = static_cast<uint32_t> ((pixel & image->red_mask) >> __builtin_ctzl (image->red_mask));
-			const uint32_t green = static_cast<uint32_t> ((pixel & image->green_mask) >> __builtin_ctzl (image->green_mask));
-			const uint32_t blue = static_cast<uint32_t> ((pixel & image->blue_mask) >> __builtin_ctzl (image->blue_mask));
-			row[x] = 0xff000000u | (red << 16) | (green << 8) | blue;
-		}
-	}
-	cairo_surface_mark_dirty (surface);
-	XDestroyImage (image);
-	const cairo_status_t status = cairo_surface_write_to_png (surface, path.c_str ());
-	cairo_surface_destroy (surface);
-	if (status != CAIRO_STATUS_SUCCESS)
-	{
-		error = "cannot write " + path + ": " + cairo_status_to_string (status);
-		return false;
-	}
-	return true;
+	return zemtools::writeWindowPng (xDisplay, xWindow, windowWidth, windowHeight, path, error);
 }
 
 } // namespace vst3host

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <memory>
+#include <utility>
 
 namespace vst3host {
 
@@ -178,6 +179,32 @@ bool findBypass (IEditController* controller, ParamID& id)
 	return false;
 }
 
+// The parameter whose title is the ASCII text title.
+bool findParameter (IEditController* controller, const char* title, ParamID& id)
+{
+	for (int32 i = 0; i < controller->getParameterCount (); ++i)
+	{
+		ParameterInfo info {};
+		if (controller->getParameterInfo (i, info) != kResultOk)
+			continue;
+		size_t c = 0;
+		while (title[c] && info.title[c] == static_cast<char16> (static_cast<unsigned char> (title[c])))
+			++c;
+		if (!title[c] && info.title[c] == 0)
+		{
+			id = info.id;
+			return true;
+		}
+	}
+	return false;
+}
+
+bool outputsDifferFromInputs (const AudioBuffers& buffers, int frames)
+{
+	std::string ignored;
+	return !outputsEqualInputs (buffers, frames, ignored);
+}
+
 std::vector<ParamID> writableParameters (IEditController* controller)
 {
 	std::vector<ParamID> ids;
@@ -201,10 +228,35 @@ struct StateSide
 const StateSide kComponentSide {"component", &PluginInstance::componentState, &PluginInstance::setComponentState};
 const StateSide kControllerSide {"controller", &PluginInstance::controllerState, &PluginInstance::setControllerState};
 
+// Every writable parameter set to value, in the processor through a block and in the controller
+// as a host shows it.
+bool setAllParameters (PluginInstance& instance, double value, std::string& detail)
+{
+	if (!prepare (instance, 48000, 256, false, detail))
+		return false;
+	ParameterChanges changes (256);
+	for (ParamID id : writableParameters (instance.controller ()))
+	{
+		changes.add (id, 0, value);
+		instance.controller ()->setParamNormalized (id, value);
+	}
+	AudioBuffers buffers (2, 2, 256, false);
+	Noise noise (14);
+	if (!processNoiseBlock (instance, buffers, 256, noise, &changes, detail))
+		return false;
+	if (instance.activate (false) != kResultOk)
+	{
+		detail = "setActive (false) refused";
+		return false;
+	}
+	return true;
+}
+
 bool roundTrip (IPluginFactory* factory, const StateSide& side, std::string& detail)
 {
 	auto instance = makeInstance (factory, detail);
-	if (!instance)
+	// A state of the defaults would survive a restore that ignored it: the instance is set apart.
+	if (!instance || !setAllParameters (*instance, 0.375, detail))
 		return false;
 	std::vector<char> first, second;
 	if (!((*instance).*side.get) (first))
@@ -239,12 +291,15 @@ bool roundTrip (IPluginFactory* factory, const StateSide& side, std::string& det
 bool damagedStates (IPluginFactory* factory, const StateSide& side, bool truncated, std::string& detail)
 {
 	auto instance = makeInstance (factory, detail);
-	if (!instance || !prepare (*instance, 48000, 256, false, detail))
+	// The damaged states come from an instance set apart from this one's values, so that a
+	// refused state applied in part shows.
+	auto source = makeInstance (factory, detail);
+	if (!instance || !source || !setAllParameters (*source, 0.375, detail) || !prepare (*instance, 48000, 256, false, detail))
 		return false;
 	AudioBuffers buffers (2, 2, 256, false);
 	Noise noise (truncated ? 11 : 12);
 	std::vector<char> valid;
-	if (!((*instance).*side.get) (valid))
+	if (!((*source).*side.get) (valid))
 	{
 		detail = "getState failed";
 		return false;
@@ -583,6 +638,18 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 		ParamID bypass = 0;
 		if (!findBypass (instance->controller (), bypass))
 			return detail = "no bypass parameter", true;
+		// At the default settings the audio passes unchanged, so a bypass that ran the normal
+		// path would pass as well: the band is made audible first (100 Hz .. 5 kHz), and what is
+		// heard then differs from the input whenever the bypass is off.
+		const std::pair<const char*, double> band[] = {{"HPF Freq", 0.302936}, {"LPF Freq", 0.72642}, {"Band Monit", 1.0}};
+		ParameterChanges bandOn (8);
+		for (const auto& [title, value] : band)
+		{
+			ParamID id = 0;
+			if (!findParameter (instance->controller (), title, id))
+				return detail = std::string ("no parameter \"") + title + "\"", false;
+			bandOn.add (id, 0, value);
+		}
 		AudioBuffers buffers (2, 2, 256, false);
 		Noise noise (9);
 		for (int block = 0; block < 24; ++block)
@@ -591,10 +658,12 @@ std::vector<StrictHostChecks::NamedCheck> StrictHostChecks::checks ()
 			const bool bypassed = block >= 6 && block < 14;
 			if (block == 6 || block == 14)
 				changes.add (bypass, 0, bypassed ? 1.0 : 0.0);
-			if (!processNoiseBlock (*instance, buffers, 256, noise, &changes, detail))
+			if (!processNoiseBlock (*instance, buffers, 256, noise, block == 0 ? &bandOn : &changes, detail))
 				return false;
 			if (bypassed && !outputsEqualInputs (buffers, 256, detail))
-				return detail += text (" while bypassed (block %lld)", block), false;
+				return detail += text (" while bypassed with band monitoring on (block %lld)", block), false;
+			if ((block == 5 || block == 23) && !outputsDifferFromInputs (buffers, 256))
+				return detail = text ("band monitoring does not change the audio (block %lld)", block), false;
 		}
 		return true;
 	}});

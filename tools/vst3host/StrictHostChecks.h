@@ -2,7 +2,8 @@
 // The checks are generic (they hold for any well-behaved VST3 effect): every arrangement in a
 // table, every sample size, sample rates from 22050 to 384000 Hz, odd block sizes, parameter
 // changes without audio, bypass switched mid-stream, byte-exact state round trips, truncated and
-// random states, repeated set-up and tear-down, and two instances side by side.
+// random states, repeated set-up and tear-down, and two instances side by side. The bypass check
+// alone knows this product: it turns band monitoring on, so that processed and bypassed audio differ.
 #pragma once
 
 #include "tools/common/CheckRunner.h"

@@ -26,7 +26,7 @@ struct Case
 const Case kCases[] = {
 	{"--rate", "8000", true},       {"--rate", "768000", true},   {"--rate", "7999.9", false},
 	{"--rate", "768001", false},    {"--rate", "nan", false},     {"--rate", "-inf", false},
-	{"--rate", "48000 ", false},    {"--rate", " 48000", false},  {"--rate", "4.8e4", true},
+	{"--rate", "48000 ", false},    {"--rate", " 48000", false},  {"--rate", "4.41e4", true},
 	{"--rate", "", false},          {"--seconds", "0", true},     {"--seconds", "86400", true},
 	{"--seconds", "86400.5", false}, {"--seconds", "1e30", false}, {"--seconds", "-0.1", false},
 	{"--level", "+6", true},        {"--level", "-200", true},    {"--level", "1e300", false},

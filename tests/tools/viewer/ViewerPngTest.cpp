@@ -9,36 +9,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
-
-extern char** environ;
+#include "tests/tools/viewer/ViewerProcess.h"
 
 namespace
 {
 
-// Runs zem-viewer with the arguments; its exit status, or -1.
+// Runs zem-viewer with the arguments (the preset library's report and the usage text go
+// nowhere); its exit status, or -1.
 int runViewer(const std::vector<std::string>& arguments)
 {
-  std::vector<std::string> all = {ZEM_VIEWER_PATH};
-  all.insert(all.end(), arguments.begin(), arguments.end());
-  std::vector<char*> argv;
-  for (std::string& a : all)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  // The preset library's report and the usage text go nowhere.
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
-  posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", 0, 0);
-  pid_t child = 0;
-  const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
-  if (spawned != 0)
+  const pid_t child = startViewer(arguments, true);
+  if (child < 0)
     return -1;
   int status = 0;
   if (waitpid(child, &status, 0) != child || !WIFEXITED(status))

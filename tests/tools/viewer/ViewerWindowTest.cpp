@@ -7,8 +7,6 @@
 #include <X11/Xutil.h>
 #include <chrono>
 #include <cstdlib>
-#include <signal.h>
-#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -16,8 +14,7 @@
 
 #include "tests/platform/vstgui/views_xvfb.h"
 #include "tests/platform/win32/TemporaryFolder.h"
-
-extern char** environ;
+#include "tests/tools/viewer/ViewerProcess.h"
 
 namespace
 {
@@ -74,17 +71,8 @@ TEST(ViewerWindow, ShowsTheLiveEditorAndClosesAfterItsTime)
   ScopedEnvironment config("XDG_CONFIG_HOME", (profile.path() + "/.config").c_str());
   ScopedEnvironment display("DISPLAY", server.display.c_str());
 
-  std::vector<std::string> all = {ZEM_VIEWER_PATH, "--signal", "noise", "--seconds", "2"};
-  std::vector<char*> argv;
-  for (std::string& a : all)
-    argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", 0, 0);
-  pid_t child = 0;
-  ASSERT_EQ(posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ), 0);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t child = startViewer({"--signal", "noise", "--seconds", "2"}, false);
+  ASSERT_GT(child, 0);
 
   Display* connection = nullptr;
   for (int attempt = 0; attempt < 50 && !connection; ++attempt)
