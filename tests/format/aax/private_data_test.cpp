@@ -248,7 +248,9 @@ TEST (AAXPrivateData, DirectDataReleasedFirstIsNotToldOfTheParametersObjectGoing
 		// A second Initialize on the same instance links it once.
 		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
 		if (uninitialised)
+		{
 			EXPECT_EQ (directData->Uninitialize (), AAX_SUCCESS);
+		}
 		directData->~ZEM_AAX_DirectData ();
 		constexpr unsigned char kGone = 0xA5;
 		std::memset (storage, kGone, sizeof (storage));
