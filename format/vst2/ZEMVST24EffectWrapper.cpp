@@ -16,6 +16,7 @@
 #include "core/PresetUndo.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
+#include "format/common/ZEMMeterOutput.h"
 #include "platform/vst2/AEffEditor.h"
 
 #include <cmath>
@@ -282,9 +283,7 @@ void ZEMVST24EffectWrapper::publishOutputs ()
 	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
 	{
 		double reading = 0.0;
-		if (!processor->getOutputValue (id, &reading) || !std::isfinite (reading))
-			reading = 0.0;
-		reading = reading < 0.0 ? 0.0 : reading > 1.0 ? 1.0 : reading;
+		readMeterOutput (*processor, id, reading);   // 0 for an output the processor lacks
 		meterReadings.publish (id, reading);
 	}
 }

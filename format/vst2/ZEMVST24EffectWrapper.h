@@ -9,7 +9,7 @@
 // runDeferredUpdates (from the editor idle and before every chunk or program-name operation)
 // hands them to the controller side. The flags are atomics, so neither side ever waits.
 // A new sample rate and suspend/resume, which re-prepare the engine, wait the same way for the
-// next processing call (ZEMVST24EngineRequests).
+// next processing call (ZEMEngineRequests).
 // The meter readings go the other way: the processing call reads the processor's output values
 // after every block (the reading also restarts the peak measurement, on the audio thread where
 // the engine lives) and publishes them (ZEMVST24MeterReadings), from which the editor's idle
@@ -17,7 +17,7 @@
 #pragma once
 
 #include "core/ParameterIds.h"
-#include "format/vst2/ZEMVST24EngineRequests.h"
+#include "format/common/ZEMEngineRequests.h"
 #include "format/vst2/ZEMVST24MeterReadings.h"
 #include "platform/vst2/AudioEffectX.h"
 
@@ -146,6 +146,6 @@ private:
 	// The host's changes not yet handed to the controller side (ids 0..123).
 	std::atomic<bool> controllerPending[kLastPseudoId + 1];
 	std::atomic<float> pseudoValues[kLastPseudoId + 1 - kFirstPseudoId];
-	ZEMVST24EngineRequests engineRequests;
+	ZEMEngineRequests engineRequests;
 	ZEMVST24MeterReadings meterReadings;
 };

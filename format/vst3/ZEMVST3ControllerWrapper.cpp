@@ -16,8 +16,8 @@
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <vector>
 

@@ -4,6 +4,7 @@
 #include "format/vst3/ZEMVST3Ids.h"
 #include "format/vst3/ZEMVST3MasterAudioEffect.h"
 #include "format/vst3/ZEMVST3StreamValues.h"
+#include "format/common/ZEMMeterOutput.h"
 #include "core/MessageLimits.h"
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
@@ -265,12 +266,8 @@ void ZEMVST3EffectWrapper::writeOutputParameters (IParameterChanges* changes)
 	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
 	{
 		double value = 0;
-		if (!processor->getOutputValue (id, &value))
+		if (!readMeterOutput (*processor, id, value))
 			continue;
-		if (!std::isfinite (value) || value < 0.0)
-			value = 0.0;
-		else if (value > 1.0)
-			value = 1.0;
 		if (IParamValueQueue* queue = changes->addParameterData (static_cast<ParamID> (id), index))
 			queue->addPoint (0, value, index);
 	}

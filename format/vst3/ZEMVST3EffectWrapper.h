@@ -6,7 +6,7 @@
 // of the next block, on the audio thread, whatever thread the host asks them on.
 #pragma once
 
-#include "format/vst3/ZEMVST3EngineRequests.h"
+#include "format/common/ZEMEngineRequests.h"
 #include "platform/vst3sdk/AudioEffect.h"
 
 #include <memory>
@@ -66,7 +66,7 @@ private:
 	double cachedValues[kCachedValueCount];
 	std::unique_ptr<ZEMAlgorithmsTesterEffect> processor;
 	std::unique_ptr<ZEMVST3MasterAudioEffect> master;
-	ZEMVST3EngineRequests engineRequests;
+	ZEMEngineRequests engineRequests;
 	double requestedSampleRate;   // the rate the next block runs at (the host's thread)
 	int bypass = 0;
 	double heartbeat = 0.0;

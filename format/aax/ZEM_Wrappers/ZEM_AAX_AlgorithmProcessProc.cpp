@@ -3,6 +3,7 @@
 
 #include "core/ParameterTables.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
+#include "format/common/ZEMMeterOutput.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_InPlaceObjects.h"
 #include "platform/aax/AAX_ITransport.h"
@@ -63,13 +64,8 @@ void writeCustomMeters (ZEMAlgorithmsTesterEffect& processor, float** taps)
 		if (!tap)
 			continue;
 		double value = 0.0;
-		if (processor.getOutputValue (static_cast<int> (meterParameterIds[i]), &value))
-		{
-			if (!std::isfinite (value))
-				value = 0.0;
-			value = value < 0.0 ? 0.0 : value > 1.0 ? 1.0 : value;
+		if (readMeterOutput (processor, static_cast<int> (meterParameterIds[i]), value))
 			*tap = static_cast<float> (value + static_cast<double> (kMeterOffset));
-		}
 		else
 			*tap = kMeterNoValue;
 	}

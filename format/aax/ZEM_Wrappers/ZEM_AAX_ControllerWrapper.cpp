@@ -9,13 +9,11 @@
 #include "core/SettingsStore.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
-#include "format/aax/ZEM_Wrappers/ZEM_AAX_DirectData.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorLink.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_LinkedObject.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
-#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI.h"
 
 #include <algorithm>
-
 #include <cstring>
 #include <memory>
 
@@ -50,14 +48,11 @@ ZEM_AAX_ControllerWrapper::ZEM_AAX_ControllerWrapper () : outgoingMessage {}
 ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
 {
 	// First, while the product controller and the PresetState still live: a GUI object that
-	// outlives its parameters object closes its view and forgets this instance.
-	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guis;
-	guis.swap (guiObjects);
-	for (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui : guis)
-		gui->parametersObjectGone ();
-	std::vector<ZEM_AAX_DirectData*> directData;
-	directData.swap (directDataObjects);
-	for (ZEM_AAX_DirectData* object : directData)
+	// outlives its parameters object closes its view and forgets this instance, a direct-data
+	// object stops carrying anything.
+	std::vector<ZEM_AAX_LinkedObject*> objects;
+	objects.swap (linkedObjects);
+	for (ZEM_AAX_LinkedObject* object : objects)
 		object->parametersObjectGone ();
 	editor = nullptr;
 	delete productController;
@@ -69,20 +64,15 @@ ZEM_AAX_ControllerWrapper::~ZEM_AAX_ControllerWrapper ()
 	messageBlock = nullptr;
 }
 
-namespace {
-
-// The objects told when the parameters object goes: each listed once; false when it cannot be
-// listed (then it must keep nothing of this instance).
-template <typename T>
-bool addLinked (std::vector<T*>& linked, T* object)
+bool ZEM_AAX_ControllerWrapper::attach (ZEM_AAX_LinkedObject* object)
 {
 	if (!object)
 		return false;
-	if (std::find (linked.begin (), linked.end (), object) != linked.end ())
-		return true;
+	if (std::find (linkedObjects.begin (), linkedObjects.end (), object) != linkedObjects.end ())
+		return true;   // each listed once
 	try
 	{
-		linked.push_back (object);
+		linkedObjects.push_back (object);
 	}
 	catch (...)
 	{
@@ -91,32 +81,9 @@ bool addLinked (std::vector<T*>& linked, T* object)
 	return true;
 }
 
-template <typename T>
-void removeLinked (std::vector<T*>& linked, T* object)
+void ZEM_AAX_ControllerWrapper::detach (ZEM_AAX_LinkedObject* object)
 {
-	linked.erase (std::remove (linked.begin (), linked.end (), object), linked.end ());
-}
-
-} // namespace
-
-bool ZEM_AAX_ControllerWrapper::attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
-{
-	return addLinked (guiObjects, gui);
-}
-
-void ZEM_AAX_ControllerWrapper::detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui)
-{
-	removeLinked (guiObjects, gui);
-}
-
-bool ZEM_AAX_ControllerWrapper::attachDirectData (ZEM_AAX_DirectData* directData)
-{
-	return addLinked (directDataObjects, directData);
-}
-
-void ZEM_AAX_ControllerWrapper::detachDirectData (ZEM_AAX_DirectData* directData)
-{
-	removeLinked (directDataObjects, directData);
+	linkedObjects.erase (std::remove (linkedObjects.begin (), linkedObjects.end (), object), linkedObjects.end ());
 }
 
 void ZEM_AAX_ControllerWrapper::pushToHost (int index, double value)

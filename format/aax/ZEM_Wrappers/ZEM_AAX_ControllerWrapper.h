@@ -13,9 +13,8 @@
 #include <vector>
 
 class ZEMAlgorithmsTesterController;
-class ZEM_AAX_DirectData;
-class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI;
 class ZEM_AAX_EditorLink;
+class ZEM_AAX_LinkedObject;
 class ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper;
 struct AlgorithmMessageBlock;
 
@@ -49,15 +48,11 @@ public:
 	// any change, but is not pushed back to the host, which would echo it again without end.
 	void setParameterFromHost (int index, double value);
 
-	// The GUI objects initialised on this instance's parameters object: each is unlinked when
-	// this wrapper goes, so none keeps reaching a freed parameters object, wrapper or editor
-	// link. False when memory runs out.
-	bool attachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
-	void detachGUIObject (ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI* gui);
-	// The same for the direct-data objects: unlinked when this wrapper goes, their timer no
-	// longer reaches the freed parameters object.
-	bool attachDirectData (ZEM_AAX_DirectData* directData);
-	void detachDirectData (ZEM_AAX_DirectData* directData);
+	// The GUI and direct-data objects initialised on this instance's parameters object: each is
+	// told when this wrapper goes, so none keeps reaching a freed parameters object, wrapper or
+	// editor link. False when memory runs out.
+	bool attach (ZEM_AAX_LinkedObject* object);
+	void detach (ZEM_AAX_LinkedObject* object);
 
 	ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper* parametersObject = nullptr;
 	ZEMAlgorithmsTesterController* productController = nullptr;
@@ -82,6 +77,5 @@ private:
 	void recordUndo (int index, double value);
 
 	bool fromHost = false;   // set while setParameterFromHost runs
-	std::vector<ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI*> guiObjects;   // not owned
-	std::vector<ZEM_AAX_DirectData*> directDataObjects;               // not owned
+	std::vector<ZEM_AAX_LinkedObject*> linkedObjects;   // not owned
 };

@@ -26,7 +26,7 @@ ZEM_AAX_DirectData::~ZEM_AAX_DirectData ()
 void ZEM_AAX_DirectData::unlinkFromParameters ()
 {
 	if (linkedWrapper)
-		linkedWrapper->detachDirectData (this);
+		linkedWrapper->detach (this);
 	linkedWrapper = nullptr;
 }
 
@@ -39,7 +39,7 @@ AAX_Result ZEM_AAX_DirectData::Initialize (AAX_IController* inController, AAX_IE
 	if (!parameters)
 		return AAX_SUCCESS;
 	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
-	if (!wrapper.attachDirectData (this))
+	if (!wrapper.attach (this))
 	{
 		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
 		AAX_CEffectDirectData::Uninitialize ();

@@ -5,13 +5,14 @@
 // instance's parameters object the timer does nothing. Main thread only.
 #pragma once
 
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_LinkedObject.h"
 #include "platform/aax/AAX_CEffectDirectData.h"
 
 #include <cstdint>
 
 class ZEM_AAX_ControllerWrapper;
 
-class ZEM_AAX_DirectData : public AAX_CEffectDirectData
+class ZEM_AAX_DirectData : public AAX_CEffectDirectData, public ZEM_AAX_LinkedObject
 {
 public:
 	// The create function the description registers; null when memory runs out.
@@ -27,8 +28,8 @@ public:
 
 	int32_t lastLatency () const { return latency; }
 
-	// Told by the controller wrapper as it goes: nothing of the instance is reached again.
-	void parametersObjectGone ();
+	// The timer carries nothing more.
+	void parametersObjectGone () override;
 
 protected:
 	AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess) override;

@@ -1,7 +1,8 @@
 // The AAX deliverable's services for the product's processor. It lives inside the algorithm's
 // private block 17, constructed in place there: the transport record the callback fills each
 // block, and a one-message mailbox to the controller side that the callback empties into
-// block 21 once the controller has taken the previous message. Latency needs no notice: the callback reports it through block 18 every block.
+// block 21 once the controller has taken the previous message. Latency needs no notice: the
+// callback reports it through block 18 every block.
 #pragma once
 
 #include "core/MessageLimits.h"

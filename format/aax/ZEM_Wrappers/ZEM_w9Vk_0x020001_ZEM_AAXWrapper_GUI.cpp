@@ -115,7 +115,7 @@ void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::unlinkFromParameters ()
 	{
 		if (editor && linkedWrapper->editor == editor)
 			linkedWrapper->editor = nullptr;
-		linkedWrapper->detachGUIObject (this);
+		linkedWrapper->detach (this);
 		linkedWrapper = nullptr;
 	}
 	if (editor)
@@ -137,7 +137,7 @@ AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Initialize (AAX_IController* in
 	if (!parameters)
 		return AAX_SUCCESS;
 	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
-	if (!wrapper.attachGUIObject (this))
+	if (!wrapper.attach (this))
 	{
 		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
 		AAX_CEffectGUI::Uninitialize ();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/ParameterIds.h"
+#include "format/aax/ZEM_Wrappers/ZEM_AAX_LinkedObject.h"
 #include "platform/aax/AAX_CEffectGUI.h"
 
 #include <cstdint>
@@ -13,7 +14,7 @@
 class ZEM_AAX_ControllerWrapper;
 class ZEM_AAX_EditorWrapper;
 
-class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI : public AAX_CEffectGUI
+class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI : public AAX_CEffectGUI, public ZEM_AAX_LinkedObject
 {
 public:
 	static constexpr int kMeterListSize = 64;
@@ -47,7 +48,7 @@ public:
 
 	// Told by the controller wrapper as it goes, before the product controller and the
 	// PresetState do: the view closes and nothing of the instance is reached again.
-	void parametersObjectGone ();
+	void parametersObjectGone () override;
 
 protected:
 	void CreateViewContents () override {}

@@ -13,7 +13,7 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI.h"
-#include "presetbar/PluginVersionText.h"
+#include "tests/format/support/DeliverableVersionText.h"
 #include "gui/controls/cLCDvectorKnobWithEditBox.h"
 #include "gui/controls/cLCDvectorMeter.h"
 #include "gui/controls/cLCDvectorRoundedButton.h"
@@ -480,15 +480,5 @@ TEST_F (AAXGUIObject, DeliverableSettingsAtLoad)
 // The AAX deliverable sets its settings when the module loads (a static object of the GUI file).
 TEST (AAXEditorHostSettings, TheConfigurationPageShowsThisBuildsStampAndTheAaxTag)
 {
-  char text[kPluginVersionTextSize];
-  formatDeliverableVersionText(text, sizeof text);
-  const std::string shown(text);
-  // "2.0.1 (sh.8.4.0) build:" then ten digits of this build's time, the tag, ".x64 ".
-  const std::string head = "2.0.1 (sh.8.4.0) build:";
-  const std::string tail = "aax.x64 ";
-  ASSERT_EQ(shown.size(), head.size() + 10 + tail.size()) << shown;
-  EXPECT_EQ(shown.compare(0, head.size(), head), 0) << shown;
-  EXPECT_EQ(shown.compare(shown.size() - tail.size(), tail.size(), tail), 0) << shown;
-  for (size_t i = head.size(); i < head.size() + 10; ++i)
-    EXPECT_TRUE(shown[i] >= '0' && shown[i] <= '9') << shown;
+  expectDeliverableVersionTextWithTag("aax");
 }

@@ -11,9 +11,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
+#include <iterator>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -183,6 +187,15 @@ public:
 	int writes = 0;
 };
 
+// A parameters object initialised on the host, as the host makes one; null when it cannot be.
+std::unique_ptr<AAX_IEffectParameters> initialisedParameters (AAX_IController& host)
+{
+	std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+	if (parameters && parameters->Initialize (&host, nullptr) != AAX_SUCCESS)
+		parameters.reset ();
+	return parameters;
+}
+
 // The host releases the parameters object while the direct-data object stays: the direct-data
 // object forgets the instance and its later wake-ups reach none of it (the freed parameters
 // object, its controller wrapper, the host's blocks or latency).
@@ -192,9 +205,8 @@ TEST (AAXPrivateData, DirectDataOutlivingItsParametersObjectReachesNothingOfIt)
 	{
 		SCOPED_TRACE (uninitialised ? "Uninitialize, then delete" : "deleted without Uninitialize");
 		CountingHost host;
-		std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+		std::unique_ptr<AAX_IEffectParameters> parameters = initialisedParameters (host);
 		ASSERT_TRUE (parameters);
-		ASSERT_EQ (parameters->Initialize (&host, nullptr), AAX_SUCCESS);
 		std::unique_ptr<AAX_IEffectDirectData> directData (ZEM_AAX_DirectData::Create ());
 		ASSERT_TRUE (directData);
 		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
@@ -219,26 +231,32 @@ TEST (AAXPrivateData, DirectDataOutlivingItsParametersObjectReachesNothingOfIt)
 }
 
 // The direct-data object goes first, with or without Uninitialize: the parameters object,
-// released after it, tells no freed object that it goes (the sanitizer build sees any access).
+// released after it, tells no freed object that it goes. The object lives in storage of the
+// test's own, filled with a pattern once it is destroyed, so any write into it shows (the
+// sanitizer build would see one only in freed heap memory).
 TEST (AAXPrivateData, DirectDataReleasedFirstIsNotToldOfTheParametersObjectGoing)
 {
 	for (const bool uninitialised : {true, false})
 	{
-		SCOPED_TRACE (uninitialised ? "Uninitialize, then delete" : "deleted without Uninitialize");
+		SCOPED_TRACE (uninitialised ? "Uninitialize, then destroy" : "destroyed without Uninitialize");
 		CountingHost host;
-		std::unique_ptr<AAX_IEffectParameters> parameters (ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper::Create ());
+		std::unique_ptr<AAX_IEffectParameters> parameters = initialisedParameters (host);
 		ASSERT_TRUE (parameters);
-		ASSERT_EQ (parameters->Initialize (&host, nullptr), AAX_SUCCESS);
-		std::unique_ptr<AAX_IEffectDirectData> directData (ZEM_AAX_DirectData::Create ());
-		ASSERT_TRUE (directData);
+		alignas (ZEM_AAX_DirectData) unsigned char storage[sizeof (ZEM_AAX_DirectData)];
+		auto* directData = new (storage) ZEM_AAX_DirectData ();
 		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
 		// A second Initialize on the same instance links it once.
 		ASSERT_EQ (directData->Initialize (&host, parameters.get ()), AAX_SUCCESS);
 		if (uninitialised)
-			directData->Uninitialize ();
-		directData.reset ();
+		{
+			EXPECT_EQ (directData->Uninitialize (), AAX_SUCCESS);
+		}
+		directData->~ZEM_AAX_DirectData ();
+		constexpr unsigned char kGone = 0xA5;
+		std::memset (storage, kGone, sizeof (storage));
 		parameters->Uninitialize ();
 		parameters.reset ();
+		EXPECT_EQ (std::count (std::begin (storage), std::end (storage), kGone), static_cast<std::ptrdiff_t> (sizeof (storage)));
 	}
 }
 

@@ -8,7 +8,7 @@
 #include "core/ZoomFactor.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 #include "format/vst2/ZEMVST24EditorHostSetup.h"
-#include "presetbar/PluginVersionText.h"
+#include "tests/format/support/DeliverableVersionText.h"
 #include "format/vst2/ZEMVST24EditorWrapper.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 #include "format/vst2/ZEMVST24MasterController.h"
@@ -385,15 +385,5 @@ TEST_F (EditorWrapper, OpenAndCloseManyTimesWhileProcessing)
 TEST (VST2EditorHostSettings, TheConfigurationPageShowsThisBuildsStampAndTheVstTag)
 {
   installVST24EditorHostSettings();
-  char text[kPluginVersionTextSize];
-  formatDeliverableVersionText(text, sizeof text);
-  const std::string shown(text);
-  // "2.0.1 (sh.8.4.0) build:" then ten digits of this build's time, the tag, ".x64 ".
-  const std::string head = "2.0.1 (sh.8.4.0) build:";
-  const std::string tail = "vst.x64 ";
-  ASSERT_EQ(shown.size(), head.size() + 10 + tail.size()) << shown;
-  EXPECT_EQ(shown.compare(0, head.size(), head), 0) << shown;
-  EXPECT_EQ(shown.compare(shown.size() - tail.size(), tail.size(), tail), 0) << shown;
-  for (size_t i = head.size(); i < head.size() + 10; ++i)
-    EXPECT_TRUE(shown[i] >= '0' && shown[i] <= '9') << shown;
+  expectDeliverableVersionTextWithTag("vst");
 }

@@ -5,7 +5,7 @@
 // asked with the exact zoomed size.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
 #include "format/vst3/ZEMVST3EditorWrapper.h"
-#include "presetbar/PluginVersionText.h"
+#include "tests/format/support/DeliverableVersionText.h"
 #include "format/vst3/ZEMVST3EditorHostSetup.h"
 #include "core/GlobalSettings.h"
 #include "core/PresetState.h"
@@ -444,15 +444,5 @@ TEST_F (EditorWrapper, AViewReattachedAfterRemovalOpensWithTheStateAgain)
 TEST (VST3EditorHostSettings, TheConfigurationPageShowsThisBuildsStampAndTheVst3Tag)
 {
   Corvelind::setUpZEMVST3EditorHost();
-  char text[kPluginVersionTextSize];
-  formatDeliverableVersionText(text, sizeof text);
-  const std::string shown(text);
-  // "2.0.1 (sh.8.4.0) build:" then ten digits of this build's time, the tag, ".x64 ".
-  const std::string head = "2.0.1 (sh.8.4.0) build:";
-  const std::string tail = "vst3.x64 ";
-  ASSERT_EQ(shown.size(), head.size() + 10 + tail.size()) << shown;
-  EXPECT_EQ(shown.compare(0, head.size(), head), 0) << shown;
-  EXPECT_EQ(shown.compare(shown.size() - tail.size(), tail.size(), tail), 0) << shown;
-  for (size_t i = head.size(); i < head.size() + 10; ++i)
-    EXPECT_TRUE(shown[i] >= '0' && shown[i] <= '9') << shown;
+  expectDeliverableVersionTextWithTag("vst3");
 }

@@ -1,25 +1,23 @@
 // Engine requests of the host's thread, taken by the audio thread.
-#include "format/vst3/ZEMVST3EngineRequests.h"
+#include "format/common/ZEMEngineRequests.h"
 
 #include "core/ZEMBaseAudioProcessor.h"
-
-namespace Corvelind {
 
 static_assert (std::atomic<double>::is_always_lock_free, "the audio thread must not wait for a lock");
 static_assert (std::atomic<unsigned>::is_always_lock_free, "the audio thread must not wait for a lock");
 
-void ZEMVST3EngineRequests::requestSampleRate (double rate)
+void ZEMEngineRequests::requestSampleRate (double rate)
 {
 	sampleRate.store (rate, std::memory_order_relaxed);
 	pending.fetch_or (kSampleRate, std::memory_order_release);
 }
 
-void ZEMVST3EngineRequests::requestReset ()
+void ZEMEngineRequests::requestReset ()
 {
 	pending.fetch_or (kReset, std::memory_order_release);
 }
 
-bool ZEMVST3EngineRequests::applyTo (ZEMBaseAudioProcessor& processor)
+bool ZEMEngineRequests::applyTo (ZEMBaseAudioProcessor& processor)
 {
 	const unsigned taken = pending.exchange (0u, std::memory_order_acquire);
 	// A rate stored after the exchange is read here too, and taken again with its flag at the
@@ -30,5 +28,3 @@ bool ZEMVST3EngineRequests::applyTo (ZEMBaseAudioProcessor& processor)
 		processor.resetProcessing ();
 	return taken != 0u;
 }
-
-} // namespace Corvelind

@@ -1,17 +1,16 @@
-// What the host asks of the engine from its main thread (a new sample rate at setupProcessing, a
-// fresh analysis at setActive), held until the audio thread takes it at the start of its next
-// block. Some hosts set up or reactivate a component while its process call still runs; the
-// engine then is only ever re-prepared on the audio thread, between blocks. Lock-free: the
-// audio thread never waits for the host's thread.
+// What a host asks of the engine on a thread other than its audio thread while a processing call
+// may be running there: a new sample rate, and a reset (suspend/resume, activation, set-up). Either
+// re-prepares the engine (coefficients, filter histories, meters), which must never happen under
+// a running block, so the request is only stored here and the next processing call applies it
+// before its block, on the thread that owns the engine. Lock-free and without allocation on both
+// sides: the audio thread never waits for the host's thread.
 #pragma once
 
 #include <atomic>
 
 class ZEMBaseAudioProcessor;
 
-namespace Corvelind {
-
-class ZEMVST3EngineRequests
+class ZEMEngineRequests
 {
 public:
 	// The host's thread. A later request of the same kind replaces an earlier one not yet taken.
@@ -29,5 +28,3 @@ private:
 	std::atomic<double> sampleRate {0.0};
 	std::atomic<unsigned> pending {0u};
 };
-
-} // namespace Corvelind
