@@ -133,7 +133,9 @@ TEST_F (EditorWrapper, RecordAnnouncesTheEditorAndTheKitRunsWhileEditorObjectsLi
 	record = nullptr;
 	EXPECT_EQ (ZEMVST24EditorWrapper::liveCount (), before - 1);
 	if (before == 1)
+	{
 		EXPECT_EQ (VSTGUI::getModuleHandle (), nullptr);
+	}
 }
 
 // The rectangle the host sizes its window by is the size the frame has once open, at every

@@ -131,11 +131,17 @@ TEST_F (EditorWrapper, OpenPushesEveryValueBeforeTheFirstTick)
 		if (id < 45)
 			ids.push_back (id);
 		if (id == 3)
+		{
 			EXPECT_EQ (value, 1.0);
+		}
 		if (id == 5)
+		{
 			EXPECT_EQ (value, 0.25);
+		}
 		if (id == 6)
+		{
 			EXPECT_EQ (value, 1.0) << "the low-pass default";
+		}
 	}
 	std::vector<int> expected (45);
 	for (int id = 0; id < 45; ++id)
