@@ -50,6 +50,14 @@ void moveToPosition(PresetState* state, const PresetPosition& position) {
   selectPresetEntry(state, position.entry);
 }
 
+// The preset at the selected position becomes the reference, loaded as a pick loads it but
+// without sending its values: the caller sends the values that are to stay, each once.
+void reloadReference(PresetState* state) {
+  PresetRecord loaded = *state->activeCurrent;  // a failed load keeps these values, as a pick does
+  getPresetRecord(state->group, state->category, state->entry, &loaded);
+  *state->activeReference = loaded;
+}
+
 // What an undo or redo may change before it fails (out of memory while it rescans the user
 // preset folder or loads a preset): kept so that a failed step leaves the state as it was and
 // still recording undo steps.
@@ -147,13 +155,15 @@ void undoChange(PresetState* state) {
       const UndoStep step = state->undoRing[state->current];
       if (step.kind == kUndoPositionMove) {
         enterPosition(state, step.beforePosition);
-      } else if (step.kind == kUndoPresetChange && step.beforePosition.entry < 0) {
-        // No preset there to reload the reference from: the step kept it.
+      } else if (step.kind == kUndoPresetChange) {
         enterPosition(state, step.beforePosition);
-        *state->activeReference = step.beforeReference;
+        if (step.beforePosition.entry < 0) {
+          *state->activeReference = step.beforeReference;  // no preset there to reload it from
+        } else {
+          reloadReference(state);
+        }
         setActiveRecord(state, step.before);
       } else {
-        if (step.kind == kUndoPresetChange) moveToPosition(state, step.beforePosition);
         setActiveRecord(state, step.before);
       }
       state->current = (state->current - 1) & kUndoRingMask;

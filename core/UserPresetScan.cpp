@@ -50,11 +50,6 @@ void setCategoryName(PresetCategory* category, const char* name) {
   std::memcpy(category->name, name, strnlen(name, kPresetCategoryNameSize - 1));
 }
 
-bool isPresetFileName(const std::string& name) {
-  return name.size() > kPresetExtensionLength &&
-         name.compare(name.size() - kPresetExtensionLength, kPresetExtensionLength, kPresetExtension) == 0;
-}
-
 // The sub-folders of the main folder that become categories, after the main folder itself.
 std::vector<ScannedFolder> listCategoryFolders() {
   std::vector<ScannedFolder> folders(1);
@@ -87,11 +82,9 @@ void listPresetFiles(ScannedFolder& folder, bool isMainFolder) {
   std::vector<ZEMPlatform::FolderEntry> listing;
   ZEMPlatform::listFolder(path, &listing);
   for (const ZEMPlatform::FolderEntry& item : listing) {
-    if (item.isFolder || !isPresetFileName(item.name)) continue;
-    const size_t baseLength = item.name.size() - kPresetExtensionLength;
-    if (baseLength >= static_cast<size_t>(kPresetFileNameSize)) continue;  // does not fit its field
+    if (item.isFolder || !isListedPresetFileName(item.name.c_str())) continue;
     if (folder.files.size() >= static_cast<size_t>(kPresetCategoryEntrySlots)) break;
-    folder.files.push_back(item.name.substr(0, baseLength));
+    folder.files.push_back(item.name.substr(0, item.name.size() - kPresetExtensionLength));
   }
 }
 
@@ -119,6 +112,13 @@ void fillCategory(PresetCategory* category, const ScannedFolder& folder, int pos
 }
 
 }  // namespace
+
+bool isListedPresetFileName(const char* fileName) {
+  if (fileName == nullptr) return false;
+  const size_t length = strnlen(fileName, kLongestListedPresetName + kPresetExtensionLength + 1);
+  return length > kPresetExtensionLength && length <= kLongestListedPresetName + kPresetExtensionLength &&
+         std::memcmp(fileName + length - kPresetExtensionLength, kPresetExtension, kPresetExtensionLength) == 0;
+}
 
 void scanUserPresetFolder() {
   PresetTree* tree = userPresetTree;

@@ -44,6 +44,20 @@ void invalidatePeer(ZEMBaseControl* control)
 // The toggles report through the kit control's float value.
 bool above(double value, float threshold) { return static_cast<float>(value) > threshold; }
 
+// Why a chosen file name (extension included) that My presets would not list is refused.
+std::string unlistedNameMessage(const char* fileName)
+{
+  if (std::strlen(fileName) <= kPresetExtensionLength)
+    return "A preset file needs a name before \".zem\"; nothing was saved.";
+  char text[256];
+  const int longest = static_cast<int>(kLongestListedPresetName);
+  std::snprintf(text, sizeof text,
+                "The name is too long for My presets, which lists names of up to %d bytes before \".zem\" (%d plain "
+                "ASCII letters; other letters take two or more bytes). Nothing was saved.",
+                longest, longest);
+  return text;
+}
+
 }  // namespace
 
 void ZEMPresetBarEditor::closeZoomMenu()
@@ -212,6 +226,11 @@ void ZEMPresetBarEditor::saveChosenPresetFile(const char* chosen)
   std::snprintf(path, sizeof path, "%s", chosen);
   if (!ensurePresetExtension(path, sizeof path) || !splitPresetPath(path)) {
     showMessage("The preset file path is too long or names no folder; nothing was saved.", kSaveCaption);
+    return;
+  }
+  // My presets lists only names that fit its entries: a file it would never show is not written.
+  if (!isListedPresetFileName(lastPresetFileName)) {
+    showMessage(unlistedNameMessage(lastPresetFileName).c_str(), kSaveCaption);
     return;
   }
   // Kept apart from the shared path texts, which another editor may change while the question

@@ -197,6 +197,47 @@ TEST_F(PresetStateTest, PresetLoadsUndoAndRedoPushValuesWithoutRecordingSteps) {
   EXPECT_EQ(*state->activeModified, 0);
 }
 
+// What the plug-in receives for one undo or redo: the begin mark, each of the eight values once
+// (those of the record the step returns to) and the end mark, whatever kind of step it replays.
+TEST_F(PresetStateTest, UndoAndRedoSendEachValueOnceWithTheValuesTheyReturnTo) {
+  const PresetRecord loaded = *state->activeCurrent;
+  edit(1, 0.3, 1000);  // a knob step
+  const PresetRecord edited = *state->activeCurrent;
+  selectPresetEntry(state, 3);  // a pick with the previous/next arrows
+  const PresetRecord mids = *state->activeCurrent;
+  PresetRecord pasted = mids;  // a paste: values of no preset of the library, entry -1
+  pasted.values[5] = 0.125f;
+  *state->activeCurrent = pasted;
+  *state->activeReference = pasted;
+  state->entry = -1;
+  applyPresetRecord(state, state->activeCurrent);
+  selectPresetEntry(state, 4);  // a pick after the paste
+  const PresetRecord high = *state->activeCurrent;
+  ASSERT_STREQ(mids.name, "Mids");
+  ASSERT_STREQ(high.name, "High");
+  ASSERT_EQ(undoableSteps(), 3);
+
+  const struct {
+    const char* what;
+    bool redoIt;
+    const PresetRecord& returnsTo;
+  } steps[] = {
+      {"undo the pick after the paste", false, pasted}, {"undo the pick of Mids", false, edited},
+      {"undo the knob step", false, loaded},            {"redo the knob step", true, edited},
+      {"redo the pick of Mids", true, mids},            {"redo the pick after the paste", true, high},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.what);
+    master.pushes.clear();
+    step.redoIt ? redoChange(state) : undoChange(state);
+    std::vector<std::pair<int, double>> expected{{86, 1.0}};
+    for (int p = 0; p < kPresetParameterCount; ++p) expected.emplace_back(p, step.returnsTo.values[p]);
+    expected.emplace_back(87, 1.0);
+    EXPECT_EQ(master.pushes, expected);
+    EXPECT_EQ(std::memcmp(state->activeCurrent->values, step.returnsTo.values, sizeof step.returnsTo.values), 0);
+  }
+}
+
 TEST_F(PresetStateTest, UndoingBackIntoMyPresetsRescansTheFolder) {
   const auto savePreset = [this](const char* name) {
     uint8_t* image = nullptr;

@@ -18,6 +18,8 @@
 #include "core/PresetLibraryData.h"
 #include "core/PresetRecords.h"
 #include "core/PresetState.h"
+#include "core/PresetTree.h"
+#include "core/UserPresetScan.h"
 #include "presetbar/PresetBarMessages.h"
 #include "presetbar/PresetFileSaving.h"
 #include "presetbar/controls/PresetBarNameControl.h"
@@ -304,14 +306,58 @@ TEST(PresetFileSaving, NamesUpToTheLongestTheFileSystemTakesAreWritten)
   fs::remove_all(base);
 }
 
-TEST_F(PresetBarSaveTest, ALongValidFileNameIsSavedWithoutAFailure)
+// My presets lists a file whose name before ".zem" fits an entry's field, up to 63 bytes: such a
+// name is saved and listed; one it would never list is refused when it is chosen, with the limit
+// in the message, and nothing is written.
+TEST_F(PresetBarSaveTest, ANameMyPresetsWouldNotListIsRefusedWithTheLimitAndNothingIsWritten)
 {
-  const std::string name = std::string(245, 'L') + ".zem";
-  saveAs(folder + "/" + name);
-  EXPECT_FALSE(bar->messages->isShowing()) << bar->nameControl->getTooltipText();
-  EXPECT_STREQ(nameShown(), "Mids") << "no message took the name field";
-  EXPECT_TRUE(fs::exists(folder + "/" + name));
-  EXPECT_EQ(filesIn(folder), std::vector<std::string>{name});
+  const std::string tooLong = "--text=The name is too long for My presets, which lists names of up to 63 bytes "
+                              "before \".zem\" (63 plain ASCII letters; other letters take two or more bytes). "
+                              "Nothing was saved.";
+  const std::string noName = "--text=A preset file needs a name before \".zem\"; nothing was saved.";
+  const auto repeated = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i)
+      out += text;
+    return out;
+  };
+  const std::string eAcute = "\xc3\xa9";  // two bytes
+  const struct
+  {
+    const char* what;
+    std::string chosen;
+    std::string listedAs;  // empty: refused
+    std::string message;
+  } cases[] = {
+      {"63 letters", std::string(63, 'a') + ".zem", std::string(63, 'a'), ""},
+      {"63 letters chosen without the extension", std::string(63, 'b'), std::string(63, 'b'), ""},
+      {"31 two-byte letters and one more: 63 bytes", repeated(eAcute, 31) + "c.zem", repeated(eAcute, 31) + "c", ""},
+      {"64 letters", std::string(64, 'd') + ".zem", "", tooLong},
+      {"64 letters chosen without the extension", std::string(64, 'e'), "", tooLong},
+      {"32 two-byte letters: 64 bytes", repeated(eAcute, 32) + ".zem", "", tooLong},
+      {"245 letters", std::string(245, 'L') + ".zem", "", tooLong},
+      {"no name before the extension", ".zem", "", noName},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDialogProgram dialogs;
+    saveAs(folder + "/" + c.chosen);
+    if (c.listedAs.empty()) {
+      tickUntilDialogsEnd(dialogs, 1);
+      ASSERT_EQ(dialogs.calls().size(), 1u);
+      EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--error"));
+      EXPECT_TRUE(hasArgument(dialogs.calls()[0], c.message));
+      EXPECT_TRUE(filesIn(folder).empty()) << "nothing is written";
+      continue;
+    }
+    EXPECT_FALSE(bar->messages->isShowing()) << bar->nameControl->getTooltipText();
+    EXPECT_EQ(filesIn(folder), std::vector<std::string>{c.listedAs + ".zem"});
+    scanUserPresetFolder();
+    const PresetCategory* all = userPresetTree->categories[0];
+    ASSERT_EQ(all->entryCount, 1);
+    EXPECT_EQ(std::string(all->entries[0]->fileName), c.listedAs) << "listed in My presets";
+    fs::remove(folder + "/" + c.listedAs + ".zem");
+  }
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 // host edits for product pushes, messages both ways, and the list of open editors.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
 #include "format/vst3/ZEMVST3EditorWrapper.h"
+#include "core/PresetSelection.h"
 #include "core/PresetState.h"
+#include "core/PresetUndo.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "tools/vst3host/ComponentHandler.h"
 
@@ -206,6 +208,41 @@ TEST_F (ControllerWrapper, ProductPushesOfHostParametersBecomeCompletedHostEdits
 	EXPECT_EQ (events[1].value, 0.75);
 	EXPECT_EQ (controller->getParamNormalized (2), 0.75);
 	EXPECT_EQ (controller->getParamNormalized (0), 0.0);
+}
+
+// Undo and redo of a preset pick reach the host as one completed edit per host parameter (1..7;
+// 0 is hidden), carrying the value the step returns to.
+TEST_F (ControllerWrapper, UndoAndRedoOfAPresetPickAreOneHostEditPerParameter)
+{
+	PresetState* state = presetState ();
+	ASSERT_NE (state, nullptr);
+	controller->setParameter (1, 0.3);   // an edit of the loaded preset
+	const PresetRecord edited = *state->activeCurrent;
+	selectPresetEntry (state, 3);
+	const PresetRecord picked = *state->activeCurrent;
+	ASSERT_STREQ (picked.name, "Mids");
+
+	using E = ComponentHandler::Event;
+	for (bool redoIt : {false, true})
+	{
+		SCOPED_TRACE (redoIt ? "redo" : "undo");
+		handler.clear ();
+		redoIt ? redoChange (state) : undoChange (state);
+		const PresetRecord& expected = redoIt ? picked : edited;
+		const auto& events = handler.events ();
+		ASSERT_EQ (events.size (), 21u);
+		for (size_t i = 0; i < events.size (); ++i)
+		{
+			const ParamID id = static_cast<ParamID> (1 + i / 3);
+			const E::Kind kind = i % 3 == 0 ? E::BeginEdit : i % 3 == 1 ? E::PerformEdit : E::EndEdit;
+			EXPECT_EQ (events[i].kind, kind) << ComponentHandler::describe (events[i]);
+			EXPECT_EQ (events[i].id, id) << ComponentHandler::describe (events[i]);
+			if (kind == E::PerformEdit)
+			{
+				EXPECT_EQ (events[i].value, static_cast<double> (expected.values[id])) << id;
+			}
+		}
+	}
 }
 
 TEST_F (ControllerWrapper, NestedProductPushIsDropped)
