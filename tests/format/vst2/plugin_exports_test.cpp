@@ -61,7 +61,7 @@ TEST (PluginExports, LeavesOnlyRuntimeSymbolsUndefined)
 	// The C and C++ runtimes, and the system libraries the editor draws and shows windows with.
 	const std::set<std::string> runtime = {"libc.so.6", "libm.so.6", "libstdc++.so.6", "libgcc_s.so.1",
 	                                       "libasan.so.8", "libubsan.so.1", "libcairo.so.2", "libfontconfig.so.1",
-	                                       "libfreetype.so.6", "libX11.so.6", "libXtst.so.6"};
+	                                       "libfreetype.so.6", "libX11.so.6", "libXext.so.6", "libXtst.so.6"};
 	for (const std::string& needed : neededLibraries (library))
 		EXPECT_TRUE (runtime.count (needed)) << "needs " << needed;
 	std::set<std::string> provided;

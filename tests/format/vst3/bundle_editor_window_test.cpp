@@ -1,8 +1,9 @@
 // The bundle's editor as a Linux host shows it, in real X11 windows of a private Xvfb: the
 // command-line host's window, plug-in frame and run loop; the user's pointer and wheel injected
 // with XTest. A click on a control reaches the host as a completed edit, the panel's new size and
-// each zoom are asked of the host with the exact size, the editor closes and opens again with
-// audio running, and two instances show their editors at once.
+// each zoom are asked of the host with the exact size, a click on a shown hint reaches the control
+// beneath, the editor closes and opens again with audio running, and two instances show their
+// editors at once.
 #include "tests/format/vst3/support/LoadedBundle.h"
 #include "tools/vst3host/AudioThread.h"
 #include "tools/vst3host/EditorWindow.h"
@@ -44,6 +45,42 @@ constexpr int kExpandX = 345;
 constexpr int kExpandY = 52 + 383;
 constexpr int kZoomX = 30;
 constexpr int kZoomY = 13;
+// The EXPAND button's rectangle at 100 % (window coordinates).
+constexpr int kExpandLeft = 315;
+constexpr int kExpandTop = 52 + 372;
+constexpr int kExpandRight = 376;
+constexpr int kExpandBottom = 52 + 394;
+
+// Windows of the editor's connection may vanish while they are listed; such errors are expected.
+int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
+
+// The place on the screen of a mapped override-redirect window (the editor's tooltip): false when
+// there is none.
+bool findTooltip (Display* display, XRectangle& place)
+{
+	XSync (display, False);
+	auto previous = XSetErrorHandler (ignoreXErrors);
+	Window root, parent, *children = nullptr;
+	unsigned int count = 0;
+	bool found = false;
+	if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count))
+	{
+		for (unsigned int i = 0; i < count; ++i)
+		{
+			XWindowAttributes a;
+			if (XGetWindowAttributes (display, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
+			{
+				found = true;
+				place = {static_cast<short> (a.x), static_cast<short> (a.y), static_cast<unsigned short> (a.width),
+				         static_cast<unsigned short> (a.height)};
+			}
+		}
+		XFree (children);
+	}
+	XSync (display, False);
+	XSetErrorHandler (previous);
+	return found;
+}
 
 class BundleEditorWindow : public ::testing::Test
 {
@@ -182,6 +219,38 @@ TEST_F (BundleEditorWindow, AClickIsAHostEditAndEverySizeIsAskedOfTheHostExactly
 	window->close ();
 	EXPECT_EQ (loop.eventHandlerCount (), 1u) << "the editor gave its X connection back to the loop";
 	EXPECT_EQ (loop.timerCount (), 0u) << "the module keeps no timer in the host's run loop";
+}
+
+// A hint shows just below the pointer, over what the user moves on to next: a click there at once,
+// before the next tick could hide the hint, is a click on the control beneath.
+TEST_F (BundleEditorWindow, AClickOnAShownHintReachesTheControlBeneath)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+
+	// Resting near the top of EXPAND until its hint shows, which then covers the button's lower part.
+	pointAt (*window, kExpandLeft + 4, kExpandTop + 2);
+	XRectangle hint;
+	ASSERT_TRUE (loop.runUntil ([&] { return findTooltip (window->display (), hint); }, 5000)) << "no hint shown";
+	int left = 0, top = 0;
+	ASSERT_TRUE (window->screenPosition (left, top));
+	const double zoom = window->width () / 405.0;
+	const int x = hint.x + 4;
+	const int y = hint.y + 4;
+	ASSERT_TRUE (x - left > kExpandLeft * zoom && x - left < kExpandRight * zoom && y - top > kExpandTop * zoom &&
+	             y - top < kExpandBottom * zoom)
+	    << "the hint must cover EXPAND at " << x - left << ", " << y - top;
+
+	instance->handler ().clear ();
+	XTestFakeMotionEvent (window->display (), DefaultScreen (window->display ()), x, y, 0);
+	click (*window);
+	EXPECT_TRUE (loop.runUntil ([&] { return hasEdit (instance->handler (), ComponentHandler::Event::EndEdit, 7); }, 3000))
+	    << "the click was lost";
+	EXPECT_EQ (instance->controller ()->getParamNormalized (7), 1.0);
+	EXPECT_TRUE (loop.runUntil ([&] { return !findTooltip (window->display (), hint); }, 3000)) << "the hint stays";
+	window->close ();
 }
 
 TEST_F (BundleEditorWindow, ClosesAndOpensTwentyTimesWithAudioRunning)

@@ -40,10 +40,11 @@ TEST (BundleLayout, LeavesOnlyRuntimeSymbolsUndefined)
 	const std::string library = vst3test::bundlePath () + kSharedObject;
 	// The libraries it needs may only be the C, C++ and unwinding runtimes (and, in a sanitizer
 	// build, the sanitizer runtimes), and the system libraries the editor draws and shows its
-	// window with (cairo, fontconfig, Xlib), which every Linux desktop carries...
+	// window with (cairo, fontconfig, Xlib and its extensions library), which every Linux desktop
+	// carries...
 	const std::set<std::string> runtime = {"libc.so.6",     "libm.so.6",         "libstdc++.so.6", "libgcc_s.so.1",
 	                                       "libasan.so.8",  "libubsan.so.1",     "libcairo.so.2",
-	                                       "libfontconfig.so.1", "libX11.so.6"};
+	                                       "libfontconfig.so.1", "libX11.so.6", "libXext.so.6"};
 	for (const std::string& needed : neededLibraries (library))
 		EXPECT_TRUE (runtime.count (needed)) << "needs " << needed;
 	// ...and every strong undefined symbol must be defined by one of them.

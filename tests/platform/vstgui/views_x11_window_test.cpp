@@ -149,7 +149,8 @@ uint32_t rgbAt (cairo_surface_t* surface, int x, int y)
 // Windows of other connections may vanish between listing and asking; such errors are expected.
 int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
 
-bool hasMappedOverrideRedirectWindow (Display* display)
+// The place on the screen of a mapped override-redirect window (a tooltip): false when there is none.
+bool findMappedOverrideRedirectWindow (Display* display, XRectangle& place)
 {
 	XSync (display, False);
 	auto previous = XSetErrorHandler (ignoreXErrors);
@@ -162,13 +163,23 @@ bool hasMappedOverrideRedirectWindow (Display* display)
 		{
 			XWindowAttributes a;
 			if (XGetWindowAttributes (display, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
+			{
 				found = true;
+				place = {static_cast<short> (a.x), static_cast<short> (a.y), static_cast<unsigned short> (a.width + 2 * a.border_width),
+				         static_cast<unsigned short> (a.height + 2 * a.border_width)};
+			}
 		}
 		XFree (children);
 	}
 	XSync (display, False);
 	XSetErrorHandler (previous);
 	return found;
+}
+
+bool hasMappedOverrideRedirectWindow (Display* display)
+{
+	XRectangle place;
+	return findMappedOverrideRedirectWindow (display, place);
 }
 
 TEST_F (X11Window, ChildWindowTakesAClickPaintsAndShowsTooltipsThroughARunLoop)
@@ -203,6 +214,37 @@ TEST_F (X11Window, ChildWindowTakesAClickPaintsAndShowsTooltipsThroughARunLoop)
 	frame->getPlatformFrame ()->hideTooltip ();
 	loop->runFor (50);
 	EXPECT_FALSE (hasMappedOverrideRedirectWindow (display));
+}
+
+// A tooltip lies near the pointer, often over the control the user moves on to: a click there at
+// once, before anything hid the tooltip, must reach that control, and the tooltip goes.
+TEST_F (X11Window, AClickOnAShownTooltipReachesTheControlUnderItAndHidesTheTooltip)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::FrameConfig config;
+	config.runLoop = loop;
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent)), kX11EmbedWindowID, &config));
+	ASSERT_TRUE (loop->runUntil (
+	    [&] () {
+		    XWindowAttributes a;
+		    return XGetWindowAttributes (display, frameWindow (), &a) && a.map_state == IsViewable;
+	    },
+	    3000));
+
+	frame->getPlatformFrame ()->showTooltip (CRect (50, 30, 75, 45), "Zoom");
+	XRectangle tooltip;
+	ASSERT_TRUE (findMappedOverrideRedirectWindow (display, tooltip));
+	// The frame window lies at the screen's top-left corner: screen and frame coordinates agree.
+	const int x = tooltip.x + tooltip.width / 2;
+	const int y = tooltip.y + tooltip.height / 2;
+	ASSERT_TRUE (target->getViewSize ().pointInside (CPoint (x, y))) << "the tooltip must cover the control";
+
+	clickAt (x, y);
+	EXPECT_TRUE (loop->runUntil ([&] () { return !target->clicks.empty (); }, 3000)) << "the press was lost";
+	ASSERT_EQ (target->clicks.size (), 1u);
+	EXPECT_EQ (target->clicks[0], CPoint (x, y));
+	EXPECT_TRUE (loop->runUntil ([&] () { return !hasMappedOverrideRedirectWindow (display); }, 3000))
+	    << "the tooltip stays over the clicked control";
 }
 
 TEST (TooltipLines, SplitAtLineBreaksWithoutCarriageReturnsOrAFinalEmptyLine)

@@ -244,6 +244,10 @@ void Frame::handleEvent (XEvent& event)
 			break;
 		case ButtonPress:
 		{
+			// A press means the user acts on what lies under the pointer: a tooltip that may
+			// cover it goes first, and the press goes on to the frame.
+			if (tooltip)
+				tooltip->hide ();
 			const auto& e = event.xbutton;
 			CPoint where (e.x, e.y);
 			CButtonState buttons = buttonsFromState (e.state);

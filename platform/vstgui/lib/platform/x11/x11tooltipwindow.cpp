@@ -1,6 +1,7 @@
 // The X11 tooltip window, drawn with cairo.
 #include "vstgui/lib/platform/x11/x11tooltipwindow.h"
 
+#include <X11/extensions/shape.h>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
 #include <algorithm>
@@ -18,6 +19,14 @@ void setTooltipFont (cairo_t* cr)
 {
 	cairo_select_font_face (cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_NORMAL);
 	cairo_set_font_size (cr, kFontSize);
+}
+
+// Input regions came with version 1.1 of the SHAPE extension; older servers refuse them.
+bool serverTakesInputRegions (Display* display)
+{
+	int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+	return XShapeQueryExtension (display, &eventBase, &errorBase) && XShapeQueryVersion (display, &major, &minor) &&
+	       (major > 1 || (major == 1 && minor >= 1));
 }
 
 } // namespace
@@ -70,6 +79,11 @@ void TooltipWindow::show (int x, int y, const std::string& newText)
 	window = XCreateWindow (display, RootWindow (display, screen), x, y, static_cast<unsigned> (width),
 	                        static_cast<unsigned> (height), 1, CopyFromParent, InputOutput, CopyFromParent,
 	                        CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+	// The tooltip sits near the pointer, often over the next control the user goes for: with an
+	// empty input region the pointer passes through it, so a press there reaches the window
+	// beneath instead of being lost on the tooltip.
+	if (serverTakesInputRegions (display))
+		XShapeCombineRectangles (display, window, ShapeInput, 0, 0, nullptr, 0, ShapeSet, Unsorted);
 	XMapRaised (display, window);
 	redraw ();
 	XSync (display, False);

@@ -1,5 +1,6 @@
 // A tooltip on X11: a small override-redirect window (no window-manager decoration) near the
-// pointer, showing the text one line per line break.
+// pointer, showing the text one line per line break. It takes no pointer input: presses and motion
+// over it belong to the window beneath.
 #pragma once
 
 #include <X11/Xlib.h>
