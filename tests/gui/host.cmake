@@ -4,6 +4,7 @@ file(GLOB gui_host_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ho
 zem_add_gtest(gui_host_test
   SOURCES ${gui_host_test_sources} ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support)
+zem_write_renders_to(gui_host_test ${CMAKE_CURRENT_BINARY_DIR}/renders)
 
 # The process-wide idle handler, in a program of its own: its timer is made once per process,
 # so the test clock must be in place before the first editor is made.

@@ -1,12 +1,10 @@
 // Offscreen renders of the editor with the preset bar: the bar's states ("CP:" after a paste,
 // the modified mark, a shortened long name, setup B, the configuration button lit, the zoom
 // menu open) and the whole editor at 70, 125, 200 and 400 %. Each render is checked where the
-// picture is the point and written as a PNG to ZEM_RENDER_DIR (the test's temporary folder when
-// unset) for people to look at.
+// picture is the point and written as a PNG to the build tree's renders folder for people to
+// look at.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "core/PresetSelection.h"
@@ -17,6 +15,7 @@
 #include "presetbar/PresetClipboard.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/presetbar/BarEditorHost.h"
+#include "tests/support/RenderFolder.h"
 #include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/coffscreencontext.h"
 
@@ -24,14 +23,6 @@ using zemtest::BarEditorHostFixture;
 
 namespace
 {
-
-std::string renderFolder()
-{
-  const char* configured = std::getenv("ZEM_RENDER_DIR");
-  const std::string folder = configured && *configured ? configured : ::testing::TempDir() + "zem-renders";
-  std::filesystem::create_directories(folder);
-  return folder;
-}
 
 class EditorWithBarRenders : public ::testing::Test, public BarEditorHostFixture
 {
@@ -42,7 +33,7 @@ protected:
     image = host->getZEMFrame()->render(1.0);
     if (!image)
       return nullptr;
-    const std::string path = renderFolder() + "/" + name + ".png";
+    const std::string path = renderPath(name + ".png");
     EXPECT_TRUE(host->getZEMFrame()->renderToPNG(path, 1.0));
     std::printf("render: %s\n", path.c_str());
     return image->getBitmap();

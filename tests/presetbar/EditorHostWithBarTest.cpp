@@ -24,6 +24,7 @@
 #include "tests/presetbar/BarEditorHost.h"
 #include "vstgui/lib/cbuttonstate.h"
 #include "vstgui/lib/cfileselector.h"
+#include "vstgui/lib/platform/offscreenplatformframe.h"
 #include "vstgui/lib/timerservice.h"
 
 using Corvelind::CZEMViewContainer;
@@ -444,10 +445,13 @@ TEST_F(EditorHostPointer, OneZoomGivesOneFrameSizeWhicheverPathSizesTheFrame)
 }
 
 // Pressed and held still on the resize corner for three seconds of ticks, at zooms whose frame
-// height is not a whole number of points: the frame keeps its size and the setting is not
+// height is not a whole number of points: the frame keeps its size, the window is not repainted
+// whole on each tick (the corner reports the zoom in force on every tick) and the setting is not
 // written.
-TEST_F(EditorHostPointer, HoldingTheResizeCornerStillLeavesFrameAndSettingAsTheyAre)
+TEST_F(EditorHostPointer, HoldingTheResizeCornerStillLeavesFramePictureAndSettingAsTheyAre)
 {
+  auto* window = static_cast<VSTGUI::OffscreenPlatformFrame*>(host->getZEMFrame()->getPlatformFrame());
+  window->setPaintsOnFlush(true);
   for (int percent : {85, 133})
   {
     SCOPED_TRACE(percent);
@@ -464,12 +468,23 @@ TEST_F(EditorHostPointer, HoldingTheResizeCornerStillLeavesFrameAndSettingAsThey
     host->onIdleTick();
     ASSERT_TRUE(host->dragging);
     writeGlobalSetting(kGlobalSettingZoom, kMarker);
+    host->getZEMFrame()->idle();  // the window paints what is pending
+    const uint64_t wholeWindow = static_cast<uint64_t>(size.x) * static_cast<uint64_t>(size.y);
+    int wholeRepaints = 0;
     for (int tick = 0; tick < 100; ++tick)
     {
+      const uint64_t paintedBefore = window->getPaintedPixels();
       host->onIdleTick();
+      host->getZEMFrame()->idle();  // and paints what the tick asked for
+      if (window->getPaintedPixels() - paintedBefore >= wholeWindow)
+        ++wholeRepaints;
       ASSERT_EQ(frameSize(), size) << tick;
       ASSERT_EQ(host->getRect().getWidth(), size.x) << tick;
     }
+    // The zoom display and the corner may be redrawn on every tick; the whole window only by the
+    // host's periodic redraw, at most once in these 100 ticks.
+    static_assert(Corvelind::ZEMVSTGUIEditorWrapperV1::kRedrawEveryTicks + 1 > 100, "one periodic redraw at most");
+    EXPECT_LE(wholeRepaints, 1);
     EXPECT_FLOAT_EQ(storedSetting(), kMarker);
     release(x, y);
     host->onIdleTick();

@@ -1,7 +1,7 @@
 // Offscreen renders of the preset browser's three views and the configuration page's two tabs,
 // opened and clicked through the editor host with the preset bar, as a host shows them. Probe
-// pixels check what each picture is about; the pictures are written as PNG to ZEM_RENDER_DIR
-// (the test's temporary folder when unset).
+// pixels check what each picture is about; the pictures are written as PNG to the build tree's
+// renders folder.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,6 +16,7 @@
 #include "presetbar/controls/ZEMCategoryColumn.h"
 #include "tests/gui/support/KitProbe.h"
 #include "tests/presetbar/BarEditorHost.h"
+#include "tests/support/RenderFolder.h"
 #include "vstgui/lib/cbitmap.h"
 #include "vstgui/lib/cbitmappixelaccess.h"
 #include "vstgui/lib/coffscreencontext.h"
@@ -53,10 +54,7 @@ protected:
     image = host->getZEMFrame()->render(1.0);
     if (!image)
       return nullptr;
-    const char* configured = std::getenv("ZEM_RENDER_DIR");
-    const std::string folder = configured && *configured ? configured : ::testing::TempDir() + "zem-renders";
-    std::filesystem::create_directories(folder);
-    const std::string path = folder + "/" + name + ".png";
+    const std::string path = renderPath(name + ".png");
     EXPECT_TRUE(host->getZEMFrame()->renderToPNG(path, 1.0));
     std::printf("render: %s\n", path.c_str());
     return image->getBitmap();

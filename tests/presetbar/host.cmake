@@ -12,5 +12,4 @@ zem_add_gtest(presetbar_editor_host_test
           ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/lsanSuppressions.cpp
   LIBS zem_presetbar_test_support zem_gui_kit_test_support)
 # Where the renders go: a folder of the build tree that the test prints.
-set_tests_properties(presetbar_editor_host_test PROPERTIES
-  ENVIRONMENT "ZEM_RENDER_DIR=${CMAKE_CURRENT_BINARY_DIR}/renders")
+zem_write_renders_to(presetbar_editor_host_test ${CMAKE_CURRENT_BINARY_DIR}/renders)

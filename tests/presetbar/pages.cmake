@@ -16,5 +16,4 @@ zem_add_gtest(presetbar_pages_render_test
           ${CMAKE_CURRENT_SOURCE_DIR}/../gui/host/FakeProductEditor.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/lsanSuppressions.cpp
   LIBS zem_presetbar_test_support zem_gui_kit_test_support)
-set_tests_properties(presetbar_pages_render_test PROPERTIES
-  ENVIRONMENT "ZEM_RENDER_DIR=${CMAKE_CURRENT_BINARY_DIR}/renders")
+zem_write_renders_to(presetbar_pages_render_test ${CMAKE_CURRENT_BINARY_DIR}/renders)

@@ -5,7 +5,6 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_AlgorithmBlocks.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ControllerWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_CreateForHost.h"
-#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "platform/aax/AAX_IController.h"
 #include "platform/aax/AAX_IPrivateDataAccess.h"
 
@@ -20,38 +19,19 @@ AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
 ZEM_AAX_DirectData::~ZEM_AAX_DirectData ()
 {
 	// Also without an Uninitialize: the controller wrapper keeps no pointer to this object.
-	unlinkFromParameters ();
+	letGoOfInstance ();
 }
 
-void ZEM_AAX_DirectData::unlinkFromParameters ()
+void ZEM_AAX_DirectData::letGoOfInstance ()
 {
 	if (linkedWrapper)
 		linkedWrapper->detach (this);
 	linkedWrapper = nullptr;
 }
 
-AAX_Result ZEM_AAX_DirectData::Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters)
-{
-	// A second Initialize without an Uninitialize between: the earlier instance is let go.
-	unlinkFromParameters ();
-	AAX_CEffectDirectData::Initialize (inController, inEffectParameters);
-	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (inEffectParameters);
-	if (!parameters)
-		return AAX_SUCCESS;
-	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
-	if (!wrapper.attach (this))
-	{
-		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
-		AAX_CEffectDirectData::Uninitialize ();
-		return AAX_ERROR_NULL_OBJECT;
-	}
-	linkedWrapper = &wrapper;
-	return AAX_SUCCESS;
-}
-
 AAX_Result ZEM_AAX_DirectData::Uninitialize ()
 {
-	unlinkFromParameters ();
+	letGoOfInstance ();
 	return AAX_CEffectDirectData::Uninitialize ();
 }
 

@@ -12,7 +12,7 @@
 
 class ZEM_AAX_ControllerWrapper;
 
-class ZEM_AAX_DirectData : public AAX_CEffectDirectData, public ZEM_AAX_LinkedObject
+class ZEM_AAX_DirectData : public ZEM_AAX_LinkedHostObject<AAX_CEffectDirectData>
 {
 public:
 	// The create function the description registers; null when memory runs out.
@@ -21,9 +21,6 @@ public:
 	ZEM_AAX_DirectData () = default;
 	~ZEM_AAX_DirectData () override;
 
-	// Links this object to the parameters object's controller wrapper, which unlinks it again
-	// if it goes first.
-	AAX_Result Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters) override;
 	AAX_Result Uninitialize () override;
 
 	int32_t lastLatency () const { return latency; }
@@ -33,13 +30,12 @@ public:
 
 protected:
 	AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess) override;
+	// Takes this object out of the controller wrapper and forgets it.
+	void letGoOfInstance () override;
 
 private:
-	// Takes this object out of the controller wrapper and forgets it.
-	void unlinkFromParameters ();
 	AAX_Result carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 	AAX_Result carryMessages (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);
 
-	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
 	int32_t latency = -1;
 };

@@ -1,7 +1,14 @@
 // A GUI or direct-data object initialised on one of our parameters objects: the controller
 // wrapper lists it and tells it when the parameters object goes, so it never reaches the freed
-// parameters object, wrapper or editor link.
+// parameters object, wrapper or editor link. Both kinds link the same way at Initialize, on top
+// of their own host base (ZEM_AAX_LinkedHostObject).
 #pragma once
+
+#include "platform/aax/AAX.h"
+
+class AAX_IController;
+class AAX_IEffectParameters;
+class ZEM_AAX_ControllerWrapper;
 
 class ZEM_AAX_LinkedObject
 {
@@ -11,4 +18,40 @@ public:
 
 protected:
 	~ZEM_AAX_LinkedObject () = default;
+
+	enum class Link
+	{
+		NotOurs,   // not one of our parameters objects: nothing to link to
+		Linked,
+		Refused    // ours, but its controller wrapper could not list this object
+	};
+	// Lists this object in the controller wrapper of `parameters` and remembers that wrapper.
+	Link linkTo (AAX_IEffectParameters* parameters);
+
+	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
+};
+
+// The host base (the SDK's GUI or direct-data class) with the linking Initialize.
+template <class HostObject>
+class ZEM_AAX_LinkedHostObject : public HostObject, public ZEM_AAX_LinkedObject
+{
+public:
+	// Links this object to the parameters object's controller wrapper, which unlinks it again
+	// if it goes first.
+	AAX_Result Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters) override
+	{
+		// A second Initialize without an Uninitialize between: the earlier instance is let go.
+		letGoOfInstance ();
+		HostObject::Initialize (inController, inEffectParameters);
+		if (linkTo (inEffectParameters) != Link::Refused)
+			return AAX_SUCCESS;
+		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
+		HostObject::Uninitialize ();
+		return AAX_ERROR_NULL_OBJECT;
+	}
+
+protected:
+	// Drops what the object holds of the instance it was initialised on and takes it out of
+	// that instance's controller wrapper.
+	virtual void letGoOfInstance () = 0;
 };

@@ -9,7 +9,6 @@
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_EditorWrapper.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_Ids.h"
 #include "format/aax/ZEM_Wrappers/ZEM_AAX_ParameterIndex.h"
-#include "format/aax/ZEM_Wrappers/ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper.h"
 #include "gui/host/ZEMEditorHostSettings.h"
 #include "platform/aax/AAX_IController.h"
 #include "platform/aax/AAX_IEffectParameters.h"
@@ -126,40 +125,23 @@ void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::unlinkFromParameters ()
 	}
 }
 
-AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Initialize (AAX_IController* inController,
-                                                             AAX_IEffectParameters* inEffectParameters)
+void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::letGoOfInstance ()
 {
-	// A second Initialize without an Uninitialize between: the earlier instance is let go.
 	SetViewContainer (nullptr);
 	unlinkFromParameters ();
-	AAX_CEffectGUI::Initialize (inController, inEffectParameters);
-	auto* parameters = dynamic_cast<ZEM_w9Vk_0x020001_AAX_Parameters_Wrapper*> (inEffectParameters);
-	if (!parameters)
-		return AAX_SUCCESS;
-	ZEM_AAX_ControllerWrapper& wrapper = parameters->controllerWrapper ();
-	if (!wrapper.attach (this))
-	{
-		// Unlinked it could not be told when the instance goes: it keeps nothing of it.
-		AAX_CEffectGUI::Uninitialize ();
-		return AAX_ERROR_NULL_OBJECT;
-	}
-	linkedWrapper = &wrapper;
-	return AAX_SUCCESS;
 }
 
 AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Uninitialize ()
 {
-	SetViewContainer (nullptr);
 	// The parameters object outlives this call but maybe not this object: its controller
 	// wrapper must not keep pointing at an editor that goes with this object.
-	unlinkFromParameters ();
+	letGoOfInstance ();
 	return AAX_CEffectGUI::Uninitialize ();
 }
 
 void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::parametersObjectGone ()
 {
-	SetViewContainer (nullptr);
-	unlinkFromParameters ();
+	letGoOfInstance ();
 	ForgetEffectParameters ();
 }
 

@@ -14,7 +14,7 @@
 class ZEM_AAX_ControllerWrapper;
 class ZEM_AAX_EditorWrapper;
 
-class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI : public AAX_CEffectGUI, public ZEM_AAX_LinkedObject
+class ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI : public ZEM_AAX_LinkedHostObject<AAX_CEffectGUI>
 {
 public:
 	static constexpr int kMeterListSize = 64;
@@ -29,9 +29,6 @@ public:
 	// The create function the description registers; null when memory runs out.
 	static AAX_IEffectGUI* Create ();
 
-	// Links this object to the parameters object's controller wrapper, which unlinks it again
-	// if it goes first.
-	AAX_Result Initialize (AAX_IController* inController, AAX_IEffectParameters* inEffectParameters) override;
 	AAX_Result Uninitialize () override;
 	AAX_Result GetViewSize (AAX_Point* outViewSize) const override;
 	AAX_Result TimerWakeup () override;
@@ -54,6 +51,8 @@ protected:
 	void CreateViewContents () override {}
 	void CreateViewContainer () override;
 	void DeleteViewContainer () override;
+	// Closes the view, then unlinks.
+	void letGoOfInstance () override;
 
 private:
 	ZEM_AAX_ControllerWrapper* controllerWrapper () const { return linkedWrapper; }
@@ -63,7 +62,6 @@ private:
 	ZEM_AAX_EditorWrapper* ensureEditor ();
 
 	void* window = nullptr;
-	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
 	ZEM_AAX_EditorWrapper* editor = nullptr;   // owned (one reference)
 	uint32_t meterList[kMeterListSize];
 	float lastMeterValues[kMeterListSize];

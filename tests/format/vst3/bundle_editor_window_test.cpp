@@ -10,6 +10,7 @@
 #include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/common/PrivateXServer.h"
+#include "tests/support/RenderFolder.h"
 
 #include "pluginterfaces/vst/ivsteditcontroller.h"
 
@@ -303,9 +304,14 @@ TEST_F (BundleEditorWindow, TwoInstancesShowTheirEditorsAtOnceAndEachHostHearsOn
 	EXPECT_EQ (firstWindow->height (), width * 463 / 405) << "the other editor keeps its size";
 
 	// Both pictures show an editor (not the black of an empty window).
-	for (EditorWindow* window : {firstWindow.get (), secondWindow.get ()})
+	const struct
 	{
-		const std::string path = ::testing::TempDir () + "two-editors.png";
+		EditorWindow* window;
+		const char* picture;
+	} shown[] = {{firstWindow.get (), "two-editors-first.png"}, {secondWindow.get (), "two-editors-second.png"}};
+	for (const auto& [window, picture] : shown)
+	{
+		const std::string path = renderPath (picture);
 		std::string error;
 		EXPECT_TRUE (window->writePng (path, error)) << error;
 		XImage* image = XGetImage (window->display (), window->window (), 0, 0, 400, 460, AllPlanes, ZPixmap);

@@ -16,6 +16,7 @@
 #include "gui/interfaces/ZEMViewContainer.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/gui/support/KitProbe.h"
+#include "tests/support/RenderFolder.h"
 #include "vstgui/lib/cbitmap.h"
 
 using Corvelind::CZEMViewContainer;
@@ -275,7 +276,7 @@ TEST(EditorHost, OffscreenEditorRendersTheProductsViewsBelowTheStrip)
   // The blue container at (200, 20, 300, 70) of the main container lands 52 points lower.
   const VSTGUI::CRect blue = zemtest::boundsOf(bitmap, zemtest::isBlue);
   EXPECT_EQ(blue, VSTGUI::CRect(200, 72, 300, 122));
-  EXPECT_TRUE(host->getZEMFrame()->renderToPNG(::testing::TempDir() + "editor-host.png", 1.0));
+  EXPECT_TRUE(host->getZEMFrame()->renderToPNG(renderPath("editor-host.png"), 1.0));
   host->close();
 }
 
@@ -300,7 +301,9 @@ TEST(EditorHost, OptionMenuPopupsAreFreedOnceWhateverTheirStateAtClose)
     }
     EXPECT_EQ(button->isOpen(), clicks % 2 == 1);
     if (clicks > 0)
+    {
       EXPECT_EQ(host->containsViewContainer(button->getPopupContainer(), false), clicks % 2 == 1);
+    }
     auto image = host->getZEMFrame()->render(1.0);
     ASSERT_TRUE(image);
     host->close();
