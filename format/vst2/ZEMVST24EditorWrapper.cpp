@@ -135,8 +135,13 @@ bool ZEMVST24EditorWrapper::open(void* parent)
     owner->setOpenView(openView);
   }
   if (owner)
+  {
     for (int i = 0; i < ZEMVST24EffectWrapper::kCachedParameterCount; ++i)
       viewWrapper->setParameter(i, static_cast<double>(owner->getParameter(i)));
+    // The values above hold the last block's readings; while audio is stopped they are old.
+    if (owner->isAudioStopped())
+      viewWrapper->setParameter(kPseudoAudioStopped, 1.0);
+  }
   return attached;
 }
 
