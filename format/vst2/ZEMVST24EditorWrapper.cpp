@@ -138,7 +138,8 @@ bool ZEMVST24EditorWrapper::open(void* parent)
   {
     for (int i = 0; i < ZEMVST24EffectWrapper::kCachedParameterCount; ++i)
       viewWrapper->setParameter(i, static_cast<double>(owner->getParameter(i)));
-    // The values above hold the last block's readings; while audio is stopped they are old.
+    // The meter values among them are no block's readings: while audio is stopped the panel is
+    // to show silence until a block brings some.
     if (owner->isAudioStopped())
       viewWrapper->setParameter(kPseudoAudioStopped, 1.0);
   }
