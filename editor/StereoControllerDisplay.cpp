@@ -55,7 +55,7 @@ void StereoControllerDisplay::setScopeSlot(int slot)
 
 int StereoControllerDisplay::getPointCount() const
 {
-  if (scopeSlot < 0 || !ScopeBufferRegistry::isSlotInUse(scopeSlot))
+  if (audioStopped || scopeSlot < 0 || !ScopeBufferRegistry::isSlotInUse(scopeSlot))
     return 0;
   if (!ScopeBufferRegistry::leftPoints(scopeSlot) || !ScopeBufferRegistry::rightPoints(scopeSlot))
     return 0;

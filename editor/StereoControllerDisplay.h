@@ -27,8 +27,12 @@ public:
   // The engine's registry slot; anything outside 0..63 means no slot (no points drawn).
   void setScopeSlot(int slot);
   int getScopeSlot() const { return scopeSlot; }
-  // The points the next draw plots: 1024 while the slot is in use, else 0.
+  // The points the next draw plots: 1024 while the slot is in use and audio runs, else 0.
   int getPointCount() const;
+  // While audio is stopped the engine's buffers keep the last points it wrote; they are not
+  // plotted then, and the trace fades as it does on silence.
+  void setAudioStopped(bool stopped) { audioStopped = stopped; }
+  bool isAudioStopped() const { return audioStopped; }
 
   // Parameter values 0..1 (clamped; non-finite values are ignored), followed by a redraw.
   void setZoom(double zoomValue);
@@ -86,6 +90,7 @@ private:
   ZEMBitmap* history = nullptr;
   uint32_t lastDrawTick = 0;
   bool active = true;
+  bool audioStopped = false;
   double zoom = 0.5;
   bool zoomHovered = false;
   bool zoomDragging = false;

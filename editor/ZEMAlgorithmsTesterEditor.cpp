@@ -82,6 +82,10 @@ void ZEMAlgorithmsTesterEditor::setParameter(int id, double value)
     return;
   const double v = clamp01(value);
   char display[kParameterTextSize];
+  // The formats hand on meter readings only from processed blocks (a host that stopped
+  // processing re-sends none once "audio stopped" came), so any reading means audio again.
+  if (audioStopped && id >= kParamFirstOutput && id <= kParamLastOutput)
+    resumeAudio();
 
   switch (id)
   {
@@ -195,6 +199,9 @@ void ZEMAlgorithmsTesterEditor::setParameter(int id, double value)
       goniometer->setActive(enable);
     break;
   }
+  case kPseudoAudioStopped:
+    showAudioStopped();
+    break;
   case kPseudoShowAbout:
     showAbout(true);
     break;
@@ -261,6 +268,31 @@ void ZEMAlgorithmsTesterEditor::handOverScopeSlot()
     return;
   // The display looks the slot's buffers up itself at every draw.
   goniometer->setScopeSlot(scopeSlot);
+}
+
+void ZEMAlgorithmsTesterEditor::showAudioStopped()
+{
+  audioStopped = true;
+  if (levelMeter)
+    for (int reading = 0; reading < StereoMeter::kReadingCount; ++reading)
+      levelMeter->setReading(reading, 0.0);
+  // The bar meters' centre is their reading for silence.
+  if (correlationMeter)
+  {
+    correlationMeter->setValue(0.5);
+    correlationMeter->clearMeterState();
+  }
+  if (balanceMeter)
+    balanceMeter->setValue(0.5);
+  if (goniometer)
+    goniometer->setAudioStopped(true);
+}
+
+void ZEMAlgorithmsTesterEditor::resumeAudio()
+{
+  audioStopped = false;
+  if (goniometer)
+    goniometer->setAudioStopped(false);
 }
 
 void ZEMAlgorithmsTesterEditor::showAbout(bool show)

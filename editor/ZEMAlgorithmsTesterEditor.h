@@ -54,6 +54,8 @@ public:
   bool isExpanded() const { return expandedView; }
   int getAboutState() const { return aboutState; }
   int getScopeSlot() const { return scopeSlot; }
+  // Between "audio stopped" (88) and the next meter reading, which only a processed block brings.
+  bool isAudioStopped() const { return audioStopped; }
 
   // The panel's parts, null while the editor is closed (for the host's tests and tools).
   ZEMViewContainer* getMainContainer() const { return mainContainer; }
@@ -93,6 +95,11 @@ private:
   void showAbout(bool show);
   void setBandBoundary(int id, double value);
   void handOverScopeSlot();
+  // The displays show what silence shows: no level, no over, correlation and balance centred,
+  // no new goniometer points.
+  void showAudioStopped();
+  // A reading from a processed block: the displays follow the readings again.
+  void resumeAudio();
   // Reports a parameter to the host and shows it on the panel.
   void reportAndSet(int id, double value);
   // The band's parameter values from the fader's positions (0 and 1 without a fader).
@@ -104,6 +111,7 @@ private:
   bool expandedView = false;
   int aboutState = kAboutClosed;
   int scopeSlot = -1;
+  bool audioStopped = false;
 
   ZEMViewContainer* mainContainer = nullptr;
   ZEMViewContainer* aboutContainer = nullptr;

@@ -119,6 +119,9 @@ void ZEMAlgorithmsTesterEditor::open()
     buildDisplays();
     buildKnobsMetersAndLabels(fonts);
     applyViewSize();
+    // Reopened while audio is stopped: the new displays show silence until a block comes.
+    if (audioStopped)
+      showAudioStopped();
   }
 
   // Every control that uses a font holds its own reference by now.

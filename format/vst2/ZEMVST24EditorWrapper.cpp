@@ -135,8 +135,14 @@ bool ZEMVST24EditorWrapper::open(void* parent)
     owner->setOpenView(openView);
   }
   if (owner)
+  {
     for (int i = 0; i < ZEMVST24EffectWrapper::kCachedParameterCount; ++i)
       viewWrapper->setParameter(i, static_cast<double>(owner->getParameter(i)));
+    // The meter values among them are no block's readings: while audio is stopped the panel is
+    // to show silence until a block brings some.
+    if (owner->isAudioStopped())
+      viewWrapper->setParameter(kPseudoAudioStopped, 1.0);
+  }
   return attached;
 }
 

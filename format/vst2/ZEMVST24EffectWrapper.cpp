@@ -253,12 +253,15 @@ void ZEMVST24EffectWrapper::editorIdle ()
 	if (!processor)
 		return;
 	runDeferredUpdates ();
+	// Without blocks the readings are the last block's again: no news, and the view shows
+	// silence from "audio stopped" on until a block brings new ones.
+	const bool readingsDue = !blockWatch.isStopped ();
 	for (int i = 0; i < kCachedParameterCount; ++i)
 	{
 		if (editorDirty[i].exchange (false, std::memory_order_acquire) && openView)
 			openView->setParameter (i, parameterValues[i].load (std::memory_order_relaxed));
 		// Never the processor itself: it belongs to the audio thread.
-		if (i >= kParamFirstOutput && i <= kParamLastOutput)
+		if (readingsDue && i >= kParamFirstOutput && i <= kParamLastOutput)
 		{
 			const double reading = meterReadings.take (i);
 			if (openView)
@@ -271,6 +274,16 @@ void ZEMVST24EffectWrapper::editorIdle ()
 		openView->setParameter (kPseudoPresetChanged, 1.0);
 	if (productController)
 		productController->idle ();
+}
+
+void ZEMVST24EffectWrapper::editorTick ()
+{
+	if (!blockWatch.tick ())
+		return;
+	if (openView)
+		openView->setParameter (kPseudoAudioStopped, 1.0);
+	if (productController)
+		productController->setParameter (kPseudoAudioStopped, 1.0);
 }
 
 double ZEMVST24EffectWrapper::getParameterValue (int index) const
@@ -323,6 +336,7 @@ void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32
 	Sample* engineOut[2] = {outputs[0], isOutputStereo () ? outputs[1] : nullptr};
 	processor->processBlock (engineIn, engineOut, static_cast<int> (sampleFrames));
 	publishOutputs ();
+	blockWatch.blockDone ();
 }
 
 void ZEMVST24EffectWrapper::processReplacing (float** inputs, float** outputs, VstInt32 sampleFrames)

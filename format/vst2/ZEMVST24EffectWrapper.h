@@ -13,11 +13,14 @@
 // The meter readings go the other way: the processing call reads the processor's output values
 // after every block (the reading also restarts the peak measurement, on the audio thread where
 // the engine lives) and publishes them (ZEMVST24MeterReadings), from which the editor's idle
-// takes them, with every peak and over since the previous idle.
+// takes them, with every peak and over since the previous idle. The processing call also counts
+// its blocks (ZEMVST24BlockWatch): when they stop coming, the editor's timer tick sends "audio
+// stopped" (88), and the idle hands on no more readings until a block comes again.
 #pragma once
 
 #include "core/ParameterIds.h"
 #include "format/common/ZEMEngineRequests.h"
+#include "format/vst2/ZEMVST24BlockWatch.h"
 #include "format/vst2/ZEMVST24MeterReadings.h"
 #include "platform/vst2/AudioEffectX.h"
 
@@ -84,9 +87,14 @@ public:
 	// GUI thread: hands the host's changes since the last call to the controller side.
 	void runDeferredUpdates ();
 	// GUI thread, the editor's idle: deferred changes, changed values to the open view, the
-	// meter readings since the previous idle to the view and the product controller, a
-	// pseudo-id change as 85, and the product controller's idle.
+	// meter readings since the previous idle to the view and the product controller (none while
+	// audio is stopped), a pseudo-id change as 85, and the product controller's idle.
 	void editorIdle ();
+	// GUI thread, a tick of the open view's own timer: "audio stopped" (88) to the view and the
+	// product controller when blocks no longer come (see ZEMVST24BlockWatch).
+	void editorTick ();
+	// GUI thread: the editor's ticks have seen no block for a while, nor has one come since.
+	bool isAudioStopped () const { return blockWatch.isStopped (); }
 
 	// The open view of the editor (null while closed); the editor object sets it.
 	void setOpenView (ZEMVST24OpenView* view) { openView = view; }
@@ -148,4 +156,5 @@ private:
 	std::atomic<float> pseudoValues[kLastPseudoId + 1 - kFirstPseudoId];
 	ZEMEngineRequests engineRequests;
 	ZEMVST24MeterReadings meterReadings;
+	ZEMVST24BlockWatch blockWatch;
 };

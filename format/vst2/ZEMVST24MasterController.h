@@ -30,6 +30,7 @@ public:
 
 	void setProductController (ZEMBaseParametersController* controller) { productController = controller; }
 	void setEditor (ZEMBaseEditor* productEditor) { editor = productEditor; }
+	ZEMVST24EffectWrapper* getEffect () const { return effect; }
 	bool isHostPush () const { return pushingToHost; }
 	bool isEffectForwarding () const { return effectForwarding; }
 	void setEffectForwarding (bool state) { effectForwarding = state; }

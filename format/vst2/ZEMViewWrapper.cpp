@@ -66,6 +66,13 @@ void ZEMViewWrapper::setParameter(int id, double value)
   ZEMVSTGUIEditorWrapperV4_PresetBar::setParameter(id, value);
 }
 
+void ZEMViewWrapper::onIdleTick()
+{
+  ZEMVSTGUIEditorWrapperV4_PresetBar::onIdleTick();
+  if (ZEMVST24EffectWrapper* effect = masterController ? masterController->getEffect() : nullptr)
+    effect->editorTick();
+}
+
 void ZEMViewWrapper::setPresetState(PresetState* state)
 {
   ZEMVSTGUIEditorWrapperV4_PresetBar::setPresetState(state);

@@ -34,6 +34,8 @@ public:
 
   // The open view and the editor host receive values the same way.
   void setParameter(int id, double value) override;
+  // The base's tick, then the effect's (which watches whether blocks still come).
+  void onIdleTick() override;
   // The size the frame takes at open follows the instance's GUI zoom, so the view's size
   // (what the host is told before opening) is the zoomed one from here on.
   void setPresetState(PresetState* state) override;

@@ -151,6 +151,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 	heartbeatValue = 0.0;
 	seenHeartbeatValue = 0.0;
 	unchangedTicks = 0;
+	audioStopped = false;
 	// No exception may reach the host: without memory the controller stays uninitialised.
 	try
 	{
@@ -291,6 +292,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 	if (id == static_cast<ParamID> (kZEMVST3ProcessingId))
 	{
 		heartbeatValue = value;
+		audioStopped = false;
 		return kResultOk;
 	}
 	if (productController)
@@ -371,6 +373,7 @@ void ZEMVST3ControllerWrapper::sendToOpenEditors (int id, double value)
 void ZEMVST3ControllerWrapper::sendAudioStopped ()
 {
 	constexpr int kAudioStopped = ZEMVST3EditorWrapper::kAudioStoppedId;
+	audioStopped = true;
 	if (productController)
 		productController->setParameter (kAudioStopped, 1.0);
 	sendToOpenEditors (kAudioStopped, 1.0);

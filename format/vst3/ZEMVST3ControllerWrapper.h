@@ -68,6 +68,8 @@ public:
 	bool isInitialized () const { return initialized; }
 	// "Audio stopped" (88 = 1.0) to the product controller and every open editor.
 	void sendAudioStopped ();
+	// From "audio stopped" until the host passes the next heartbeat, which only a block brings.
+	bool isAudioStopped () const { return audioStopped; }
 	ZEMAlgorithmsTesterController* getProductController () const { return productController; }
 
 	OBJ_METHODS (ZEMVST3ControllerWrapper, EditControllerEx1)
@@ -89,6 +91,7 @@ private:
 	double heartbeatValue = 0.0;
 	double seenHeartbeatValue = 0.0;
 	int unchangedTicks = 0;
+	bool audioStopped = false;
 	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
 	// The SDK base refuses a second initialize only when the first brought a host context.
 	bool initialized = false;

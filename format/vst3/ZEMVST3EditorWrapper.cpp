@@ -63,6 +63,14 @@ void ZEMVST3EditorWrapper::pushCurrentValues ()
 			productEditor->setParameter (id, value);
 		ZEMPresetBarEditor::setParameter (id, value);
 	}
+	// The meter values among them are no block's readings: while audio is stopped the panel is
+	// to show silence until a block brings some.
+	if (wrapper->isAudioStopped ())
+	{
+		if (productEditor)
+			productEditor->setParameter (kAudioStoppedId, 1.0);
+		ZEMPresetBarEditor::setParameter (kAudioStoppedId, 1.0);
+	}
 }
 
 void ZEMVST3EditorWrapper::controllerTerminated ()

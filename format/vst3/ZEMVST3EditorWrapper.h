@@ -26,7 +26,8 @@ public:
 
 	bool PLUGIN_API open (void* parent, const VSTGUI::PlatformType& type = VSTGUI::kDefaultNative) override;
 
-	// The controller's current value of every id 0..44, to the product editor and the bar.
+	// The controller's current value of every id 0..44, to the product editor and the bar; then
+	// "audio stopped" while the controller knows audio to be stopped.
 	void pushCurrentValues ();
 	// The controller was terminated: its product objects are gone, so the editor closes and lets
 	// go of its state and product controller; it stays a view the host may still remove.

@@ -1,8 +1,10 @@
 // Values pushed to the panel: every id it shows, the ones it ignores, and host values that are
 // not finite or not in 0..1.
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
+#include "core/ParameterIds.h"
 #include "core/ParameterModel.h"
 #include "core/ScopeBufferRegistry.h"
 #include "editor/StereoControllerDisplay.h"
@@ -289,7 +291,7 @@ TEST_F(PanelValues, IdsThePanelDoesNotShowChangeNothing)
 {
   const Shown before = shown();
   const size_t inFrameBefore = engine.inFrame.size();
-  for (int id : {-7, -1, 8, 9, 21, 30, 44, 45, 70, 73, 75, 85, 86, 87, 88, 89, 104, 111, 112, 1000})
+  for (int id : {-7, -1, 8, 9, 21, 30, 44, 45, 70, 73, 75, 85, 86, 87, 89, 104, 111, 112, 1000})
   {
     panel.setParameter(id, 1.0);
     EXPECT_TRUE(shown() == before) << id;
@@ -297,6 +299,78 @@ TEST_F(PanelValues, IdsThePanelDoesNotShowChangeNothing)
     EXPECT_TRUE(mainContainer()->mouseEnabled) << id;
     EXPECT_TRUE(panel.getGoniometer()->isActive()) << id;
   }
+}
+
+// A panel showing a -6 dBFS signal with an over, in phase and leaning right, with the scope's
+// points in a slot of the registry.
+struct PanelPlaying : PanelValues
+{
+  int slot = -1;
+  void SetUp() override
+  {
+    PanelValues::SetUp();
+    slot = ScopeBufferRegistry::acquireSlot();
+    ASSERT_GE(slot, 0);
+    panel.setParameter(kParamScopeSlot, (slot + 2) / 512.0);
+    const double levels[] = {0.25, 0.25, 0.25, 0.25, 0.25, 0.25, 1.0, 1.0};
+    for (int i = 0; i < 8; ++i)
+      panel.setParameter(kParamLevelL + i, levels[i]);
+    panel.setParameter(kParamCorrelation, 1.0);
+    panel.setParameter(kParamBalance, 0.75);
+    ASSERT_EQ(panel.getGoniometer()->getPointCount(), ScopeBufferRegistry::kPointCount);
+  }
+  void TearDown() override
+  {
+    ScopeBufferRegistry::releaseSlot(slot);
+    PanelValues::TearDown();
+  }
+  void expectSilence(const char* when)
+  {
+    for (int i = 0; i < StereoMeter::kReadingCount; ++i)
+      EXPECT_EQ(panel.getLevelMeter()->getReading(i), 0.0) << "reading " << i << " " << when;
+    EXPECT_EQ(panel.getCorrelationMeter()->getValue(), 0.5) << when;
+    EXPECT_EQ(panel.getBalanceMeter()->getValue(), 0.5) << when;
+    EXPECT_EQ(panel.getGoniometer()->getPointCount(), 0) << when;
+  }
+};
+
+TEST_F(PanelPlaying, AudioStoppedShowsSilenceUntilAReadingFromABlockArrives)
+{
+  panel.setParameter(kPseudoAudioStopped, 1.0);
+  EXPECT_TRUE(panel.isAudioStopped());
+  expectSilence("after audio stopped");
+
+  // Neither the repeated stop nor values that are no readings bring the old picture back.
+  for (int id : std::initializer_list<int>{kPseudoAudioStopped, kParamNonlinearity, kParamZoom, kPseudoPresetChanged, 89, kPseudoBrowserClosed})
+    panel.setParameter(id, 0.5);
+  panel.idle();
+  expectSilence("after other values and an idle");
+
+  panel.setParameter(kParamLevelL, 0.25);
+  EXPECT_FALSE(panel.isAudioStopped());
+  EXPECT_DOUBLE_EQ(panel.getLevelMeter()->getReading(StereoMeter::kLevelL), 0.5);
+  EXPECT_EQ(panel.getGoniometer()->getPointCount(), ScopeBufferRegistry::kPointCount);
+}
+
+TEST_F(PanelPlaying, EveryOutputOfABlockEndsTheStop)
+{
+  for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
+  {
+    panel.setParameter(kPseudoAudioStopped, 1.0);
+    panel.setParameter(id, id == kParamScopeSlot ? (slot + 2) / 512.0 : 0.5);
+    EXPECT_FALSE(panel.isAudioStopped()) << id;
+    EXPECT_EQ(panel.getGoniometer()->getPointCount(), ScopeBufferRegistry::kPointCount) << id;
+  }
+}
+
+TEST_F(PanelPlaying, APanelReopenedWhileAudioIsStoppedShowsSilence)
+{
+  panel.setParameter(kPseudoAudioStopped, 1.0);
+  panel.close();
+  engine.releaseMade();
+  panel.open();
+  ASSERT_NE(panel.getGoniometer(), nullptr);
+  expectSilence("after reopening");
 }
 
 TEST_F(PanelValues, BrowserAndConfigurationPagePauseThePanelUntilTheyClose)

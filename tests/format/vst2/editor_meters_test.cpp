@@ -259,6 +259,86 @@ TEST (EditorMeters, AShortPeakShowsInFullAtTheNextIdle)
 	}
 }
 
+// Whether the last tick and idle handed the view "audio stopped", and whether they handed it
+// readings.
+bool stopSent (const RecordingView& view)
+{
+	return view.got (kPseudoAudioStopped);
+}
+bool readingsSent (const RecordingView& view)
+{
+	for (int id = kParamFirstOutput; id <= kParamLastOutput; ++id)
+		if (view.got (id))
+			return true;
+	return false;
+}
+
+// A tick of the editor's timer, then the host's idle, as a host that idles the editor at the
+// timer's pace brings them.
+void tickAndIdle (HostedEffect& hosted)
+{
+	hosted.view.received.clear ();
+	hosted.effect.editorTick ();
+	const std::vector<std::pair<int, double>> fromTick = hosted.view.received;
+	hosted.idle ();
+	hosted.view.received.insert (hosted.view.received.begin (), fromTick.begin (), fromTick.end ());
+}
+
+TEST (EditorMeters, AudioStoppedComesAtEvery16thTickWithoutABlockAndNoReadingsWithIt)
+{
+	HostedEffect hosted;
+	hosted.run (0);
+	std::vector<int> stops;
+	for (int tick = 1; tick <= 70; ++tick)
+	{
+		if (tick == 40)
+			hosted.run (1);   // one more block
+		tickAndIdle (hosted);
+		if (stopSent (hosted.view))
+			stops.push_back (tick);
+		// Readings until the stop, none from it on, and again with the block.
+		const bool stopped = (tick >= 17 && tick < 40) || tick >= 56;
+		EXPECT_EQ (readingsSent (hosted.view), !stopped) << "tick " << tick;
+		EXPECT_EQ (hosted.effect.isAudioStopped (), stopped) << "tick " << tick;
+	}
+	// Tick 1 sees the block; 17 is the 16th tick without one, 33 the 32nd; the block before
+	// tick 40 starts the count again.
+	EXPECT_EQ (stops, (std::vector<int> {17, 33, 56}));
+}
+
+// However the ticks fall between the blocks, and whatever the blocks carry (silence too), the
+// meters never hear "audio stopped" while blocks come.
+TEST (EditorMeters, AudioStoppedNeverComesWhileBlocksCome)
+{
+	for (int ticksBetween : {1, 4, 15})
+	{
+		for (bool silent : {false, true})
+		{
+			SCOPED_TRACE (std::to_string (ticksBetween) + (silent ? " ticks between silent blocks" : " ticks between blocks"));
+			HostedEffect hosted;
+			for (int b = 0; b < 40; ++b)
+			{
+				if (silent)
+				{
+					std::fill (hosted.in[0].begin (), hosted.in[0].end (), 0.0f);
+					std::fill (hosted.in[1].begin (), hosted.in[1].end (), 0.0f);
+					float* ins[2] = {hosted.in[0].data (), hosted.in[1].data ()};
+					float* outs[2] = {hosted.out[0].data (), hosted.out[1].data ()};
+					hosted.record->processReplacing (hosted.record, ins, outs, kBlock);
+				}
+				else
+					hosted.run (b);
+				for (int n = 0; n < ticksBetween; ++n)
+				{
+					tickAndIdle (hosted);
+					ASSERT_FALSE (stopSent (hosted.view)) << "block " << b << ", tick " << n;
+					ASSERT_TRUE (readingsSent (hosted.view)) << "block " << b << ", tick " << n;
+				}
+			}
+		}
+	}
+}
+
 TEST (EditorMeters, IdlesOnTheGuiThreadWhileTheAudioThreadProcesses)
 {
 	constexpr int kBlocks = 400;

@@ -6,6 +6,8 @@
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterController.h"
 #include "core/ZoomFactor.h"
+#include "editor/StereoControllerDisplay.h"
+#include "editor/StereoMeter.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 #include "format/vst2/ZEMVST24EditorHostSetup.h"
 #include "tests/format/support/DeliverableVersionText.h"
@@ -18,11 +20,13 @@
 #include "gui/controls/cLCDvectorRoundedButton.h"
 #include "gui/host/ZEMFrame.h"
 #include "platform/window/ZEMSetWindowPos.h"
+#include "vstgui/lib/timerservice.h"
 #include "vstgui/lib/vstguiinit.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -111,9 +115,39 @@ protected:
 		}
 	}
 
+	// One block of 512 frames: an identical sine of the given amplitude on both channels (0 is
+	// silence), continuing the sine of the blocks before.
+	void processBlock (double amplitude, int frames = 512)
+	{
+		const size_t n = static_cast<size_t> (frames);
+		std::vector<float> left (n), right (n), outLeft (n), outRight (n);
+		float* ins[2] = {left.data (), right.data ()};
+		float* outs[2] = {outLeft.data (), outRight.data ()};
+		for (size_t i = 0; i < n; ++i)
+			left[i] = right[i] = static_cast<float> (amplitude * std::sin (0.06 * static_cast<double> (framesDone + static_cast<long long> (i))));
+		framesDone += frames;
+		record->processReplacing (record, ins, outs, frames);
+	}
+	// The host's editor idle after the given time: the kit's timers due by then fire in it.
+	void idleAfter (VSTGUI::TestClock& clock, uint64_t milliseconds)
+	{
+		clock.jump (milliseconds);
+		dispatch (effEditIdle);
+	}
+	// What silence shows on the panel: no level, no over, the bar meters centred, no points.
+	void expectSilenceShown (const std::string& when)
+	{
+		for (int i = 0; i < StereoMeter::kReadingCount; ++i)
+			EXPECT_EQ (panel ()->getLevelMeter ()->getReading (i), 0.0) << "reading " << i << " " << when;
+		EXPECT_EQ (panel ()->getCorrelationMeter ()->getValue (), 0.5) << when;
+		EXPECT_EQ (panel ()->getBalanceMeter ()->getValue (), 0.5) << when;
+		EXPECT_EQ (panel ()->getGoniometer ()->getPointCount (), 0) << when;
+	}
+
 	ZEMVST24EffectWrapper* effect = nullptr;
 	AEffect* record = nullptr;
 	ZEMVST24EditorWrapper* editor = nullptr;
+	long long framesDone = 0;
 	ZEMWindowSizeFunction previousResize = nullptr;
 };
 
@@ -242,6 +276,85 @@ TEST_F (EditorWrapper, IdleBringsTheProcessorsMeterReadingsToTheView)
 	EXPECT_NEAR (panel ()->getCorrelationMeter ()->getValue (), 1.0, 1e-3);
 	EXPECT_NE (panel ()->getCorrelationMeter ()->getValue (), correlationBefore);
 	EXPECT_NEAR (panel ()->getBalanceMeter ()->getValue (), 0.5, 1e-3);
+}
+
+TEST_F (EditorWrapper, MetersShowSilenceWhenBlocksStopComingUntilTheNextBlock)
+{
+	VSTGUI::TestClock clock;
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+	dispatch (effMainsChanged, 0, 1);
+	// Two seconds of a -6 dBFS sine in blocks of 10.7 ms, an idle every 30 ms.
+	for (int block = 0; block < 188; ++block)
+	{
+		processBlock (0.5);
+		if (block % 3 == 2)
+			idleAfter (clock, 32);
+	}
+	idleAfter (clock, 30);
+	StereoMeter* meter = panel ()->getLevelMeter ();
+	ASSERT_NEAR (meter->getReading (StereoMeter::kLevelL), std::sqrt (0.5), 0.01) << "-6 dB while playing";
+	ASSERT_NEAR (panel ()->getCorrelationMeter ()->getValue (), 1.0, 1e-3);
+	ASSERT_GT (panel ()->getGoniometer ()->getPointCount (), 0);
+
+	// The host stops processing and only idles the editor, every 30 ms: the editor's timer
+	// ticks with each idle, and its 16th tick without a block stops.
+	for (int tick = 1; tick < 16; ++tick)
+		idleAfter (clock, 30);
+	EXPECT_FALSE (panel ()->isAudioStopped ()) << "15 ticks without a block";
+	idleAfter (clock, 30);
+	EXPECT_TRUE (panel ()->isAudioStopped ()) << "16 ticks without a block";
+	expectSilenceShown ("at the 16th tick without a block");
+	// Four seconds later the processor's last readings have not come back.
+	for (int tick = 0; tick < 134; ++tick)
+		idleAfter (clock, 30);
+	expectSilenceShown ("four seconds after the last block");
+
+	processBlock (0.5);
+	idleAfter (clock, 30);
+	EXPECT_FALSE (panel ()->isAudioStopped ());
+	EXPECT_GT (meter->getReading (StereoMeter::kLevelL), 0.6) << "one block brings the level back";
+	EXPECT_NEAR (panel ()->getCorrelationMeter ()->getValue (), 1.0, 1e-3);
+	EXPECT_GT (panel ()->getGoniometer ()->getPointCount (), 0);
+}
+
+TEST_F (EditorWrapper, AHostIdlingFarFasterThanItsLargeBlocksComeNeverStopsTheMeters)
+{
+	VSTGUI::TestClock clock;
+	ASSERT_TRUE (openOffscreen ());
+	dispatch (effSetSampleRate, 0, 0, nullptr, 44100.0f);
+	dispatch (effSetBlockSize, 0, 8192);
+	dispatch (effMainsChanged, 0, 1);
+	// Blocks of 8192 frames (186 ms) with silence between sine, the editor idled every 5 ms.
+	for (int block = 0; block < 12; ++block)
+	{
+		processBlock (block % 2 == 0 ? 0.5 : 0.0, 8192);
+		for (int idle = 0; idle < 37; ++idle)
+		{
+			idleAfter (clock, 5);
+			ASSERT_FALSE (panel ()->isAudioStopped ()) << "block " << block << ", idle " << idle;
+		}
+	}
+}
+
+TEST_F (EditorWrapper, AnEditorOpenedWhileAudioIsStoppedShowsSilence)
+{
+	VSTGUI::TestClock clock;
+	ASSERT_TRUE (openOffscreen ());
+	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+	dispatch (effMainsChanged, 0, 1);
+	for (int block = 0; block < 40; ++block)
+		processBlock (0.5);
+	for (int tick = 0; tick <= 16; ++tick)
+		idleAfter (clock, 30);
+	ASSERT_TRUE (effect->isAudioStopped ());
+	dispatch (effEditClose);
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	idleAfter (clock, 30);
+	EXPECT_TRUE (panel ()->isAudioStopped ());
+	expectSilenceShown ("in an editor opened after the stop");
 }
 
 TEST_F (EditorWrapper, GuiEditOfAHostParameterIsACompletedHostEditAndReachesTheControllerExactly)
