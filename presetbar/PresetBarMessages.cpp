@@ -2,28 +2,43 @@
 #include "presetbar/PresetBarMessages.h"
 
 #include <algorithm>
-#include <cstdio>
+
+#include "platform/win32/ZEMDebugOutput.h"
 
 using ZEMPlatform::MessageBoxRun;
 
 void PresetBarMessages::showInEditor(const char* text, const char* caption)
 {
+  // Already in the field: it stays as it is, for the time it had.
+  if (editorTicks > 0 && editorMessage == text) return;
   editorMessage = text;
   editorTicks = kShownTicks;
-  std::fprintf(stderr, "%s: %s\n", caption, text);
+  ZEMPlatform::writeDebugOutput((std::string(caption) + ": " + text + "\n").c_str());
+}
+
+bool PresetBarMessages::isOnScreen(const char* text, const char* caption)
+{
+  // Polled here as well: a dialog the user has just closed no longer counts, even before the
+  // next idle tick.
+  for (ShownMessage& message : shown) {
+    if (message.text == text && message.caption == caption && message.dialog->poll() == MessageBoxRun::State::Running)
+      return true;
+  }
+  return false;
 }
 
 void PresetBarMessages::show(const char* text, const char* caption)
 {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
+  if (isOnScreen(text, caption)) return;
   auto dialog = std::make_unique<MessageBoxRun>();
   switch (dialog->start(text, caption, ZEMPlatform::kMessageBoxOk)) {
     case MessageBoxRun::State::NotShown:
       showInEditor(text, caption);
       break;
     case MessageBoxRun::State::Running:
-      shown.push_back(std::move(dialog));
+      shown.push_back(ShownMessage{std::move(dialog), text, caption});
       break;
     case MessageBoxRun::State::Answered:
       break;
@@ -43,8 +58,8 @@ void PresetBarMessages::ask(const char* text, const char* caption, const char* s
 bool PresetBarMessages::poll()
 {
   shown.erase(std::remove_if(shown.begin(), shown.end(),
-                             [](const std::unique_ptr<MessageBoxRun>& dialog) {
-                               return dialog->poll() != MessageBoxRun::State::Running;
+                             [](const ShownMessage& message) {
+                               return message.dialog->poll() != MessageBoxRun::State::Running;
                              }),
               shown.end());
 

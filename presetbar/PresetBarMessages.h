@@ -3,7 +3,9 @@
 // question's answer reaches its caller from that tick. Where no dialog program can show one, the
 // editor shows it itself: the bar puts the text in its name field for a while, and a question
 // takes its safe answer (No), with a note of what that meant. A message the editor shows itself
-// also goes to the standard error stream as a log line. Owned by the bar; GUI thread only.
+// also goes to the debug output as a log line. A message already on screen is not shown again
+// (a command clicked five times that fails five times is one dialog); once it is gone, it may
+// show again. Owned by the bar; GUI thread only.
 #pragma once
 
 #include <functional>
@@ -47,7 +49,16 @@ public:
 private:
   void showInEditor(const char* text, const char* caption);
 
-  std::vector<std::unique_ptr<ZEMPlatform::MessageBoxRun>> shown;
+  struct ShownMessage
+  {
+    std::unique_ptr<ZEMPlatform::MessageBoxRun> dialog;
+    std::string text;
+    std::string caption;
+  };
+
+  bool isOnScreen(const char* text, const char* caption);
+
+  std::vector<ShownMessage> shown;
   ZEMPlatform::MessageBoxRun question;
   Answer pendingAnswer;
   bool answerIsSafeDefault = false;  // nothing could ask: the reply is No

@@ -2,7 +2,10 @@
 // process of its own.
 #include "platform/win32/ZEMMessageBox.h"
 
+#include <cstdlib>
 #include <string>
+
+#include "platform/process/ZEMDebugSwitch.h"
 
 #ifdef _WIN32
 #include "platform/win32/ZEMWin32Text.h"
@@ -15,6 +18,15 @@ MessageBoxHook installedHook = nullptr;
 void* installedContext = nullptr;
 
 bool isQuestion(unsigned style) { return (style & 0x0F) == kMessageBoxYesNo; }
+
+#ifndef _WIN32
+// A display to show a dialog on: an X11 or Wayland display is named.
+bool displayAvailable() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 != nullptr && x11[0] != 0) || (wayland != nullptr && wayland[0] != 0);
+}
+#endif
 
 }  // namespace
 
@@ -41,14 +53,16 @@ MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption,
   return current;
 #else
   current = State::NotShown;
-  if (!DialogProcess::displayAvailable()) return current;
+  if (!displayAvailable()) return current;
   // Each value is one argument of its own; --no-markup keeps '<' and '&' of file names literal.
   const std::string textArgument = std::string("--text=") + text;
   const std::string titleArgument = std::string("--title=") + caption;
   const char* argv[6] = {"zenity", isQuestion(boxStyle) ? "--question" : "--error", "--no-markup",
                          textArgument.c_str(), nullptr, nullptr};
   if (caption[0] != 0) argv[4] = titleArgument.c_str();
-  if (process.start(argv)) current = State::Running;
+  ChildProcess::Options options;
+  options.keepErrorOutput = isDebugOutputWanted();
+  if (process.start(argv, options)) current = State::Running;
   return current;
 #endif
 }

@@ -4,7 +4,7 @@
 // polls it for the answer. Tests may install a hook that takes every message instead.
 #pragma once
 
-#include "platform/win32/ZEMDialogProcess.h"
+#include "platform/process/ZEMChildProcess.h"
 
 namespace ZEMPlatform {
 
@@ -35,7 +35,9 @@ public:
 
   // Starts showing text with caption (an empty caption is left out). The hook or the real
   // message box answers at once; otherwise zenity (--error for a message, --question for a
-  // question, the texts taken literally) runs until the user answers.
+  // question, the texts taken literally) runs until the user answers, where an X11 or Wayland
+  // display is named. zenity's own warnings are diagnostics: they reach the standard error
+  // stream only as the debug output does.
   State start(const char* text, const char* caption, unsigned style);
   // Never blocks.
   State poll();
@@ -46,7 +48,7 @@ public:
   void end();
 
 private:
-  DialogProcess process;
+  ChildProcess process;
   unsigned style = kMessageBoxOk;
   State current = State::NotShown;
   int result = 0;

@@ -1,4 +1,4 @@
-// Shell open: ShellExecuteW on Windows; posix_spawnp of xdg-open with an argument vector here.
+// Shell open: ShellExecuteW on Windows; xdg-open started detached with an argument vector here.
 #include "platform/win32/ZEMShellOpen.h"
 
 #include "platform/win32/ZEMTextConversion.h"
@@ -8,11 +8,7 @@
 
 #include <shellapi.h>
 #else
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-extern char** environ;
+#include "platform/process/ZEMChildProcess.h"
 #endif
 
 namespace ZEMPlatform {
@@ -22,34 +18,11 @@ ShellOpenHook installedHook = nullptr;
 void* installedContext = nullptr;
 
 #ifndef _WIN32
-// The opener runs detached from the caller's point of view; its exit is collected on a later
-// call so that finished openers do not linger as zombies without ever blocking the GUI thread.
-constexpr int kTrackedOpeners = 16;
-pid_t runningOpeners[kTrackedOpeners] = {};
-
-void collectFinishedOpeners() {
-  for (pid_t& pid : runningOpeners) {
-    if (pid > 0 && waitpid(pid, nullptr, WNOHANG) != 0) pid = 0;
-  }
-}
-
-void trackOpener(pid_t pid) {
-  for (pid_t& slot : runningOpeners) {
-    if (slot == 0) {
-      slot = pid;
-      return;
-    }
-  }
-}
-
+// Nobody waits for the opener, and it hands over to a browser or viewer that must outlive an
+// editor that closes: it runs as nobody's child, so it never lingers as a zombie of the host.
 intptr_t spawnOpener(const char* target) {
-  collectFinishedOpeners();
-  char program[] = "xdg-open";
-  char* argv[] = {program, const_cast<char*>(target), nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, program, nullptr, nullptr, argv, environ) != 0) return kShellOpenNotFound;
-  trackOpener(pid);
-  return kShellOpenStarted;
+  const char* argv[] = {"xdg-open", target, nullptr};
+  return ChildProcess::startDetached(argv) ? kShellOpenStarted : kShellOpenNotFound;
 }
 #endif
 

@@ -25,6 +25,7 @@
 #include "presetbar/controls/ZEMConfigMenuKickButton.h"
 #include "presetbar/controls/ZEMConfigPluginInfoText.h"
 #include "tests/gui/support/PeeringContainer.h"
+#include "tests/platform/win32/DebugOutputCapture.h"
 #include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/presetbar/PagesFixture.h"
 
@@ -272,6 +273,56 @@ TEST_F(ConfigPageTest, AManualThatCannotOpenIsShownToTheUser)
   EXPECT_EQ(std::string("Make sure Acrobat Reader is installed").compare(0, PresetBarNameControl::kNameSize - 1,
                                                                          bar->nameControl->getName()),
             0);
+}
+
+// A message already on screen is not opened again: five clicks on "Open" without a manual give
+// one dialog while it is up; once the user has closed it, the next click shows it again.
+TEST_F(ConfigPageTest, AFailureClickedRepeatedlyShowsOneDialogWhileItIsUp)
+{
+  ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+  openPage();
+  FakeDialogProgram dialogs;
+  dialogs.hold();
+  for (int click = 0; click < 5; ++click)
+  {
+    press(page()->manualRow, 350.0, kManualY);
+    bar->idle();
+  }
+  dialogs.release();
+  // Every dialog started has logged its call before it could end.
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isShowing(); }, [&] { bar->idle(); }));
+  EXPECT_EQ(dialogs.calls().size(), 1u) << "one dialog per message on screen";
+  press(page()->manualRow, 350.0, kManualY);
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return !bar->messages->isShowing(); }, [&] { bar->idle(); }));
+  EXPECT_EQ(dialogs.calls().size(), 2u) << "closed, it shows again";
+}
+
+// Without a dialog program the name field shows the message; clicked again it stays as it is,
+// logged once, and the log line is a developer diagnostic: only with ZEM_DEBUG=1.
+TEST_F(ConfigPageTest, AFailureClickedRepeatedlyWithoutDialogsIsLoggedOnceAndOnlyInDebugMode)
+{
+  ZEMPlatform::setMessageBoxHook(nullptr, nullptr);
+  const struct
+  {
+    const char* setting;
+    const char* logged;
+  } cases[] = {{nullptr, ""}, {"1", ": Could not open user manual\n"}};
+  for (const auto& c : cases)
+  {
+    SCOPED_TRACE(c.setting ? c.setting : "unset");
+    ScopedEnvironment debug("ZEM_DEBUG", c.setting);
+    NoDialogProgram none;
+    openPage();
+    DebugOutputCapture capture;
+    for (int click = 0; click < 5; ++click)
+    {
+      press(page()->manualRow, 350.0, kManualY);
+      bar->idle();
+    }
+    EXPECT_EQ(capture.finish(), c.logged);
+    EXPECT_STREQ(bar->nameControl->getTooltipText(), kManualFailureText);
+    bar->messages->endAll();
+  }
 }
 
 TEST_F(ConfigPageTest, OnlyTheOpenButtonOfAPageWithItsStateOpensTheManual)

@@ -3,6 +3,7 @@
 // the file dialogs, bar commands clicked through the frame, and close/reopen.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -282,6 +283,12 @@ TEST_F(EditorHostDialogs, TheEditorKeepsRunningWhileTheSaveDialogIsUp)
   host->click(30.0, 39.0);  // Save: returns at once
   ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == 1; }, [&] { hostTick(); }));
   EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--file-selection"));
+  // Past several looks of the dialog's watch: one that waited for the dialog would hold the
+  // host's GUI thread at its first look, until the dialog ended.
+  const auto pastPolls = std::chrono::steady_clock::now() +
+                         std::chrono::milliseconds(4 * VSTGUI::CNewFileSelector::kPollMilliseconds);
+  ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return std::chrono::steady_clock::now() > pastPolls; },
+                                           [&] { hostTick(); }));
   const int ticksBefore = host->product()->idles;
   for (int tick = 0; tick < 5; ++tick)
     hostTick();
@@ -306,16 +313,19 @@ TEST_F(EditorHostDialogs, ClosingOrDestroyingTheEditorTakesTheDialogDown)
   for (const bool destroy : {false, true})
   {
     SCOPED_TRACE(destroy ? "destroyed" : "closed");
-    const size_t runs = dialogs.calls().size();
+    const size_t runs = dialogs.pids().size();
     dialogs.hold();
     host->click(30.0, 39.0);  // Save
     ASSERT_TRUE(
-        FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == runs + 1; }, [&] { hostTick(); }));
+        FakeDialogProgram::tickUntil([&] { return dialogs.pids().size() == runs + 1; }, [&] { hostTick(); }));
+    const pid_t dialog = static_cast<pid_t>(dialogs.pids().back());
     if (destroy)
       host.reset();
     else
       host->close();
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "the dialog's process was ended and collected";
+    errno = 0;
+    EXPECT_EQ(waitpid(dialog, nullptr, WNOHANG), -1) << "the dialog's process was left running or unreaped";
+    EXPECT_EQ(errno, ECHILD);
     dialogs.release();
     for (int tick = 0; tick < 10; ++tick)
     {

@@ -10,6 +10,7 @@ add_library(zem_presetbar_test_support STATIC
   ${CMAKE_CURRENT_SOURCE_DIR}/../core/PresetImageBytes.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/TemporaryFolder.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/FakeDialogProgram.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/DebugOutputCapture.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/../platform/win32/TemporaryRegistryRoot.cpp)
 target_link_libraries(zem_presetbar_test_support PUBLIC zem_presetbar zem_gui_vector_test_support GTest::gtest)
 

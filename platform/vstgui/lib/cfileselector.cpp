@@ -2,15 +2,9 @@
 #include "vstgui/lib/cfileselector.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
-#include <cstdlib>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-extern char** environ;
+#include "platform/process/ZEMChildProcess.h"
+#include "platform/process/ZEMDebugSwitch.h"
 
 namespace VSTGUI {
 
@@ -21,10 +15,6 @@ CNewFileSelector::Runner& installedRunner ()
 	static CNewFileSelector::Runner runner;
 	return runner;
 }
-
-// How often a running dialog is looked at: often enough that its answer shows without a
-// noticeable delay, seldom enough to cost nothing.
-constexpr uint32_t kPollMilliseconds = 50;
 
 void splitLines (const std::string& output, std::vector<std::string>& selected)
 {
@@ -43,92 +33,23 @@ void splitLines (const std::string& output, std::vector<std::string>& selected)
 
 } // namespace
 
-// The dialog program's process and the read end of its standard output.
-struct CNewFileSelector::Process
+// The dialog program's process, its standard output kept: the chosen paths.
+struct CNewFileSelector::Process : ZEMPlatform::ChildProcess
 {
-	pid_t pid {0};
-	int output {-1};
-	std::string text;
-	bool outputEnded {false};
-	bool exited {false};
-	int status {0};
-
-	// Starts args (no shell); false when it could not be started.
+	// Starts args (no shell); false when it could not be started. zenity's own warnings are
+	// diagnostics: they reach the standard error stream only as the debug output does.
 	bool start (const std::vector<std::string>& args)
 	{
-		std::vector<char*> argv;
+		std::vector<const char*> argv;
 		for (auto& a : args)
-			argv.push_back (const_cast<char*> (a.c_str ()));
+			argv.push_back (a.c_str ());
 		argv.push_back (nullptr);
-		// Close-on-exec from the start: a child that another thread of the host starts meanwhile
-		// must not hold the write end, or the end of the output would never be seen. The read
-		// end never blocks: the GUI thread only looks at what is there.
-		int pipeFds[2];
-		if (pipe2 (pipeFds, O_CLOEXEC) != 0)
-			return false;
-		fcntl (pipeFds[0], F_SETFL, fcntl (pipeFds[0], F_GETFL) | O_NONBLOCK);
-		posix_spawn_file_actions_t actions;
-		posix_spawn_file_actions_init (&actions);
-		posix_spawn_file_actions_adddup2 (&actions, pipeFds[1], STDOUT_FILENO);
-		// The dialog gets none of the host's other descriptors (its pipes, devices, sockets).
-		posix_spawn_file_actions_addclosefrom_np (&actions, STDERR_FILENO + 1);
-		const int spawned = posix_spawnp (&pid, argv[0], &actions, nullptr, argv.data (), environ);
-		posix_spawn_file_actions_destroy (&actions);
-		close (pipeFds[1]);
-		if (spawned != 0)
-		{
-			pid = 0;
-			close (pipeFds[0]);
-			return false;
-		}
-		output = pipeFds[0];
-		return true;
+		ZEMPlatform::ChildProcess::Options options;
+		options.readOutput = true;
+		options.keepErrorOutput = ZEMPlatform::isDebugOutputWanted ();
+		return ChildProcess::start (argv.data (), options);
 	}
-
-	// Reads what the program wrote so far and collects it once it has exited; never blocks.
-	// True when it has ended and all of its output is read.
-	bool poll ()
-	{
-		char buffer[4096];
-		while (!outputEnded)
-		{
-			const ssize_t n = read (output, buffer, sizeof (buffer));
-			if (n > 0)
-				text.append (buffer, static_cast<size_t> (n));
-			else if (n == 0)
-				outputEnded = true;
-			else if (errno != EINTR)
-				break;
-		}
-		if (!exited)
-		{
-			pid_t reaped = 0;
-			do
-				reaped = waitpid (pid, &status, WNOHANG);
-			while (reaped < 0 && errno == EINTR);
-			// A host that collects every child itself (ECHILD) leaves no status: no answer.
-			if (reaped < 0)
-				status = -1;
-			exited = reaped != 0;
-		}
-		return exited && outputEnded;
-	}
-
-	bool succeeded () const { return exited && WIFEXITED (status) && WEXITSTATUS (status) == 0; }
-
-	~Process ()
-	{
-		if (pid > 0 && !exited)
-		{
-			// SIGKILL, so that the wait below cannot hang on a program that ignores a request.
-			kill (pid, SIGKILL);
-			while (waitpid (pid, nullptr, 0) < 0 && errno == EINTR)
-			{
-			}
-		}
-		if (output >= 0)
-			close (output);
-	}
+	bool succeeded () const { return exitCode () == 0; }
 };
 
 CNewFileSelector::~CNewFileSelector () noexcept
@@ -152,24 +73,7 @@ bool CNewFileSelector::isAvailable ()
 {
 	if (installedRunner ())
 		return true;
-	const char* path = getenv ("PATH");
-	if (path == nullptr)
-		return false;
-	std::string folders (path);
-	size_t start = 0;
-	while (start <= folders.size ())
-	{
-		size_t end = folders.find (':', start);
-		if (end == std::string::npos)
-			end = folders.size ();
-		// An empty entry names the current folder, as the shell reads it.
-		std::string candidate = end > start ? folders.substr (start, end - start) : std::string (".");
-		candidate += "/zenity";
-		if (access (candidate.c_str (), X_OK) == 0)
-			return true;
-		start = end + 1;
-	}
-	return false;
+	return !ZEMPlatform::ChildProcess::findProgram ("zenity").empty ();
 }
 
 const CFileExtension& CNewFileSelector::getAllFilesExtension ()
@@ -306,7 +210,7 @@ void CNewFileSelector::finishRun (bool ok)
 	if (process)
 	{
 		if (ok)
-			splitLines (process->text, chosen);
+			splitLines (process->output (), chosen);
 	}
 	else
 		chosen = std::move (scriptedChosen);

@@ -1,8 +1,9 @@
 // File open and save dialogs. The dialog is `zenity`, started as a child process with an argument
-// vector (no shell) and none of the host's open descriptors, whose standard output names the
-// chosen file; without zenity, or when the user cancels, no file is chosen. run starts it and
-// returns at once: a kit timer watches the process and calls back when it has ended, so the GUI
-// thread (the host's) keeps running meanwhile. Tests install a scripted runner in place of zenity.
+// vector (no shell) and none of the host's open descriptors, which ends with the host and whose
+// standard output names the chosen file; without zenity, or when the user cancels, no file is
+// chosen. run starts it and returns at once: a kit timer watches the process and calls back when
+// it has ended, so the GUI thread (the host's) keeps running meanwhile. Tests install a scripted
+// runner in place of zenity.
 #pragma once
 
 #include "vstgui/lib/cfileextension.h"
@@ -39,6 +40,10 @@ public:
 	};
 	// Shows the dialog and fills `selected` with the chosen paths; false when cancelled.
 	using Runner = std::function<bool (const Request& request, std::vector<std::string>& selected)>;
+
+	// How often a running dialog is looked at: often enough that its answer shows without a
+	// noticeable delay, seldom enough to cost nothing.
+	static constexpr uint32_t kPollMilliseconds = 50;
 
 	// Never null on this platform; the parent frame is not needed.
 	static CNewFileSelector* create (CFrame* parent = nullptr, Style style = kSelectFile);

@@ -7,8 +7,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <functional>
 #include <sys/wait.h>
 #include <thread>
@@ -193,7 +195,10 @@ TEST_F (Selector, RunReturnsAtOnceAndTheAnswerComesFromATimerTick)
 	char folder[] = "/tmp/zem-selector-XXXXXX";
 	ASSERT_NE (mkdtemp (folder), nullptr);
 	const std::string answered = std::string (folder) + "/answered";
-	FakeZenity zenity ("while [ ! -e " + answered + " ]; do sleep 0.01; done; echo /chosen/a.zem");
+	// Unanswered, it gives up after about a minute: a GUI thread that waits for it then fails
+	// this test instead of hanging it.
+	FakeZenity zenity ("n=0; while [ ! -e " + answered + " ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n+1)); done; "
+	                   "echo /chosen/a.zem");
 	int calls = 0;
 	std::string chosen;
 	auto selector = owned (CNewFileSelector::create (nullptr, CNewFileSelector::kSelectSaveFile));
@@ -205,7 +210,13 @@ TEST_F (Selector, RunReturnsAtOnceAndTheAnswerComesFromATimerTick)
 	selector = nullptr;
 	int ticks = 0;
 	CVSTGUITimer ticker ([&] (CVSTGUITimer*) { ++ticks; }, 1, true);
-	ASSERT_TRUE (pumpUntil ([&] { return ticks >= 5; }));
+	// Past several looks of the selector's watch the timers keep firing: a watch that waited for
+	// the dialog would hold the GUI thread at its first look, until the dialog ended.
+	const auto pastPolls =
+	    std::chrono::steady_clock::now () + std::chrono::milliseconds (4 * CNewFileSelector::kPollMilliseconds);
+	ASSERT_TRUE (pumpUntil ([&] { return std::chrono::steady_clock::now () > pastPolls; }));
+	const int ticksPastPolls = ticks;
+	ASSERT_TRUE (pumpUntil ([&] { return ticks >= ticksPastPolls + 5; }));
 	EXPECT_EQ (calls, 0) << "the user has not answered yet";
 	std::fclose (std::fopen (answered.c_str (), "w"));
 	ASSERT_TRUE (pumpUntil ([&] { return calls > 0; }));
@@ -217,16 +228,53 @@ TEST_F (Selector, RunReturnsAtOnceAndTheAnswerComesFromATimerTick)
 
 TEST_F (Selector, CancelEndsTheDialogsProcessAndNoAnswerComes)
 {
-	FakeZenity zenity ("exec sleep 30");
+	FakeZenity zenity ("echo $$ > \"$(dirname \"$0\")/pid.part\"; mv \"$(dirname \"$0\")/pid.part\" \"$(dirname \"$0\")/pid\"; "
+	                   "exec sleep 30");
+	const std::string pidFile = zenity.folder + "/pid";
 	int calls = 0;
 	auto selector = owned (CNewFileSelector::create ());
 	ASSERT_TRUE (selector->run ([&] (CNewFileSelector*) { ++calls; }));
+	long dialog = 0;
+	ASSERT_TRUE (pumpUntil ([&] { return (std::ifstream (pidFile) >> dialog) && dialog > 0; }));
 	selector->cancel ();
+	std::remove (pidFile.c_str ());
 	EXPECT_FALSE (selector->isRunning ());
-	EXPECT_EQ (waitpid (-1, nullptr, WNOHANG), -1) << "the dialog was ended and collected";
+	errno = 0;
+	EXPECT_EQ (waitpid (static_cast<pid_t> (dialog), nullptr, WNOHANG), -1)
+	    << "the dialog was left running or unreaped";
+	EXPECT_EQ (errno, ECHILD);
 	for (int i = 0; i < 5; ++i)
 		TimerService::get ().pump ();
 	EXPECT_EQ (calls, 0);
+}
+
+// zenity's own warnings (dconf, dbus) would land in the host's message log after every dialog:
+// they reach the standard error stream only in the plug-in's debug mode.
+TEST_F (Selector, ZenitysWarningsReachTheStandardErrorStreamOnlyInDebugMode)
+{
+	const struct
+	{
+		const char* setting;
+		bool shown;
+	} cases[] = {{nullptr, false}, {"0", false}, {"1", true}};
+	FakeZenity zenity ("echo 'Gtk-WARNING **: fake warning' >&2; echo /chosen/a.zem");
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.setting ? c.setting : "unset");
+		if (c.setting)
+			setenv ("ZEM_DEBUG", c.setting, 1);
+		else
+			unsetenv ("ZEM_DEBUG");
+		::testing::internal::CaptureStderr ();
+		auto selector = owned (CNewFileSelector::create ());
+		int calls = 0;
+		const bool started = selector->run ([&] (CNewFileSelector*) { ++calls; });
+		const bool answered = started && pumpUntil ([&] { return calls > 0; });
+		const std::string written = ::testing::internal::GetCapturedStderr ();
+		unsetenv ("ZEM_DEBUG");
+		ASSERT_TRUE (answered);
+		EXPECT_EQ (written.find ("fake warning") != std::string::npos, c.shown) << written;
+	}
 }
 
 TEST_F (Selector, AScriptedRunnerAnswersAtTheNextTickNotInsideRun)

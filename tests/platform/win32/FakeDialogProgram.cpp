@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <sys/stat.h>
 #include <thread>
@@ -24,11 +25,18 @@ FakeDialogProgram::FakeDialogProgram()
   const std::string& f = folder_.path();
   write("code", "0");
   write("output", "");
+  // The call is logged as one line in one write (dash's printf writes its buffer at once), so
+  // that a run killed while it logs leaves at most nothing, never half a line that the next
+  // run's line would join.
   const std::string script =
       "#!/bin/sh\n"
-      "for a in \"$@\"; do printf '%s\\037' \"$a\" >> '" + f + "/calls'; done\n"
-      "printf '\\n' >> '" + f + "/calls'\n"
-      "while [ -e '" + f + "/hold' ]; do sleep 0.01; done\n"
+      "echo '" + std::string(kFakeDialogWarning) + "' >&2\n"
+      "sep=$(printf '\\037')\n"
+      "line=$$\n"
+      "for a in \"$@\"; do line=\"$line$sep$a\"; done\n"
+      "printf '%s\\n' \"$line\" >> '" + f + "/calls'\n"
+      "n=0\n"
+      "while [ -e '" + f + "/hold' ] && [ $n -lt 6000 ]; do sleep 0.01; n=$((n+1)); done\n"
       "code=$(cat '" + f + "/code')\n"
       "cat '" + f + "/output'\n"
       "echo >> '" + f + "/ended'\n"
@@ -52,17 +60,30 @@ void FakeDialogProgram::hold() { write("hold", ""); }
 
 void FakeDialogProgram::release() { std::remove(folder_.file("hold").c_str()); }
 
+std::vector<std::vector<std::string>> FakeDialogProgram::loggedLines() const {
+  std::ifstream in(folder_.file("calls"), std::ios::binary);
+  const std::string log((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::vector<std::string>> result;
+  size_t begin = 0;
+  for (size_t end = log.find('\n'); end != std::string::npos; begin = end + 1, end = log.find('\n', begin)) {
+    std::vector<std::string> fields;
+    std::istringstream line(log.substr(begin, end - begin));
+    std::string field;
+    while (std::getline(line, field, '\037')) fields.push_back(field);
+    result.push_back(fields);
+  }
+  return result;
+}
+
 std::vector<std::vector<std::string>> FakeDialogProgram::calls() const {
   std::vector<std::vector<std::string>> result;
-  std::ifstream in(folder_.file("calls"), std::ios::binary);
-  std::string line;
-  while (std::getline(in, line)) {
-    std::vector<std::string> args;
-    std::istringstream fields(line);
-    std::string arg;
-    while (std::getline(fields, arg, '\037')) args.push_back(arg);
-    result.push_back(args);
-  }
+  for (const auto& fields : loggedLines()) result.emplace_back(fields.begin() + (fields.empty() ? 0 : 1), fields.end());
+  return result;
+}
+
+std::vector<long> FakeDialogProgram::pids() const {
+  std::vector<long> result;
+  for (const auto& fields : loggedLines()) result.push_back(fields.empty() ? 0 : std::stol(fields[0]));
   return result;
 }
 

@@ -9,8 +9,13 @@
 #include <vector>
 
 #ifndef _WIN32
+#include <cerrno>
+#include <csignal>
+#include <fstream>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include "tests/platform/win32/DebugOutputCapture.h"
 #include "tests/platform/win32/FakeDialogProgram.h"
 #endif
 
@@ -46,6 +51,16 @@ TEST(MessageBoxRun, AnInstalledHookAnswersAtOnce) {
 }
 
 #ifndef _WIN32  // on Windows this would be a real, blocking dialog
+
+// A process that no longer runs: gone, or a zombie that only its new parent has not collected.
+bool hasEnded(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string fields;
+  if (!std::getline(stat, fields)) return true;
+  const size_t close = fields.rfind(')');
+  const char state = close != std::string::npos && close + 2 < fields.size() ? fields[close + 2] : '?';
+  return state == 'Z' || state == 'X';
+}
 
 // A message is an error dialog, a question a question dialog; every text is one argument, taken
 // literally; the answer is the dialog's exit code, read without blocking.
@@ -104,15 +119,61 @@ TEST(MessageBoxRun, EndingOrDestroyingARunTakesTheDialogProcessDown) {
   dialogs.hold();
   for (const bool destroy : {false, true}) {
     SCOPED_TRACE(destroy ? "destroyed" : "ended");
+    const size_t runs = dialogs.pids().size();
     auto run = std::make_unique<MessageBoxRun>();
     ASSERT_EQ(run->start("text", "", kMessageBoxYesNo), MessageBoxRun::State::Running);
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.pids().size() == runs + 1; }, [] {}));
+    const pid_t dialog = static_cast<pid_t>(dialogs.pids().back());
     if (destroy) {
       run.reset();
     } else {
       run->end();
       EXPECT_EQ(run->state(), MessageBoxRun::State::NotShown);
     }
-    EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1) << "no child left, running or unreaped";
+    errno = 0;
+    EXPECT_EQ(waitpid(dialog, nullptr, WNOHANG), -1) << "the dialog was left running or unreaped";
+    EXPECT_EQ(errno, ECHILD);
+  }
+}
+
+// A dialog is not left behind (parent 1, still waiting for an answer) when its host is killed.
+TEST(MessageBoxRun, TheDialogEndsWithAHostThatIsKilled) {
+  FakeDialogProgram dialogs;
+  dialogs.hold();
+  const pid_t host = fork();
+  ASSERT_GE(host, 0);
+  if (host == 0) {
+    MessageBoxRun run;
+    run.start("text", "caption", kMessageBoxOk);
+    while (true) pause();
+  }
+  const bool shown = FakeDialogProgram::tickUntil([&] { return dialogs.pids().size() == 1; }, [] {});
+  kill(host, SIGKILL);
+  waitpid(host, nullptr, 0);
+  ASSERT_TRUE(shown);
+  const pid_t dialog = static_cast<pid_t>(dialogs.pids()[0]);
+  EXPECT_TRUE(FakeDialogProgram::tickUntil([&] { return hasEnded(dialog); }, [] {}))
+      << "the dialog outlived its host";
+}
+
+// zenity's own warnings (dconf, dbus) would land in the host's message log after every dialog:
+// they are developer diagnostics, shown only as the debug output is.
+TEST(MessageBoxRun, TheDialogProgramsWarningsReachTheStandardErrorStreamOnlyInDebugMode) {
+  const struct {
+    const char* setting;
+    bool shown;
+  } cases[] = {{nullptr, false}, {"0", false}, {"1", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.setting ? c.setting : "unset");
+    ScopedEnvironment debug("ZEM_DEBUG", c.setting);
+    FakeDialogProgram dialogs;
+    DebugOutputCapture capture;
+    MessageBoxRun run;
+    ASSERT_EQ(run.start("text", "caption", kMessageBoxOk), MessageBoxRun::State::Running);
+    const bool answered = FakeDialogProgram::tickUntil([&] { return run.poll() == MessageBoxRun::State::Answered; }, [] {});
+    const std::string written = capture.finish();
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(written.find(kFakeDialogWarning) != std::string::npos, c.shown) << written;
   }
 }
 
