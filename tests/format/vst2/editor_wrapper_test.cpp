@@ -11,6 +11,7 @@
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 #include "format/vst2/ZEMVST24EditorHostSetup.h"
 #include "tests/format/support/DeliverableVersionText.h"
+#include "tests/format/support/PanelShowsSilence.h"
 #include "format/vst2/ZEMVST24EditorWrapper.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 #include "format/vst2/ZEMVST24MasterController.h"
@@ -134,15 +135,7 @@ protected:
 		clock.jump (milliseconds);
 		dispatch (effEditIdle);
 	}
-	// What silence shows on the panel: no level, no over, the bar meters centred, no points.
-	void expectSilenceShown (const std::string& when)
-	{
-		for (int i = 0; i < StereoMeter::kReadingCount; ++i)
-			EXPECT_EQ (panel ()->getLevelMeter ()->getReading (i), 0.0) << "reading " << i << " " << when;
-		EXPECT_EQ (panel ()->getCorrelationMeter ()->getValue (), 0.5) << when;
-		EXPECT_EQ (panel ()->getBalanceMeter ()->getValue (), 0.5) << when;
-		EXPECT_EQ (panel ()->getGoniometer ()->getPointCount (), 0) << when;
-	}
+	void expectSilenceShown (const std::string& when) { expectPanelShowsSilence (*panel (), when); }
 
 	ZEMVST24EffectWrapper* effect = nullptr;
 	AEffect* record = nullptr;

@@ -20,6 +20,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 
+// After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
+#include "tests/support/MappedOverrideRedirectWindow.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -52,36 +55,8 @@ constexpr int kExpandTop = 52 + 372;
 constexpr int kExpandRight = 376;
 constexpr int kExpandBottom = 52 + 394;
 
-// Windows of the editor's connection may vanish while they are listed; such errors are expected.
-int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
-
-// The place on the screen of a mapped override-redirect window (the editor's tooltip): false when
-// there is none.
-bool findTooltip (Display* display, XRectangle& place)
-{
-	XSync (display, False);
-	auto previous = XSetErrorHandler (ignoreXErrors);
-	Window root, parent, *children = nullptr;
-	unsigned int count = 0;
-	bool found = false;
-	if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &count))
-	{
-		for (unsigned int i = 0; i < count; ++i)
-		{
-			XWindowAttributes a;
-			if (XGetWindowAttributes (display, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
-			{
-				found = true;
-				place = {static_cast<short> (a.x), static_cast<short> (a.y), static_cast<unsigned short> (a.width),
-				         static_cast<unsigned short> (a.height)};
-			}
-		}
-		XFree (children);
-	}
-	XSync (display, False);
-	XSetErrorHandler (previous);
-	return found;
-}
+// The editor's tooltip is the one override-redirect window the test's X server shows.
+bool findTooltip (Display* display, XRectangle& place) { return zemtest::findMappedOverrideRedirectWindow (display, place); }
 
 class BundleEditorWindow : public ::testing::Test
 {

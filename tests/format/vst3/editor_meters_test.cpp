@@ -10,6 +10,7 @@
 #include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "gui/controls/cLCDvectorMeter.h"
+#include "tests/format/support/PanelShowsSilence.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "vstgui/lib/timerservice.h"
@@ -110,15 +111,7 @@ protected:
 		}
 	}
 
-	// What silence shows on the panel: no level, no over, the bar meters centred, no points.
-	void expectSilenceShown (const std::string& when)
-	{
-		for (int i = 0; i < StereoMeter::kReadingCount; ++i)
-			EXPECT_EQ (panel ()->getLevelMeter ()->getReading (i), 0.0) << "reading " << i << " " << when;
-		EXPECT_EQ (panel ()->getCorrelationMeter ()->getValue (), 0.5) << when;
-		EXPECT_EQ (panel ()->getBalanceMeter ()->getValue (), 0.5) << when;
-		EXPECT_EQ (panel ()->getGoniometer ()->getPointCount (), 0) << when;
-	}
+	void expectSilenceShown (const std::string& when) { expectPanelShowsSilence (*panel (), when); }
 	// What the -6 dBFS in-phase sine shows.
 	void expectSineShown (const std::string& when)
 	{

@@ -17,6 +17,9 @@
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
+
+// After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
+#include "tests/support/MappedOverrideRedirectWindow.h"
 #include <cairo/cairo.h>
 #include <limits>
 #include <string>
@@ -146,35 +149,7 @@ uint32_t rgbAt (cairo_surface_t* surface, int x, int y)
 	return *reinterpret_cast<uint32_t*> (data + y * cairo_image_surface_get_stride (surface) + x * 4) & 0xFFFFFF;
 }
 
-// Windows of other connections may vanish between listing and asking; such errors are expected.
-int ignoreXErrors (Display*, XErrorEvent*) { return 0; }
-
-// The place on the screen of a mapped override-redirect window (a tooltip): false when there is none.
-bool findMappedOverrideRedirectWindow (Display* display, XRectangle& place)
-{
-	XSync (display, False);
-	auto previous = XSetErrorHandler (ignoreXErrors);
-	Window root, parentOut, *children = nullptr;
-	unsigned int count = 0;
-	bool found = false;
-	if (XQueryTree (display, DefaultRootWindow (display), &root, &parentOut, &children, &count))
-	{
-		for (unsigned int i = 0; i < count; ++i)
-		{
-			XWindowAttributes a;
-			if (XGetWindowAttributes (display, children[i], &a) && a.override_redirect && a.map_state == IsViewable)
-			{
-				found = true;
-				place = {static_cast<short> (a.x), static_cast<short> (a.y), static_cast<unsigned short> (a.width + 2 * a.border_width),
-				         static_cast<unsigned short> (a.height + 2 * a.border_width)};
-			}
-		}
-		XFree (children);
-	}
-	XSync (display, False);
-	XSetErrorHandler (previous);
-	return found;
-}
+using zemtest::findMappedOverrideRedirectWindow;
 
 bool hasMappedOverrideRedirectWindow (Display* display)
 {
