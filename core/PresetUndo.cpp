@@ -103,12 +103,15 @@ void endPresetUndoStep(PresetState* state) {
 
 void movePresetPosition(PresetState* state, const PresetPosition& position) {
   if (state == nullptr || samePosition(positionOf(state), position)) return;
-  beginPresetUndoStep(state);
+  if (!state->undoRunning) {
+    UndoStep& step = pushStep(state);
+    step.kind = kUndoPositionMove;
+    step.beforePosition = positionOf(state);
+    step.afterPosition = position;
+  }
   state->group = position.group;
   state->category = position.category;
   state->entry = position.entry;
-  endPresetUndoStep(state);
-  if (!state->undoRunning) state->undoRing[state->newest].kind = kUndoPositionMove;
 }
 
 void recordParameterChange(PresetState* state, int index, double value) {

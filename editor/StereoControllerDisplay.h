@@ -32,7 +32,6 @@ public:
   // While audio is stopped the engine's buffers keep the last points it wrote; they are not
   // plotted then, and the trace fades as it does on silence.
   void setAudioStopped(bool stopped) { audioStopped = stopped; }
-  bool isAudioStopped() const { return audioStopped; }
 
   // Parameter values 0..1 (clamped; non-finite values are ignored), followed by a redraw.
   void setZoom(double zoomValue);

@@ -255,7 +255,7 @@ void ZEMVST24EffectWrapper::editorIdle ()
 	runDeferredUpdates ();
 	// Without blocks the readings are the last block's again: no news, and the view shows
 	// silence from "audio stopped" on until a block brings new ones.
-	const bool readingsDue = !blockWatch.isStopped ();
+	const bool readingsDue = !isAudioStopped ();
 	for (int i = 0; i < kCachedParameterCount; ++i)
 	{
 		if (editorDirty[i].exchange (false, std::memory_order_acquire) && openView)
@@ -278,12 +278,17 @@ void ZEMVST24EffectWrapper::editorIdle ()
 
 void ZEMVST24EffectWrapper::editorTick ()
 {
-	if (!blockWatch.tick ())
+	if (!audioWatch.tick (static_cast<double> (processedBlocks.load (std::memory_order_acquire))))
 		return;
 	if (openView)
 		openView->setParameter (kPseudoAudioStopped, 1.0);
 	if (productController)
 		productController->setParameter (kPseudoAudioStopped, 1.0);
+}
+
+bool ZEMVST24EffectWrapper::isAudioStopped () const
+{
+	return audioWatch.isStopped (static_cast<double> (processedBlocks.load (std::memory_order_acquire)));
 }
 
 double ZEMVST24EffectWrapper::getParameterValue (int index) const
@@ -336,7 +341,7 @@ void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32
 	Sample* engineOut[2] = {outputs[0], isOutputStereo () ? outputs[1] : nullptr};
 	processor->processBlock (engineIn, engineOut, static_cast<int> (sampleFrames));
 	publishOutputs ();
-	blockWatch.blockDone ();
+	processedBlocks.fetch_add (1, std::memory_order_release);
 }
 
 void ZEMVST24EffectWrapper::processReplacing (float** inputs, float** outputs, VstInt32 sampleFrames)

@@ -14,17 +14,18 @@
 // after every block (the reading also restarts the peak measurement, on the audio thread where
 // the engine lives) and publishes them (ZEMVST24MeterReadings), from which the editor's idle
 // takes them, with every peak and over since the previous idle. The processing call also counts
-// its blocks (ZEMVST24BlockWatch): when they stop coming, the editor's timer tick sends "audio
-// stopped" (88), and the idle hands on no more readings until a block comes again.
+// its blocks (ZEMAudioStoppedWatch watches the count): when they stop coming, the editor's timer
+// tick sends "audio stopped" (88), and the idle hands on no more readings until a block comes.
 #pragma once
 
 #include "core/ParameterIds.h"
+#include "format/common/ZEMAudioStoppedWatch.h"
 #include "format/common/ZEMEngineRequests.h"
-#include "format/vst2/ZEMVST24BlockWatch.h"
 #include "format/vst2/ZEMVST24MeterReadings.h"
 #include "platform/vst2/AudioEffectX.h"
 
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 struct PresetState;
@@ -91,10 +92,10 @@ public:
 	// audio is stopped), a pseudo-id change as 85, and the product controller's idle.
 	void editorIdle ();
 	// GUI thread, a tick of the open view's own timer: "audio stopped" (88) to the view and the
-	// product controller when blocks no longer come (see ZEMVST24BlockWatch).
+	// product controller when blocks no longer come (see ZEMAudioStoppedWatch).
 	void editorTick ();
 	// GUI thread: the editor's ticks have seen no block for a while, nor has one come since.
-	bool isAudioStopped () const { return blockWatch.isStopped (); }
+	bool isAudioStopped () const;
 
 	// The open view of the editor (null while closed); the editor object sets it.
 	void setOpenView (ZEMVST24OpenView* view) { openView = view; }
@@ -156,5 +157,9 @@ private:
 	std::atomic<float> pseudoValues[kLastPseudoId + 1 - kFirstPseudoId];
 	ZEMEngineRequests engineRequests;
 	ZEMVST24MeterReadings meterReadings;
-	ZEMVST24BlockWatch blockWatch;
+	// Blocks processed, the sign of processing the editor's ticks watch; the audio thread only
+	// increments it.
+	std::atomic<uint32_t> processedBlocks {0};
+	static_assert (std::atomic<uint32_t>::is_always_lock_free, "counting blocks must not lock the audio thread");
+	ZEMAudioStoppedWatch audioWatch;   // GUI thread
 };

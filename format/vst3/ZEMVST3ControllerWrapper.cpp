@@ -149,9 +149,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 	releaseProductObjects ();
 	settingParameter = false;
 	heartbeatValue = 0.0;
-	seenHeartbeatValue = 0.0;
-	unchangedTicks = 0;
-	audioStopped = false;
+	heartbeatWatch = ZEMAudioStoppedWatch ();
 	// No exception may reach the host: without memory the controller stays uninitialised.
 	try
 	{
@@ -292,7 +290,6 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 	if (id == static_cast<ParamID> (kZEMVST3ProcessingId))
 	{
 		heartbeatValue = value;
-		audioStopped = false;
 		return kResultOk;
 	}
 	if (productController)
@@ -370,10 +367,15 @@ void ZEMVST3ControllerWrapper::sendToOpenEditors (int id, double value)
 			editor->setParameter (id, value);
 }
 
+void ZEMVST3ControllerWrapper::watchHeartbeat ()
+{
+	if (heartbeatWatch.tick (heartbeatValue))
+		sendAudioStopped ();
+}
+
 void ZEMVST3ControllerWrapper::sendAudioStopped ()
 {
 	constexpr int kAudioStopped = ZEMVST3EditorWrapper::kAudioStoppedId;
-	audioStopped = true;
 	if (productController)
 		productController->setParameter (kAudioStopped, 1.0);
 	sendToOpenEditors (kAudioStopped, 1.0);

@@ -5,6 +5,7 @@
 // undo record and the open editors. GUI thread only.
 #pragma once
 
+#include "format/common/ZEMAudioStoppedWatch.h"
 #include "format/vst3/ZEMVST3EditorList.h"
 #include "core/ZEMMasterController.h"
 
@@ -57,19 +58,17 @@ public:
 	ZEMBaseParametersController* getParametersController () override;
 	ZEMBaseEditor* getEditor () override;
 
-	// The "Processing" heartbeat as the editors' idle tick watches it.
+	// The "Processing" heartbeat, which every block moves, as the host last passed it.
 	double getHeartbeatValue () const { return heartbeatValue; }
-	double getSeenHeartbeatValue () const { return seenHeartbeatValue; }
-	void setSeenHeartbeatValue (double value) { seenHeartbeatValue = value; }
-	int getUnchangedTicks () const { return unchangedTicks; }
-	void setUnchangedTicks (int ticks) { unchangedTicks = ticks; }
+	// GUI thread, the idle tick of any open editor (every open editor's tick counts): "audio
+	// stopped" goes out when the heartbeat has stood still long enough (ZEMAudioStoppedWatch).
+	void watchHeartbeat ();
 	const ZEMVST3EditorList& getOpenEditors () const { return openEditors; }
 	// Between a successful initialize and terminate.
 	bool isInitialized () const { return initialized; }
-	// "Audio stopped" (88 = 1.0) to the product controller and every open editor.
-	void sendAudioStopped ();
-	// From "audio stopped" until the host passes the next heartbeat, which only a block brings.
-	bool isAudioStopped () const { return audioStopped; }
+	// From "audio stopped" until the host passes a heartbeat the ticks have not seen, which only
+	// a block brings.
+	bool isAudioStopped () const { return heartbeatWatch.isStopped (heartbeatValue); }
 	ZEMAlgorithmsTesterController* getProductController () const { return productController; }
 
 	OBJ_METHODS (ZEMVST3ControllerWrapper, EditControllerEx1)
@@ -85,13 +84,13 @@ private:
 	void releaseProductObjects ();
 	// A value to every open editor, in the order they were attached.
 	void sendToOpenEditors (int id, double value);
+	// "Audio stopped" (88 = 1.0) to the product controller and every open editor.
+	void sendAudioStopped ();
 
 	ZEMAlgorithmsTesterController* productController = nullptr;
 	PresetState* presetState = nullptr;
 	double heartbeatValue = 0.0;
-	double seenHeartbeatValue = 0.0;
-	int unchangedTicks = 0;
-	bool audioStopped = false;
+	ZEMAudioStoppedWatch heartbeatWatch;
 	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
 	// The SDK base refuses a second initialize only when the first brought a host context.
 	bool initialized = false;

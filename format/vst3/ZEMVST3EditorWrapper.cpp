@@ -189,18 +189,7 @@ void ZEMVST3EditorWrapper::onIdleTick ()
 		return;
 	if (ZEMBaseParametersController* product = wrapper->getParametersController ())
 		product->idle ();
-	// The count lives in the controller: every open editor's tick advances it.
-	const double heartbeat = wrapper->getHeartbeatValue ();
-	if (!(heartbeat == wrapper->getSeenHeartbeatValue ()))   // a NaN counts as a change
-		wrapper->setUnchangedTicks (0);
-	else
-	{
-		const int ticks = wrapper->getUnchangedTicks () + 1;
-		wrapper->setUnchangedTicks (ticks >= kQuietTicksBeforeStop ? 0 : ticks);
-		if (ticks >= kQuietTicksBeforeStop)
-			wrapper->sendAudioStopped ();
-	}
-	wrapper->setSeenHeartbeatValue (heartbeat);
+	wrapper->watchHeartbeat ();
 }
 
 } // namespace Corvelind

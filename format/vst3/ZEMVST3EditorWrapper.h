@@ -16,8 +16,6 @@ class ZEMVST3ControllerWrapper;
 class ZEMVST3EditorWrapper : public ZEMVSTGUIEditorWrapperV4_PresetBar
 {
 public:
-	// The heartbeat must stand still for this many ticks before 88 is sent (and again after as many).
-	static constexpr int kQuietTicksBeforeStop = 16;
 	// The pseudo id "audio stopped".
 	static constexpr int kAudioStoppedId = 88;
 

@@ -19,26 +19,7 @@ AAX_IEffectDirectData* ZEM_AAX_DirectData::Create ()
 ZEM_AAX_DirectData::~ZEM_AAX_DirectData ()
 {
 	// Also without an Uninitialize: the controller wrapper keeps no pointer to this object.
-	letGoOfInstance ();
-}
-
-void ZEM_AAX_DirectData::letGoOfInstance ()
-{
-	if (linkedWrapper)
-		linkedWrapper->detach (this);
-	linkedWrapper = nullptr;
-}
-
-AAX_Result ZEM_AAX_DirectData::Uninitialize ()
-{
-	letGoOfInstance ();
-	return AAX_CEffectDirectData::Uninitialize ();
-}
-
-void ZEM_AAX_DirectData::parametersObjectGone ()
-{
-	linkedWrapper = nullptr;
-	ForgetEffectParameters ();
+	unlink ();
 }
 
 AAX_Result ZEM_AAX_DirectData::TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess)

@@ -21,17 +21,10 @@ public:
 	ZEM_AAX_DirectData () = default;
 	~ZEM_AAX_DirectData () override;
 
-	AAX_Result Uninitialize () override;
-
 	int32_t lastLatency () const { return latency; }
-
-	// The timer carries nothing more.
-	void parametersObjectGone () override;
 
 protected:
 	AAX_Result TimerWakeup_PrivateDataAccess (AAX_IPrivateDataAccess* inDataAccess) override;
-	// Takes this object out of the controller wrapper and forgets it.
-	void letGoOfInstance () override;
 
 private:
 	AAX_Result carryParameters (ZEM_AAX_ControllerWrapper& wrapper, AAX_IPrivateDataAccess& access);

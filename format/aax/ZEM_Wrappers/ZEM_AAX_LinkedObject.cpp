@@ -15,3 +15,10 @@ ZEM_AAX_LinkedObject::Link ZEM_AAX_LinkedObject::linkTo (AAX_IEffectParameters* 
 	linkedWrapper = &wrapper;
 	return Link::Linked;
 }
+
+void ZEM_AAX_LinkedObject::unlink ()
+{
+	if (linkedWrapper)
+		linkedWrapper->detach (this);
+	linkedWrapper = nullptr;
+}

@@ -1,7 +1,8 @@
 // A GUI or direct-data object initialised on one of our parameters objects: the controller
 // wrapper lists it and tells it when the parameters object goes, so it never reaches the freed
-// parameters object, wrapper or editor link. Both kinds link the same way at Initialize, on top
-// of their own host base (ZEM_AAX_LinkedHostObject).
+// parameters object, wrapper or editor link. Both kinds link at Initialize and let go at
+// Uninitialize or when told the same way, on top of their own host base
+// (ZEM_AAX_LinkedHostObject); each says only what it lets go of besides the link.
 #pragma once
 
 #include "platform/aax/AAX.h"
@@ -27,6 +28,8 @@ protected:
 	};
 	// Lists this object in the controller wrapper of `parameters` and remembers that wrapper.
 	Link linkTo (AAX_IEffectParameters* parameters);
+	// Takes this object out of the remembered wrapper's list and forgets the wrapper.
+	void unlink ();
 
 	ZEM_AAX_ControllerWrapper* linkedWrapper = nullptr;   // not owned; cleared when it goes
 };
@@ -50,8 +53,23 @@ public:
 		return AAX_ERROR_NULL_OBJECT;
 	}
 
+	// The parameters object outlives this call but maybe not this object: its controller wrapper
+	// must not keep pointing at anything that goes with this object.
+	AAX_Result Uninitialize () override
+	{
+		letGoOfInstance ();
+		return HostObject::Uninitialize ();
+	}
+
+	// Told by the controller wrapper as it goes: nothing of the instance is reached again.
+	void parametersObjectGone () override
+	{
+		letGoOfInstance ();
+		this->ForgetEffectParameters ();
+	}
+
 protected:
 	// Drops what the object holds of the instance it was initialised on and takes it out of
-	// that instance's controller wrapper.
-	virtual void letGoOfInstance () = 0;
+	// that instance's controller wrapper; an object that holds nothing more only unlinks.
+	virtual void letGoOfInstance () { unlink (); }
 };

@@ -114,8 +114,7 @@ void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::unlinkFromParameters ()
 	{
 		if (editor && linkedWrapper->editor == editor)
 			linkedWrapper->editor = nullptr;
-		linkedWrapper->detach (this);
-		linkedWrapper = nullptr;
+		unlink ();
 	}
 	if (editor)
 	{
@@ -129,20 +128,6 @@ void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::letGoOfInstance ()
 {
 	SetViewContainer (nullptr);
 	unlinkFromParameters ();
-}
-
-AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::Uninitialize ()
-{
-	// The parameters object outlives this call but maybe not this object: its controller
-	// wrapper must not keep pointing at an editor that goes with this object.
-	letGoOfInstance ();
-	return AAX_CEffectGUI::Uninitialize ();
-}
-
-void ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::parametersObjectGone ()
-{
-	letGoOfInstance ();
-	ForgetEffectParameters ();
 }
 
 AAX_Result ZEM_w9Vk_0x020001_ZEM_AAXWrapper_GUI::GetViewSize (AAX_Point* outViewSize) const

@@ -29,7 +29,6 @@ public:
 	// The create function the description registers; null when memory runs out.
 	static AAX_IEffectGUI* Create ();
 
-	AAX_Result Uninitialize () override;
 	AAX_Result GetViewSize (AAX_Point* outViewSize) const override;
 	AAX_Result TimerWakeup () override;
 	AAX_Result ParameterUpdated (AAX_CParamID inParamID) override;
@@ -43,15 +42,13 @@ public:
 	// taken away again; rounded to the nearest 1/512 it decodes to the engine's own slot.
 	static double roundedScopeSlotValue (double value);
 
-	// Told by the controller wrapper as it goes, before the product controller and the
-	// PresetState do: the view closes and nothing of the instance is reached again.
-	void parametersObjectGone () override;
-
 protected:
 	void CreateViewContents () override {}
 	void CreateViewContainer () override;
 	void DeleteViewContainer () override;
-	// Closes the view, then unlinks.
+	// Closes the view, then unlinks this object and its editor (at Uninitialize, at a second
+	// Initialize, and when the parameters object goes, before the product controller and the
+	// PresetState do).
 	void letGoOfInstance () override;
 
 private:

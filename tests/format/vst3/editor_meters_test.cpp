@@ -5,6 +5,7 @@
 #include "editor/StereoControllerDisplay.h"
 #include "editor/StereoMeter.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
+#include "format/common/ZEMAudioStoppedWatch.h"
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
 #include "format/vst3/ZEMVST3EditorHostSetup.h"
 #include "format/vst3/ZEMVST3EditorWrapper.h"
@@ -146,7 +147,7 @@ TEST_F (EditorMeters, AHostThatStopsProcessingLeavesSilenceShownUntilTheNextBloc
 	expectSineShown ("while playing");
 
 	// The host stops processing; the editor's 30 ms timer runs on.
-	clock.advance ((ZEMVST3EditorWrapper::kQuietTicksBeforeStop + 1) * 30);
+	clock.advance ((ZEMAudioStoppedWatch::kQuietTicksBeforeStop + 1) * 30);
 	EXPECT_TRUE (panel ()->isAudioStopped ()) << "16 ticks after the last block";
 	expectSilenceShown ("16 ticks after the last block");
 	clock.advance (4000);
@@ -170,7 +171,7 @@ TEST_F (EditorMeters, ProcessingNeverStopsTheMetersWhateverTheBlocksCarry)
 TEST_F (EditorMeters, AnEditorOpenedWhileAudioIsStoppedShowsSilenceAtOnce)
 {
 	playSine ();
-	clock.advance ((ZEMVST3EditorWrapper::kQuietTicksBeforeStop + 1) * 30);
+	clock.advance ((ZEMAudioStoppedWatch::kQuietTicksBeforeStop + 1) * 30);
 	ASSERT_TRUE (controller->isAudioStopped ());
 	closeEditor ();
 	// The new editor is given the controller's values, among them meter values of no block.

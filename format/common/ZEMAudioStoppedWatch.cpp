@@ -1,12 +1,11 @@
 // Editor timer ticks without a processed block.
-#include "format/vst2/ZEMVST24BlockWatch.h"
+#include "format/common/ZEMAudioStoppedWatch.h"
 
-bool ZEMVST24BlockWatch::tick ()
+bool ZEMAudioStoppedWatch::tick (double sign)
 {
-	const uint32_t now = blocks.load (std::memory_order_acquire);
-	if (now != seenBlocks)
+	if (!(sign == seenSign))
 	{
-		seenBlocks = now;
+		seenSign = sign;
 		quietTicks = 0;
 		stopped = false;
 		return false;
