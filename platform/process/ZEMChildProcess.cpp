@@ -229,7 +229,9 @@ bool ChildProcess::startDetached(const char* const* argv) {
                          highestDescriptor(), 0};
   const pid_t intermediate = fork();
   if (intermediate == 0) {
-    const pid_t grandchild = fork();
+    // _Fork, not fork: fork would run the host's fork handlers here, after a fork of a process
+    // with other threads, where a lock another thread held is never released.
+    const pid_t grandchild = _Fork();
     if (grandchild == 0) becomeProgram(setup);
     if (grandchild < 0) reportFailure(failurePipe[1]);
     _exit(0);
