@@ -139,8 +139,7 @@ bool ChildProcess::start(const char* const* argv, const Options& options) {
   if (options.readOutput && pipe2(outputPipe, O_CLOEXEC) != 0) return false;
   const int nullFd = options.keepErrorOutput ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
   int failurePipe[2] = {-1, -1};
-  const bool ready = (!options.readOutput || outputPipe[0] >= 0) && (options.keepErrorOutput || nullFd >= 0) &&
-                     pipe2(failurePipe, O_CLOEXEC) == 0;
+  const bool ready = (options.keepErrorOutput || nullFd >= 0) && pipe2(failurePipe, O_CLOEXEC) == 0;
   const ChildSetup setup{program.c_str(), const_cast<char* const*>(argv), outputPipe[1], nullFd, failurePipe[1],
                          highestDescriptor(), getpid()};
   const pid_t child = ready ? fork() : -1;
