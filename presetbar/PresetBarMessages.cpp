@@ -51,8 +51,8 @@ void PresetBarMessages::ask(const char* text, const char* caption, const char* s
   if (caption == nullptr) caption = "";
   question.end();
   pendingAnswer = std::move(answer);
-  answerIsSafeDefault = question.start(text, caption, ZEMPlatform::kMessageBoxYesNo) == MessageBoxRun::State::NotShown;
-  if (answerIsSafeDefault) showInEditor(safeAnswerNote != nullptr ? safeAnswerNote : text, caption);
+  if (question.start(text, caption, ZEMPlatform::kMessageBoxYesNo) == MessageBoxRun::State::NotShown)
+    showInEditor(safeAnswerNote != nullptr ? safeAnswerNote : text, caption);
 }
 
 bool PresetBarMessages::poll()
@@ -63,11 +63,12 @@ bool PresetBarMessages::poll()
                              }),
               shown.end());
 
-  if (pendingAnswer && (answerIsSafeDefault || question.poll() == MessageBoxRun::State::Answered)) {
-    const bool yes = !answerIsSafeDefault && question.answer() == ZEMPlatform::kMessageBoxResultYes;
+  // A question that nothing could show takes its safe answer, No.
+  if (pendingAnswer && question.poll() != MessageBoxRun::State::Running) {
+    const bool yes = question.state() == MessageBoxRun::State::Answered &&
+                     question.answer() == ZEMPlatform::kMessageBoxResultYes;
     Answer answer = std::move(pendingAnswer);
     pendingAnswer = nullptr;
-    answerIsSafeDefault = false;
     question.end();
     answer(yes);
   }
@@ -82,7 +83,6 @@ void PresetBarMessages::endAll()
   shown.clear();
   question.end();
   pendingAnswer = nullptr;
-  answerIsSafeDefault = false;
   editorTicks = 0;
   editorMessage.clear();
 }

@@ -61,7 +61,6 @@ private:
   std::vector<ShownMessage> shown;
   ZEMPlatform::MessageBoxRun question;
   Answer pendingAnswer;
-  bool answerIsSafeDefault = false;  // nothing could ask: the reply is No
   std::string editorMessage;
   int editorTicks = 0;
 };

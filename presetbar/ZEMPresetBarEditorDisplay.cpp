@@ -98,16 +98,9 @@ void ZEMPresetBarEditor::syncZoomFromPresetState()
   // A corner drag owns the zoom until it ends: the stored whole percent would pull it back on
   // every tick, and the drag would push it forward again.
   if (presetState == nullptr || dragging) return;
-  double factor = presetState->zoomPercent * 0.01;
-  if (factor <= 0.01) {
-    factor = 1.0;
-  } else if (factor < kMinZoomFactor) {
-    factor = kMinZoomFactor;
-  } else if (factor > kMaxZoomFactor) {
-    factor = kMaxZoomFactor;
-  }
-  if (factor != requestedZoom) {
-    requestedZoom = getStoredZoomFactor(presetState);
+  const double stored = getStoredZoomFactor(presetState);
+  if (stored != requestedZoom) {
+    requestedZoom = stored;
     setZoomFactor(requestedZoom);
     updateZoomDisplay();
   }

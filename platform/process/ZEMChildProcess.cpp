@@ -139,8 +139,7 @@ bool ChildProcess::start(const char* const* argv, const Options& options) {
   if (options.readOutput && pipe2(outputPipe, O_CLOEXEC) != 0) return false;
   const int nullFd = options.keepErrorOutput ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
   int failurePipe[2] = {-1, -1};
-  const bool ready = (!options.readOutput || outputPipe[0] >= 0) && (options.keepErrorOutput || nullFd >= 0) &&
-                     pipe2(failurePipe, O_CLOEXEC) == 0;
+  const bool ready = (options.keepErrorOutput || nullFd >= 0) && pipe2(failurePipe, O_CLOEXEC) == 0;
   const ChildSetup setup{program.c_str(), const_cast<char* const*>(argv), outputPipe[1], nullFd, failurePipe[1],
                          highestDescriptor(), getpid()};
   const pid_t child = ready ? fork() : -1;
@@ -229,7 +228,9 @@ bool ChildProcess::startDetached(const char* const* argv) {
                          highestDescriptor(), 0};
   const pid_t intermediate = fork();
   if (intermediate == 0) {
-    const pid_t grandchild = fork();
+    // _Fork, not fork: fork would run the host's fork handlers here, after a fork of a process
+    // with other threads, where a lock another thread held is never released.
+    const pid_t grandchild = _Fork();
     if (grandchild == 0) becomeProgram(setup);
     if (grandchild < 0) reportFailure(failurePipe[1]);
     _exit(0);

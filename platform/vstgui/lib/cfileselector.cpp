@@ -216,25 +216,26 @@ void CNewFileSelector::finishRun (bool ok)
 		chosen = std::move (scriptedChosen);
 	takeChosen (ok, chosen);
 	CallbackFunc done = std::move (callback);
-	callback = nullptr;
-	pollTimer->stop ();
-	pollTimer = nullptr;
-	delete process;
-	process = nullptr;
+	stopRun ();
 	done (this);
 	forget ();
 }
 
-void CNewFileSelector::cancel ()
+void CNewFileSelector::stopRun ()
 {
-	if (!isRunning ())
-		return;
 	callback = nullptr;
 	pollTimer->stop ();
 	pollTimer = nullptr;
 	delete process;
 	process = nullptr;
 	scriptedChosen.clear ();
+}
+
+void CNewFileSelector::cancel ()
+{
+	if (!isRunning ())
+		return;
+	stopRun ();
 	forget ();
 }
 

@@ -88,6 +88,8 @@ private:
 	// The timer's look at the running dialog; the callback once it has ended.
 	void pollRun ();
 	void finishRun (bool ok);
+	// Ends a run without its callback: the timer, the process and a scripted answer go.
+	void stopRun ();
 
 	struct Process;
 

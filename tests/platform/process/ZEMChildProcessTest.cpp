@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <fcntl.h>
 #include <fstream>
+#include <pthread.h>
 #include <string>
 #include <sys/stat.h>
 #include <thread>
+#include <unistd.h>
 
 #include "tests/platform/win32/TemporaryFolder.h"
 
@@ -65,6 +68,39 @@ TEST(ChildProcess, AProgramThatCannotRunIsNotStarted) {
   }
   const std::string runnable = writeScript(folder, "runnable", "exit 0", 0755);
   EXPECT_EQ(ChildProcess::findProgram("runnable"), runnable) << "found on PATH";
+}
+
+// A fork handler of the kind a host registers (one that takes the host's own locks, say): it
+// tells, through reportFd, when a process other than the test's own forks.
+int reportFd = -1;
+pid_t testPid = 0;
+void reportForkElsewhere() {
+  if (reportFd >= 0 && getpid() != testPid) {
+    const char byte = 'f';
+    if (write(reportFd, &byte, 1) != 1) _exit(1);
+  }
+}
+
+// Between the two forks of a detached start only what is safe after forking a process with
+// other threads runs: no fork handler of the host runs in the intermediate process, where a lock
+// that another thread held at the first fork is never released.
+TEST(ChildProcess, ADetachedStartRunsNoForkHandlerInItsIntermediate) {
+  int report[2] = {-1, -1};
+  ASSERT_EQ(pipe2(report, O_CLOEXEC | O_NONBLOCK), 0);
+  static const int registered = pthread_atfork(&reportForkElsewhere, nullptr, nullptr);
+  ASSERT_EQ(registered, 0);
+  testPid = getpid();
+  reportFd = report[1];
+  const char* argv[] = {"true", nullptr};
+  const bool started = ChildProcess::startDetached(argv);
+  reportFd = -1;
+  // The intermediate has exited once the start returns: whatever it reported is in the pipe.
+  char byte = 0;
+  const ssize_t got = read(report[0], &byte, 1);
+  close(report[0]);
+  close(report[1]);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(got, -1) << "a fork handler ran in the intermediate process";
 }
 
 }  // namespace
