@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <vector>
 
@@ -105,26 +107,49 @@ struct ListMode
 };
 }  // namespace
 
-// Runs first: nothing has made the handler before.
-TEST(IdleHandler, FirstEditorMakesTheOneHandlerWhichSetsTheDirtySwitchForItsDeliverable)
+namespace
 {
-  ASSERT_EQ(IdleUpdate_ZEM_Handler::instance(false), nullptr);
+// The first editor's part, in a process where nothing has made the handler yet: 0 when all holds,
+// else the number of the check that failed (and a line that says which).
+int firstEditorMakesTheOneHandler()
+{
+  int failed = 0;
+  auto check = [&failed](bool holds, int number, const char* what) {
+    if (!holds && failed == 0)
+    {
+      std::fprintf(stderr, "check %d failed: %s\n", number, what);
+      failed = number;
+    }
+  };
+  check(IdleUpdate_ZEM_Handler::instance(false) == nullptr, 1, "nothing has made the handler before");
   {
     ListMode aax;
     VSTGUI::CView::kDirtyCallAlwaysOnMainThread = false;
     auto* first = new TestEditorHost();
     IdleUpdate_ZEM_Handler* handler = IdleUpdate_ZEM_Handler::instance(false);
-    ASSERT_NE(handler, nullptr);
-    EXPECT_TRUE(VSTGUI::CView::kDirtyCallAlwaysOnMainThread) << "views marked dirty are invalidated at once";
-    EXPECT_STREQ(handler->isA(), "IdleUpdate_ZEM_Handler");
-    EXPECT_TRUE(handler->isTypeOf("FObject"));
-    EXPECT_NE(handler->getTimer(), nullptr);
+    check(handler != nullptr, 2, "the first editor makes the handler");
+    if (handler == nullptr)
+      return failed;
+    check(VSTGUI::CView::kDirtyCallAlwaysOnMainThread, 3, "views marked dirty are invalidated at once");
+    check(std::strcmp(handler->isA(), "IdleUpdate_ZEM_Handler") == 0, 4, "the handler names its class");
+    check(handler->isTypeOf("FObject"), 5, "the handler is an FObject");
+    check(handler->getTimer() != nullptr, 6, "the handler has its timer");
     auto* second = new TestEditorHost();
-    EXPECT_EQ(IdleUpdate_ZEM_Handler::instance(false), handler);
+    check(IdleUpdate_ZEM_Handler::instance(false) == handler, 7, "a second editor makes no second handler");
     second->release();
     first->release();
   }
-  EXPECT_NE(IdleUpdate_ZEM_Handler::instance(false), nullptr) << "it lives until unload";
+  check(IdleUpdate_ZEM_Handler::instance(false) != nullptr, 8, "it lives until unload");
+  return failed;
+}
+}  // namespace
+
+// The handler lives until unload, so only a process of its own shows the first editor making it
+// (the "threadsafe" style starts this test anew in a fresh process, also on repeated runs).
+TEST(IdleHandler, FirstEditorMakesTheOneHandlerWhichSetsTheDirtySwitchForItsDeliverable)
+{
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(std::_Exit(firstEditorMakesTheOneHandler()), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(IdleHandler, DeferredUpdatesRunEveryThirtyThreeMillisecondsWithNoEditorOpen)
