@@ -14,6 +14,7 @@
 #include "gui/controls/cLCDvectorMeter.h"
 #include "gui/controls/cLCDvectorRoundedButton.h"
 #include "tests/editor/PanelFixture.h"
+#include "tests/editor/support/PanelShowsSilence.h"
 
 namespace
 {
@@ -324,27 +325,19 @@ struct PanelPlaying : PanelValues
     ScopeBufferRegistry::releaseSlot(slot);
     PanelValues::TearDown();
   }
-  void expectSilence(const char* when)
-  {
-    for (int i = 0; i < StereoMeter::kReadingCount; ++i)
-      EXPECT_EQ(panel.getLevelMeter()->getReading(i), 0.0) << "reading " << i << " " << when;
-    EXPECT_EQ(panel.getCorrelationMeter()->getValue(), 0.5) << when;
-    EXPECT_EQ(panel.getBalanceMeter()->getValue(), 0.5) << when;
-    EXPECT_EQ(panel.getGoniometer()->getPointCount(), 0) << when;
-  }
 };
 
 TEST_F(PanelPlaying, AudioStoppedShowsSilenceUntilAReadingFromABlockArrives)
 {
   panel.setParameter(kPseudoAudioStopped, 1.0);
   EXPECT_TRUE(panel.isAudioStopped());
-  expectSilence("after audio stopped");
+  expectPanelShowsSilence(panel, "after audio stopped");
 
   // Neither the repeated stop nor values that are no readings bring the old picture back.
   for (int id : std::initializer_list<int>{kPseudoAudioStopped, kParamNonlinearity, kParamZoom, kPseudoPresetChanged, 89, kPseudoBrowserClosed})
     panel.setParameter(id, 0.5);
   panel.idle();
-  expectSilence("after other values and an idle");
+  expectPanelShowsSilence(panel, "after other values and an idle");
 
   panel.setParameter(kParamLevelL, 0.25);
   EXPECT_FALSE(panel.isAudioStopped());
@@ -370,7 +363,7 @@ TEST_F(PanelPlaying, APanelReopenedWhileAudioIsStoppedShowsSilence)
   engine.releaseMade();
   panel.open();
   ASSERT_NE(panel.getGoniometer(), nullptr);
-  expectSilence("after reopening");
+  expectPanelShowsSilence(panel, "after reopening");
 }
 
 TEST_F(PanelValues, BrowserAndConfigurationPagePauseThePanelUntilTheyClose)

@@ -8,7 +8,6 @@
 #include <cstring>
 #include <fstream>
 #include <sys/wait.h>
-#include <thread>
 #include <string>
 #include <vector>
 
@@ -327,11 +326,11 @@ TEST_F(EditorHostDialogs, ClosingOrDestroyingTheEditorTakesTheDialogDown)
     EXPECT_EQ(waitpid(dialog, nullptr, WNOHANG), -1) << "the dialog's process was left running or unreaped";
     EXPECT_EQ(errno, ECHILD);
     dialogs.release();
-    for (int tick = 0; tick < 10; ++tick)
-    {
-      VSTGUI::TimerService::get().pump();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
+    // Past several looks of a dialog's watch: a watch left running would have delivered by then.
+    const auto pastPolls = std::chrono::steady_clock::now() +
+                           std::chrono::milliseconds(4 * VSTGUI::CNewFileSelector::kPollMilliseconds);
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return std::chrono::steady_clock::now() > pastPolls; },
+                                             [] { VSTGUI::TimerService::get().pump(); }));
     EXPECT_FALSE(std::ifstream(presets.file("Mids.zem")).good());
     if (!destroy)
       reopen();

@@ -245,6 +245,16 @@ protected:
     engine.mouse = ZEMPoint{x / bar->currentZoom, y / bar->currentZoom - 52.0};
     bar->idle();
   }
+  // The press on the corner, 10 points in from the panel's bottom-right corner, with a tick
+  // before and after it: the window pixel pressed.
+  ZEMPoint pressCorner()
+  {
+    const ZEMPoint pixel{395.0 * bar->currentZoom, 602.0 * bar->currentZoom};
+    tickWithPointerAt(pixel.x, pixel.y);
+    engine.buttons = 2;
+    tickWithPointerAt(pixel.x, pixel.y);
+    return pixel;
+  }
   // What the settings store holds as the GUI zoom; a marker written before a gesture shows
   // whether the gesture wrote it.
   static double storedSetting()
@@ -272,13 +282,8 @@ TEST_F(CornerDragTest, DraggingScalesTheChosenZoomByThePointersTravelAndStoresIt
     SCOPED_TRACE(::testing::Message() << c.percent << " % x " << c.travel);
     openAt(c.percent);
     const double chosen = bar->requestedZoom;
-    // The press on the corner, 10 points in from the panel's bottom-right corner; the pointer
-    // then travels sideways only.
-    const double x = 395.0 * bar->currentZoom;
-    const double y = 602.0 * bar->currentZoom;
-    tickWithPointerAt(x, y);
-    engine.buttons = 2;
-    tickWithPointerAt(x, y);
+    // The pointer travels sideways only from the corner.
+    const auto [x, y] = pressCorner();
     ASSERT_TRUE(bar->cornerContainerShown);
     ASSERT_TRUE(bar->dragging);
     writeGlobalSetting(kGlobalSettingZoom, kMarker);
@@ -307,11 +312,7 @@ TEST_F(CornerDragTest, HoldingTheCornerStillKeepsTheZoomAndWritesNothing)
     SCOPED_TRACE(percent);
     openAt(percent);
     const double chosen = bar->requestedZoom;
-    const double x = 395.0 * bar->currentZoom;
-    const double y = 602.0 * bar->currentZoom;
-    tickWithPointerAt(x, y);
-    engine.buttons = 2;
-    tickWithPointerAt(x, y);
+    const auto [x, y] = pressCorner();
     ASSERT_TRUE(bar->dragging);
     writeGlobalSetting(kGlobalSettingZoom, kMarker);
     // Three seconds of ticks with the pointer still.
@@ -332,11 +333,7 @@ TEST_F(CornerDragTest, HoldingTheCornerStillKeepsTheZoomAndWritesNothing)
 TEST_F(CornerDragTest, AStoredZoomArrivingDuringADragWaitsForItsEnd)
 {
   openAt(100);
-  const double x = 395.0;
-  const double y = 602.0;
-  tickWithPointerAt(x, y);
-  engine.buttons = 2;
-  tickWithPointerAt(x, y);
+  const auto [x, y] = pressCorner();
   tickWithPointerAt(x * 1.1, y * 1.1);
   ASSERT_NEAR(bar->requestedZoom, 1.102, 1e-9);
   // Another editor of the instance stores 150 % meanwhile.

@@ -5,11 +5,12 @@
 // none, when the bar shows the message in its name field and a question takes its safe answer.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
@@ -260,14 +261,17 @@ TEST_F(PresetBarSaveTest, ClosingTheEditorTakesAnOpenQuestionDownUnanswered)
   dialogs.hold();
   saveAs(folder + "/Mids");
   ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.calls().size() == 1; }, [&] { bar->idle(); }));
+  const pid_t question = static_cast<pid_t>(dialogs.pids()[0]);
   bar->releaseOpenedViews();  // the editor host's close
+  errno = 0;
+  EXPECT_EQ(waitpid(question, nullptr, WNOHANG), -1) << "the question's dialog was left up or unreaped";
+  EXPECT_EQ(errno, ECHILD);
   dialogs.release();
+  // With its dialog gone nothing can answer the question: the ticks that would take an answer
+  // replace nothing.
   bar->presetState = state;
-  // Ticks for half a second: a released dialog still up answers Yes within milliseconds, so the
-  // window would show both its end and a replaced file.
-  const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(500);
-  FakeDialogProgram::tickUntil([&] { return std::chrono::steady_clock::now() > until; }, [&] { bar->idle(); });
-  EXPECT_EQ(dialogs.endedRuns(), 0u) << "the question's dialog was left up";
+  for (int tick = 0; tick < 30; ++tick)
+    bar->idle();
   EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 

@@ -2,6 +2,7 @@
 // round trips between instances, the 'All ' layout (the product's state chunk and its trailer),
 // allocations that are never overrun, and short, cut or garbage chunks that change nothing.
 #include "tests/format/aax/support/LoadedAAXBundle.h"
+#include "tests/format/support/ChunksOfOtherSizes.h"
 
 #include "platform/aax/AAX_IEffectParameters.h"
 
@@ -169,23 +170,10 @@ TEST (AAXChunks, StateChunksOfOtherSizesRestoreWhatTheyHold)
 	const std::vector<char> source = productChunkWith (0.125);
 	const std::vector<char> baseline = withTrailer (productChunkWith (0.875));
 	ASSERT_EQ (source.size (), 1833u);
-	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
-	std::vector<char> padded (source);
-	padded.resize (source.size () + 16, 0);
-	const struct
-	{
-		const char* name;
-		std::vector<char> bytes;   // with the trailer
-		AAX_Result result;
-		double zoom, parameterZero;
-	} cases[] = {
-		{"exact", withTrailer (source), AAX_SUCCESS, 0.125, 0.0},
-		{"padded by 16 bytes", withTrailer (padded), AAX_SUCCESS, 0.125, 1.0},
-		{"double block cut", withTrailer (cut (source.size () - 100)), AAX_SUCCESS, 0.125, 1.0},
-		{"512 bytes of doubles only", withTrailer (std::vector<char> (512, 0)), AAX_SUCCESS, 0.875, 1.0},
-		{"12 bytes", cut (12), AAX_SUCCESS, 0.875, 1.0},
-		{"image cut", withTrailer (cut (600)), AAX_ERROR_INCORRECT_CHUNK_SIZE, 0.875, 0.0},
-	};
+	std::vector<ChunkOfOtherSize> cases = chunksOfOtherSizes (source);
+	for (ChunkOfOtherSize& c : cases)
+		c.bytes = withTrailer (c.bytes);
+	cases.push_back ({"12 bytes", std::vector<char> (source.begin (), source.begin () + 12), true, false, 1.0});
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE (c.name);
@@ -194,14 +182,14 @@ TEST (AAXChunks, StateChunksOfOtherSizesRestoreWhatTheyHold)
 		ASSERT_EQ (instance->loadChunk (kAll, baseline), AAX_SUCCESS);
 		std::vector<char> before;
 		ASSERT_EQ (instance->saveChunk (kAll, before), AAX_SUCCESS);
-		EXPECT_EQ (instance->loadChunk (kAll, c.bytes), c.result);
+		EXPECT_EQ (instance->loadChunk (kAll, c.bytes), c.accepted ? AAX_SUCCESS : AAX_ERROR_INCORRECT_CHUNK_SIZE);
 		double zoom = -1, parameterZero = -1;
 		ASSERT_EQ (instance->parameters ()->GetParameterNormalizedValue ("2: Zoom", &zoom), AAX_SUCCESS);
 		ASSERT_EQ (instance->parameters ()->GetParameterNormalizedValue (aaxtest::parameterID (*instance, 0).c_str (), &parameterZero),
 		           AAX_SUCCESS);
-		EXPECT_EQ (zoom, c.zoom);
+		EXPECT_EQ (zoom, c.takesSetups ? 0.125 : 0.875);
 		EXPECT_EQ (parameterZero, c.parameterZero);
-		if (c.result != AAX_SUCCESS)
+		if (!c.accepted)
 		{
 			std::vector<char> after;
 			ASSERT_EQ (instance->saveChunk (kAll, after), AAX_SUCCESS);

@@ -11,7 +11,7 @@
 #include "editor/ZEMAlgorithmsTesterEditor.h"
 #include "format/vst2/ZEMVST24EditorHostSetup.h"
 #include "tests/format/support/DeliverableVersionText.h"
-#include "tests/format/support/PanelShowsSilence.h"
+#include "tests/editor/support/PanelShowsSilence.h"
 #include "format/vst2/ZEMVST24EditorWrapper.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 #include "format/vst2/ZEMVST24MasterController.h"

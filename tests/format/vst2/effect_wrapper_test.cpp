@@ -1,6 +1,7 @@
 // The VST2 effect driven directly through its effect record, as a host drives it, with a host
 // callback and an open view that record what reaches them.
 #include "tests/format/vst2/RecordingHost.h"
+#include "tests/format/support/ChunksOfOtherSizes.h"
 
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 #include "format/vst2/ZEMVST24HostText.h"
@@ -472,33 +473,17 @@ TEST_F (EffectWrapper, ChunksOfOtherSizesRestoreWhatTheyHold)
 	const std::vector<char> source = chunkWith (0.125f);
 	const std::vector<char> baseline = chunkWith (0.875f);
 	ASSERT_EQ (source.size (), 1833u);
-	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
-	std::vector<char> padded (source);
-	padded.resize (source.size () + 16, 0);
-	const struct
-	{
-		const char* name;
-		std::vector<char> bytes;
-		VstIntPtr result;
-		float zoom, parameterZero;
-	} cases[] = {
-		{"exact", source, 0, 0.125f, 0.0f},
-		{"padded by 16 bytes", padded, 0, 0.125f, 1.0f},
-		{"double block cut", cut (source.size () - 100), 0, 0.125f, 1.0f},
-		{"512 bytes of doubles only", std::vector<char> (512, 0), 0, 0.875f, 1.0f},
-		{"image cut", cut (600), -1, 0.875f, 0.0f},
-	};
-	for (const auto& c : cases)
+	for (const ChunkOfOtherSize& c : chunksOfOtherSizes (source))
 	{
 		SCOPED_TRACE (c.name);
 		std::vector<char> base (baseline);
 		ASSERT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (base.size ()), base.data ()), 0);
 		view.received.clear ();
 		std::vector<char> bytes (c.bytes);
-		EXPECT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (bytes.size ()), bytes.data ()), c.result);
-		EXPECT_EQ (record->getParameter (record, 2), c.zoom);
-		EXPECT_EQ (record->getParameter (record, 0), c.parameterZero);
-		EXPECT_EQ (view.got (85), c.result == 0);
+		EXPECT_EQ (dispatch (effSetChunk, 0, static_cast<VstIntPtr> (bytes.size ()), bytes.data ()), c.accepted ? 0 : -1);
+		EXPECT_EQ (record->getParameter (record, 2), c.takesSetups ? 0.125f : 0.875f);
+		EXPECT_EQ (record->getParameter (record, 0), static_cast<float> (c.parameterZero));
+		EXPECT_EQ (view.got (85), c.accepted);
 	}
 }
 

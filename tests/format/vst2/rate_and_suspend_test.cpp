@@ -189,6 +189,7 @@ TEST (RateAndSuspend, ChangesFromAnotherThreadWhileProcessingKeepTheOutputSound)
 {
 	constexpr int kFrames = 64;
 	constexpr int kBlocks = 6000;
+	constexpr int kStepsWhileProcessing = 500;
 	// Band-limiting a 0.5 sine overshoots by far less than this; a filter that runs with
 	// coefficients and history of different designs does not.
 	constexpr float kBound = 2.0f * static_cast<float> (kInputPeak);
@@ -198,16 +199,22 @@ TEST (RateAndSuspend, ChangesFromAnotherThreadWhileProcessingKeepTheOutputSound)
 		Monitoring m (48000.0f, kFrames);
 		std::atomic<bool> audioDone {false};
 		std::atomic<int> blocksDone {0};
+		std::atomic<int> steps {0};
 		std::thread control ([&] {
 			// Starts once the audio thread is running, then never waits for it.
 			while (blocksDone.load () == 0)
 				std::this_thread::yield ();
 			for (int n = 0; !audioDone.load (); ++n)
+			{
 				interference.step (m, n);
+				steps.fetch_add (1);
+			}
 		});
 		float largest = 0.0f;
 		bool allFinite = true;
-		for (int b = 0; b < kBlocks; ++b)
+		// The audio thread goes on until the other thread has made its steps meanwhile, however
+		// late a loaded machine lets that thread start.
+		for (int b = 0; b < kBlocks || steps.load () < kStepsWhileProcessing; ++b)
 		{
 			m.run (b);
 			for (const auto& channel : m.out)

@@ -9,6 +9,7 @@
 #include "tools/vst3host/EditorWindow.h"
 #include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PluginInstance.h"
+#include "tools/vst3host/PluginModule.h"
 #include "tools/common/PrivateXServer.h"
 #include "tests/support/RenderFolder.h"
 
@@ -63,11 +64,6 @@ class BundleEditorWindow : public ::testing::Test
 protected:
 	static void SetUpTestSuite ()
 	{
-		// A settings store of its own, so no GUI zoom stored by an earlier run is in force when
-		// the bundle loads.
-		settingsFolder = ::testing::TempDir () + "zem-editor-window-XXXXXX";
-		if (mkdtemp (settingsFolder.data ()))
-			setenv ("XDG_CONFIG_HOME", settingsFolder.c_str (), 1);
 		server = new zemtools::PrivateXServer;
 		std::string error;
 		serverStarted = server->start (2560, 2560, error);
@@ -76,18 +72,31 @@ protected:
 	{
 		delete server;
 		server = nullptr;
-		std::error_code ignored;
-		std::filesystem::remove_all (settingsFolder, ignored);
 	}
+	// Each test starts as a host started afresh: a settings store of its own, empty, and the
+	// bundle loaded from it. The GUI zoom lives in the loaded module from its load on (and in
+	// the store once an editor closes), so a zoom stored by an earlier test, or by an earlier
+	// repeat of the same test, would otherwise be in force.
 	void SetUp () override
 	{
 		ASSERT_TRUE (serverStarted) << "Xvfb could not be started (Debian package xvfb)";
-		ASSERT_NE (vst3test::loadedBundle (), nullptr);
+		settingsFolder = ::testing::TempDir () + "zem-editor-window-XXXXXX";
+		ASSERT_NE (mkdtemp (settingsFolder.data ()), nullptr);
+		setenv ("XDG_CONFIG_HOME", settingsFolder.c_str (), 1);
+		std::string error;
+		module = PluginModule::load (vst3test::bundlePath (), error);
+		ASSERT_NE (module, nullptr) << error;
+	}
+	void TearDown () override
+	{
+		module.reset ();
+		std::error_code ignored;
+		std::filesystem::remove_all (settingsFolder, ignored);
 	}
 	std::unique_ptr<PluginInstance> makeInstance ()
 	{
 		std::string error;
-		auto instance = PluginInstance::create (vst3test::loadedBundle ()->factory (), error);
+		auto instance = PluginInstance::create (module->factory (), error);
 		EXPECT_NE (instance, nullptr) << error;
 		return instance;
 	}
@@ -149,15 +158,13 @@ protected:
 
 	static zemtools::PrivateXServer* server;
 	static bool serverStarted;
-	static std::string settingsFolder;
-	// A host's GUI loop lives as long as the process: the module keeps the first run loop it is
-	// offered until it unloads at exit.
-	static HostRunLoop& loop;
+	std::string settingsFolder;
+	// The host's GUI loop, made before the module is loaded and gone only after it was left.
+	HostRunLoop loop;
+	std::unique_ptr<PluginModule> module;
 };
 
 zemtools::PrivateXServer* BundleEditorWindow::server = nullptr;
-std::string BundleEditorWindow::settingsFolder;
-HostRunLoop& BundleEditorWindow::loop = *new HostRunLoop;
 bool BundleEditorWindow::serverStarted = false;
 
 TEST_F (BundleEditorWindow, AClickIsAHostEditAndEverySizeIsAskedOfTheHostExactly)

@@ -2,6 +2,7 @@
 // damaged state does (nothing), and the processor state shown in the controller.
 #include "tests/format/vst3/support/HostFixture.h"
 #include "tests/format/vst3/support/LoadedBundle.h"
+#include "tests/format/support/ChunksOfOtherSizes.h"
 
 #include "public.sdk/source/common/memorystream.h"
 
@@ -183,36 +184,22 @@ TEST_F (BundleState, ControllerStatesOfOtherSizesRestoreWhatTheyHold)
 	const std::vector<char> source = chunkWith (0.125);
 	const std::vector<char> baseline = chunkWith (0.875);
 	ASSERT_EQ (source.size (), 1833u);
-	const auto cut = [&source] (size_t length) { return std::vector<char> (source.begin (), source.begin () + static_cast<long> (length)); };
-	std::vector<char> padded (source);
-	padded.resize (source.size () + 16, 0);
-	std::vector<char> doublesOnly (512, 0);
+	std::vector<ChunkOfOtherSize> cases = chunksOfOtherSizes (source);
 	std::vector<char> wrongMagic (source);
 	wrongMagic[5] = 'X';
-	const struct
-	{
-		const char* name;
-		std::vector<char> bytes;
-		tresult result;
-		double zoom, parameterZero;
-	} cases[] = {
-		{"exact", source, kResultOk, 0.125, 0.0},
-		{"padded by 16 bytes", padded, kResultOk, 0.125, 1.0},
-		{"double block cut", cut (source.size () - 100), kResultOk, 0.125, 1.0},
-		{"512 bytes of doubles only", doublesOnly, kResultOk, 0.875, 1.0},
-		{"empty", {}, kResultOk, 0.875, 1.0},
-		{"another magic", wrongMagic, kResultOk, 0.875, 0.0},   // the double block still matches
-		{"image cut", cut (600), kResultFalse, 0.875, 0.0},
-	};
+	cases.push_back ({"empty", {}, true, false, 1.0});
+	cases.push_back ({"another magic", wrongMagic, true, false, 0.0});   // the double block still matches
 	for (const auto& c : cases)
 	{
 		SCOPED_TRACE (c.name);
 		ASSERT_EQ (instance->setControllerState (baseline), kResultOk);
-		EXPECT_EQ (instance->setControllerState (c.bytes), c.result);
-		EXPECT_EQ (instance->controller ()->getParamNormalized (2), c.zoom);
+		EXPECT_EQ (instance->setControllerState (c.bytes), c.accepted ? kResultOk : kResultFalse);
+		EXPECT_EQ (instance->controller ()->getParamNormalized (2), c.takesSetups ? 0.125 : 0.875);
 		EXPECT_EQ (instance->controller ()->getParamNormalized (0), c.parameterZero);
-		if (c.result != kResultOk)
+		if (!c.accepted)
+		{
 			EXPECT_EQ (controllerState (), baseline);
+		}
 	}
 }
 

@@ -11,7 +11,7 @@
 #include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "gui/controls/cLCDvectorMeter.h"
-#include "tests/format/support/PanelShowsSilence.h"
+#include "tests/editor/support/PanelShowsSilence.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/ParameterChanges.h"
 #include "vstgui/lib/timerservice.h"

@@ -298,6 +298,7 @@ TEST_F (ProcessorWrapper, SetUpAndActivationWhileTheAudioThreadRunsLeaveTheOutpu
 	ASSERT_EQ (engine ().bandMonitoring, 1.0);
 
 	std::atomic<bool> audioDone {false};
+	std::atomic<int> rounds {0};
 	std::thread hostThread ([&] {
 		ProcessSetup setup {kRealtime, kSample32, 64, 44100.0};
 		for (int round = 0; !audioDone.load (); ++round)
@@ -306,11 +307,16 @@ TEST_F (ProcessorWrapper, SetUpAndActivationWhileTheAudioThreadRunsLeaveTheOutpu
 			wrapper->setupProcessing (setup);
 			wrapper->setActive (false);
 			wrapper->setActive (true);
+			rounds.fetch_add (1);
 		}
 	});
 	float largest = 0.f;
 	long long frame = 0;
-	for (int block = 0; block < 4000; ++block, frame += 64)
+	// The audio thread goes on until the host thread has made its rounds meanwhile, however
+	// late a loaded machine lets that thread start.
+	constexpr int kRoundsWhileProcessing = 500;
+	int block = 0;
+	for (; block < 4000 || rounds.load () < kRoundsWhileProcessing; ++block, frame += 64)
 		largest = std::max (largest, runBlock (64, [frame] (int i) {
 			                    return static_cast<float> (0.5 * std::sin (0.13 * static_cast<double> (frame + i)));
 		                    }));
@@ -318,6 +324,8 @@ TEST_F (ProcessorWrapper, SetUpAndActivationWhileTheAudioThreadRunsLeaveTheOutpu
 	hostThread.join ();
 	EXPECT_TRUE (std::isfinite (largest)) << "an output sample was not finite";
 	EXPECT_LE (largest, 1.0f);
+	// The band-limited signal did come through: the bound above means something.
+	EXPECT_GT (largest, 0.1f);
 }
 
 // A peer that keeps the messages it is sent, with their "MyProcData" bytes.

@@ -1,5 +1,6 @@
-// What the analyser panel shows for silence, the check each deliverable's test makes once its
-// host has stopped processing: no level, no over, the bar meters centred, no goniometer points.
+// What the analyser panel shows for silence, the check the panel's own tests and each
+// deliverable's test make once audio has stopped: no level, no over, the bar meters centred, no
+// goniometer points.
 #pragma once
 
 #include "editor/StereoControllerDisplay.h"
