@@ -69,6 +69,35 @@ TEST(PresetRecordName, KeepsAtMost23CharactersAndZeroFillsTheField) {
   for (size_t i = 4; i < sizeof record.name; ++i) EXPECT_EQ(record.name[i], 0) << i;
 }
 
+TEST(PresetRecordName, ACutNeverSplitsAMultiByteCharacter) {
+  const auto repeat = [](const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+  };
+  const std::string e = "\xC3\xA9";             // é, two bytes
+  const std::string euro = "\xE2\x82\xAC";      // €, three bytes
+  const std::string smile = "\xF0\x9F\x98\x80";  // 😀, four bytes
+  const std::string a20(20, 'a');
+  const struct {
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {repeat(e, 31), repeat(e, 11)},                         // 62 bytes: the twelfth é would split
+      {"a" + repeat(e, 11), "a" + repeat(e, 11)},             // 23 bytes: the last é ends the field
+      {a20 + euro, a20 + euro},                               // 23 bytes
+      {a20 + "a" + euro, a20 + "a"},                          // the € would end at byte 24
+      {a20 + smile, a20},                                     // the 😀 would end at byte 24
+      {std::string(22, 'a') + e + "b", std::string(22, 'a')},  // the é would end at byte 24
+      {"Lows" + e, "Lows" + e},                               // no cut at all
+  };
+  for (const auto& c : cases) {
+    PresetRecord record;
+    setPresetName(&record, c.text.c_str());
+    EXPECT_EQ(std::string(record.name), c.kept) << c.text;
+  }
+}
+
 TEST_F(PresetStateTest, ApplyPushesBeginValuesAndEndWithoutAnUndoStep) {
   PresetRecord record = state->factoryRecords[5];
   applyPresetRecord(state, &record);
