@@ -5,10 +5,11 @@
 
 uint32_t ZEMAudioStoppedWatch::quietMillisecondsFor (double blockMilliseconds)
 {
-	// A block length that is no number or beyond a minute is no length a host plays in real time.
-	if (!(blockMilliseconds > 0.0) || blockMilliseconds > 60000.0)
-		return kQuietMilliseconds;
-	const uint32_t forBlock = static_cast<uint32_t> (std::ceil (blockMilliseconds)) + kBlockMarginMilliseconds;
+	if (!(blockMilliseconds > 0.0))
+		return kQuietMilliseconds;   // unknown, or no number
+	// No host plays blocks of more than a minute in real time; the bound keeps the sum in range.
+	const double block = blockMilliseconds < kLongestBlockMilliseconds ? blockMilliseconds : kLongestBlockMilliseconds;
+	const uint32_t forBlock = static_cast<uint32_t> (std::ceil (block)) + kBlockMarginMilliseconds;
 	return forBlock > kQuietMilliseconds ? forBlock : kQuietMilliseconds;
 }
 

@@ -18,6 +18,7 @@ class ZEMAudioStoppedWatch
 public:
 	static constexpr uint32_t kQuietMilliseconds = 500;
 	static constexpr uint32_t kBlockMarginMilliseconds = 250;
+	static constexpr double kLongestBlockMilliseconds = 60000.0;
 
 	// A watch that has seen no block shows audio stopped until the sign moves.
 	ZEMAudioStoppedWatch () = default;
@@ -32,7 +33,8 @@ public:
 	// No block came for the quiet time, nor since the last look (the sign stands where that look
 	// saw it).
 	bool isStopped (double sign) const { return stopped && sign == seenSign; }
-	// The quiet time for blocks of the given length (ms).
+	// The quiet time for blocks of the given length (ms): kQuietMilliseconds, or the block's
+	// length (at most kLongestBlockMilliseconds) and kBlockMarginMilliseconds when that is longer.
 	static uint32_t quietMillisecondsFor (double blockMilliseconds);
 
 private:

@@ -186,15 +186,26 @@ void ZEMVST3EffectWrapper::sendLongestBlock ()
 	const double rate = processSetup.sampleRate;
 	if (!(rate > 0.0) || processSetup.maxSamplesPerBlock <= 0)
 		return;
-	IMessage* message = allocateMessage ();
-	if (!message)
-		return;
-	message->setMessageID (kZEMVST3BlockLengthMessage);
-	if (IAttributeList* attributes = message->getAttributes ())
-		attributes->setFloat (kZEMVST3BlockLengthMilliseconds,
-		                      1000.0 * static_cast<double> (processSetup.maxSamplesPerBlock) / rate);
-	sendMessage (message);
-	message->release ();
+	// The host makes the message: whatever it throws stays here, and without the message the
+	// controller keeps its shortest wait.
+	IMessage* message = nullptr;
+	try
+	{
+		message = allocateMessage ();
+		if (message)
+		{
+			message->setMessageID (kZEMVST3BlockLengthMessage);
+			if (IAttributeList* attributes = message->getAttributes ())
+				attributes->setFloat (kZEMVST3BlockLengthMilliseconds,
+				                      1000.0 * static_cast<double> (processSetup.maxSamplesPerBlock) / rate);
+			sendMessage (message);
+		}
+	}
+	catch (...)
+	{
+	}
+	if (message)
+		message->release ();
 }
 
 void ZEMVST3EffectWrapper::applyEngineRequests ()
