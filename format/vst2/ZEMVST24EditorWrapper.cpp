@@ -138,10 +138,10 @@ bool ZEMVST24EditorWrapper::open(void* parent)
   {
     for (int i = 0; i < ZEMVST24EffectWrapper::kCachedParameterCount; ++i)
       viewWrapper->setParameter(i, static_cast<double>(owner->getParameter(i)));
-    // The meter values among them are no block's readings: while audio is stopped the panel is
-    // to show silence until a block brings some.
-    if (owner->isAudioStopped())
-      viewWrapper->setParameter(kPseudoAudioStopped, 1.0);
+    // The meter values among them are no block's readings, and whether blocks still come is
+    // not known until one does: the panel shows silence until the first block after the open.
+    owner->editorOpened();
+    viewWrapper->setParameter(kPseudoAudioStopped, 1.0);
   }
   return attached;
 }

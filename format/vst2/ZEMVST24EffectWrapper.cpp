@@ -18,6 +18,7 @@
 #include "core/ZEMAlgorithmsTesterEffect.h"
 #include "format/common/ZEMMeterOutput.h"
 #include "platform/vst2/AEffEditor.h"
+#include "platform/win32/ZEMTickCount.h"
 
 #include <cmath>
 #include <cstring>
@@ -278,12 +279,22 @@ void ZEMVST24EffectWrapper::editorIdle ()
 
 void ZEMVST24EffectWrapper::editorTick ()
 {
-	if (!audioWatch.tick (static_cast<double> (processedBlocks.load (std::memory_order_acquire))))
+	const double blocks = static_cast<double> (processedBlocks.load (std::memory_order_acquire));
+	// The host's rate, not the engine's: a block lasts its frames at the rate the host plays.
+	const double rate = static_cast<double> (getSampleRate ());
+	const double blockMilliseconds =
+	    rate > 0.0 ? 1000.0 * static_cast<double> (lastBlockFrames.load (std::memory_order_relaxed)) / rate : 0.0;
+	if (!audioWatch.look (blocks, ZEMPlatform::getTickCount (), blockMilliseconds))
 		return;
 	if (openView)
 		openView->setParameter (kPseudoAudioStopped, 1.0);
 	if (productController)
 		productController->setParameter (kPseudoAudioStopped, 1.0);
+}
+
+void ZEMVST24EffectWrapper::editorOpened ()
+{
+	audioWatch.restartStopped (static_cast<double> (processedBlocks.load (std::memory_order_acquire)));
 }
 
 bool ZEMVST24EffectWrapper::isAudioStopped () const
@@ -341,6 +352,7 @@ void ZEMVST24EffectWrapper::process (Sample** inputs, Sample** outputs, VstInt32
 	Sample* engineOut[2] = {outputs[0], isOutputStereo () ? outputs[1] : nullptr};
 	processor->processBlock (engineIn, engineOut, static_cast<int> (sampleFrames));
 	publishOutputs ();
+	lastBlockFrames.store (static_cast<int32_t> (sampleFrames), std::memory_order_relaxed);
 	processedBlocks.fetch_add (1, std::memory_order_release);
 }
 

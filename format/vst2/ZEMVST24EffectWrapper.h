@@ -14,8 +14,10 @@
 // after every block (the reading also restarts the peak measurement, on the audio thread where
 // the engine lives) and publishes them (ZEMVST24MeterReadings), from which the editor's idle
 // takes them, with every peak and over since the previous idle. The processing call also counts
-// its blocks (ZEMAudioStoppedWatch watches the count): when they stop coming, the editor's timer
-// tick sends "audio stopped" (88), and the idle hands on no more readings until a block comes.
+// its blocks and keeps the last one's frames (ZEMAudioStoppedWatch watches the count on
+// the tick count): when they stop coming, the editor's timer tick sends "audio stopped" (88), and
+// the idle hands on no more readings until a block comes. An editor that opens shows silence
+// until the first block after it.
 #pragma once
 
 #include "core/ParameterIds.h"
@@ -94,8 +96,12 @@ public:
 	// GUI thread, a tick of the open view's own timer: "audio stopped" (88) to the view and the
 	// product controller when blocks no longer come (see ZEMAudioStoppedWatch).
 	void editorTick ();
-	// GUI thread: the editor's ticks have seen no block for a while, nor has one come since.
+	// GUI thread: the editor's ticks have seen no block for a while (or none since the editor
+	// opened), nor has one come since.
 	bool isAudioStopped () const;
+	// GUI thread, an editor opens: whether blocks still come is not known until one does, so
+	// audio counts as stopped until then.
+	void editorOpened ();
 
 	// The open view of the editor (null while closed); the editor object sets it.
 	void setOpenView (ZEMVST24OpenView* view) { openView = view; }
@@ -161,5 +167,8 @@ private:
 	// increments it.
 	std::atomic<uint32_t> processedBlocks {0};
 	static_assert (std::atomic<uint32_t>::is_always_lock_free, "counting blocks must not lock the audio thread");
+	// The last block's frames, written by the audio thread before the count moves: at the host's
+	// rate, how long the watch waits at least.
+	std::atomic<int32_t> lastBlockFrames {0};
 	ZEMAudioStoppedWatch audioWatch;   // GUI thread
 };

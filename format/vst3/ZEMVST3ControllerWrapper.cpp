@@ -5,6 +5,7 @@
 #include "format/vst3/ZEMVST3Ids.h"
 #include "format/vst3/ZEMVST3ParameterWrapper.h"
 #include "format/vst3/ZEMVST3StreamValues.h"
+#include "format/common/ZEMMeterOutput.h"
 #include "core/FactoryPrograms.h"
 #include "core/MessageLimits.h"
 #include "core/ParameterIds.h"
@@ -13,6 +14,7 @@
 #include "core/PresetUndo.h"
 #include "core/SettingsStore.h"
 #include "core/ZEMAlgorithmsTesterController.h"
+#include "platform/win32/ZEMTickCount.h"
 
 #include "pluginterfaces/vst/ivstmessage.h"
 
@@ -124,7 +126,9 @@ void ZEMVST3ControllerWrapper::registerParameters ()
 	{
 		char title[kParameterTextSize] = {};
 		getParameterName (parameter.id, title);
-		const double defaultValue = parameter.id < kPresetParameterCount ? defaults[parameter.id] : 0.0;
+		// An output no block has set yet reads as silence shows it (the bar meters centred).
+		const double defaultValue =
+		    parameter.id < kPresetParameterCount ? defaults[parameter.id] : silentMeterOutput (parameter.id);
 		addParameterTo (parameters, new ZEMVST3ParameterWrapper (parameter.id, title, parameter.shortTitle, " ",
 		                                                         parameter.flags, defaultValue, parameter.stepCount));
 	}
@@ -149,6 +153,7 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::initialize (FUnknown* context)
 	releaseProductObjects ();
 	settingParameter = false;
 	heartbeatValue = 0.0;
+	longestBlockMilliseconds = 0.0;
 	heartbeatWatch = ZEMAudioStoppedWatch ();
 	// No exception may reach the host: without memory the controller stays uninitialised.
 	try
@@ -290,6 +295,8 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 	if (id == static_cast<ParamID> (kZEMVST3ProcessingId))
 	{
 		heartbeatValue = value;
+		// The time it came is when the block was seen, whether an editor is open or not.
+		watchHeartbeat ();
 		return kResultOk;
 	}
 	if (productController)
@@ -369,7 +376,7 @@ void ZEMVST3ControllerWrapper::sendToOpenEditors (int id, double value)
 
 void ZEMVST3ControllerWrapper::watchHeartbeat ()
 {
-	if (heartbeatWatch.tick (heartbeatValue))
+	if (heartbeatWatch.look (heartbeatValue, ZEMPlatform::getTickCount (), longestBlockMilliseconds))
 		sendAudioStopped ();
 }
 
@@ -393,6 +400,15 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::notify (IMessage* message)
 		return kResultOk;
 	}
 	IAttributeList* attributes = message->getAttributes ();
+	if (id && attributes && std::strcmp (id, kZEMVST3BlockLengthMessage) == 0)
+	{
+		double milliseconds = 0.0;
+		if (attributes->getFloat (kZEMVST3BlockLengthMilliseconds, milliseconds) != kResultOk ||
+		    !std::isfinite (milliseconds) || milliseconds < 0.0)
+			return kResultFalse;
+		longestBlockMilliseconds = milliseconds;
+		return kResultOk;
+	}
 	if (id && attributes && std::strcmp (id, kZEMVST3ProcessorToControllerMessage) == 0)
 	{
 		const void* data = nullptr;

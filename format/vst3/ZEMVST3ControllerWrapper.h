@@ -58,11 +58,14 @@ public:
 	ZEMBaseParametersController* getParametersController () override;
 	ZEMBaseEditor* getEditor () override;
 
-	// The "Processing" heartbeat, which every block moves, as the host last passed it.
+	// The "Processing" heartbeat, which every block with frames moves, as the host last passed it.
 	double getHeartbeatValue () const { return heartbeatValue; }
-	// GUI thread, the idle tick of any open editor (every open editor's tick counts): "audio
-	// stopped" goes out when the heartbeat has stood still long enough (ZEMAudioStoppedWatch).
+	// GUI thread, whenever the heartbeat arrives, an editor ticks or opens: "audio stopped" goes
+	// out when the heartbeat has stood still long enough on the tick count (ZEMAudioStoppedWatch);
+	// how many editors look, and how often, changes nothing.
 	void watchHeartbeat ();
+	// The longest block the processor said it may be given (ms, 0 while it has said nothing).
+	double getLongestBlockMilliseconds () const { return longestBlockMilliseconds; }
 	const ZEMVST3EditorList& getOpenEditors () const { return openEditors; }
 	// Between a successful initialize and terminate.
 	bool isInitialized () const { return initialized; }
@@ -90,6 +93,7 @@ private:
 	ZEMAlgorithmsTesterController* productController = nullptr;
 	PresetState* presetState = nullptr;
 	double heartbeatValue = 0.0;
+	double longestBlockMilliseconds = 0.0;
 	ZEMAudioStoppedWatch heartbeatWatch;
 	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
 	// The SDK base refuses a second initialize only when the first brought a host context.

@@ -63,8 +63,9 @@ void ZEMVST3EditorWrapper::pushCurrentValues ()
 			productEditor->setParameter (id, value);
 		ZEMPresetBarEditor::setParameter (id, value);
 	}
-	// The meter values among them are no block's readings: while audio is stopped the panel is
-	// to show silence until a block brings some.
+	// The meter values among them are the last block's readings: unless blocks are flowing the
+	// panel is to show silence until a block brings some.
+	wrapper->watchHeartbeat ();
 	if (wrapper->isAudioStopped ())
 	{
 		if (productEditor)

@@ -173,9 +173,39 @@ tresult PLUGIN_API ZEMVST3EffectWrapper::setupProcessing (ProcessSetup& setup)
 tresult PLUGIN_API ZEMVST3EffectWrapper::setActive (TBool state)
 {
 	if (state)
+	{
 		engineRequests.requestReset ();
+		sendLongestBlock ();
+	}
 	AudioEffect::setActive (state);
 	return kResultOk;
+}
+
+void ZEMVST3EffectWrapper::sendLongestBlock ()
+{
+	const double rate = processSetup.sampleRate;
+	if (!(rate > 0.0) || processSetup.maxSamplesPerBlock <= 0)
+		return;
+	// The host makes the message: whatever it throws stays here, and without the message the
+	// controller keeps its shortest wait.
+	IMessage* message = nullptr;
+	try
+	{
+		message = allocateMessage ();
+		if (message)
+		{
+			message->setMessageID (kZEMVST3BlockLengthMessage);
+			if (IAttributeList* attributes = message->getAttributes ())
+				attributes->setFloat (kZEMVST3BlockLengthMilliseconds,
+				                      1000.0 * static_cast<double> (processSetup.maxSamplesPerBlock) / rate);
+			sendMessage (message);
+		}
+	}
+	catch (...)
+	{
+	}
+	if (message)
+		message->release ();
 }
 
 void ZEMVST3EffectWrapper::applyEngineRequests ()
@@ -292,7 +322,10 @@ tresult PLUGIN_API ZEMVST3EffectWrapper::process (ProcessData& data)
 	else
 		processAudio<float> (data.inputs[0], data.outputs[0], data.inputs[0].channelBuffers32,
 		                     data.outputs[0].channelBuffers32, inputs32, outputs32, data.numSamples);
-	writeOutputParameters (data.outputParameterChanges);
+	// A call without frames (a host flushing parameters) is no audio: it brings no readings and
+	// leaves the heartbeat where it stands, so a stopped host's flushes do not keep the meters up.
+	if (data.numSamples > 0)
+		writeOutputParameters (data.outputParameterChanges);
 	return kResultOk;
 }
 

@@ -1,7 +1,8 @@
 // The VST3 processor component: the product's processor behind the host's audio-effect calls.
 // It feeds the host's parameter changes to the processor, runs the audio on the host's audio
-// thread, returns the meter values 10..20 and the "Processing" heartbeat as output parameters,
-// and saves and restores its own small state (the values of ids 0..7 and the bypass). A new
+// thread, returns the meter values 10..20 and the "Processing" heartbeat as output parameters
+// after every block with frames, tells the controller the longest block it is set up for, and
+// saves and restores its own small state (the values of ids 0..7 and the bypass). A new
 // sample rate (setupProcessing) and a fresh analysis (setActive) reach the engine at the start
 // of the next block, on the audio thread, whatever thread the host asks them on.
 #pragma once
@@ -54,6 +55,8 @@ public:
 
 private:
 	void resetChannelPointers ();
+	// Main thread, on activation: the longest block set up, to the controller.
+	void sendLongestBlock ();
 	// The audio thread, first thing in a block.
 	void applyEngineRequests ();
 	void applyParameterChanges (Steinberg::Vst::IParameterChanges* changes);

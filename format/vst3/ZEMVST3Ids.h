@@ -29,5 +29,10 @@ constexpr const char* kZEMVST3ControllerToProcessorData = "MyCntData";
 constexpr const char* kZEMVST3ProcessorToControllerMessage = "ProcToCntr";
 constexpr const char* kZEMVST3ProcessorToControllerData = "MyProcData";
 constexpr const char* kZEMVST3LatencyChangedMessage = "LatencyChanged";
+// The longest block the processor may be given (ms, a float attribute), sent when it is
+// activated: the controller waits at least that long, and a margin, before audio counts as
+// stopped.
+constexpr const char* kZEMVST3BlockLengthMessage = "BlockLength";
+constexpr const char* kZEMVST3BlockLengthMilliseconds = "Ms";
 
 } // namespace Corvelind

@@ -5,6 +5,7 @@
 // as the highest of every block since the previous idle, so a short peak is never missed, the
 // other meters as of the last block done.
 #include "tests/format/vst2/RecordingHost.h"
+#include "tests/format/support/EditorTestClock.h"
 
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
@@ -273,10 +274,11 @@ bool readingsSent (const RecordingView& view)
 	return false;
 }
 
-// A tick of the editor's timer, then the host's idle, as a host that idles the editor at the
-// timer's pace brings them.
-void tickAndIdle (HostedEffect& hosted)
+// A tick of the editor's timer 30 ms after the previous one, then the host's idle, as a host
+// that idles the editor at the timer's pace brings them.
+void tickAndIdle (HostedEffect& hosted, EditorTestClock& clock)
 {
+	clock.jump (30);
 	hosted.view.received.clear ();
 	hosted.effect.editorTick ();
 	const std::vector<std::pair<int, double>> fromTick = hosted.view.received;
@@ -284,8 +286,9 @@ void tickAndIdle (HostedEffect& hosted)
 	hosted.view.received.insert (hosted.view.received.begin (), fromTick.begin (), fromTick.end ());
 }
 
-TEST (EditorMeters, AudioStoppedComesAtEvery16thTickWithoutABlockAndNoReadingsWithIt)
+TEST (EditorMeters, AudioStoppedComesEveryQuietTimeWithoutABlockAndNoReadingsWithIt)
 {
+	EditorTestClock clock;
 	HostedEffect hosted;
 	hosted.run (0);
 	std::vector<int> stops;
@@ -293,17 +296,17 @@ TEST (EditorMeters, AudioStoppedComesAtEvery16thTickWithoutABlockAndNoReadingsWi
 	{
 		if (tick == 40)
 			hosted.run (1);   // one more block
-		tickAndIdle (hosted);
+		tickAndIdle (hosted, clock);
 		if (stopSent (hosted.view))
 			stops.push_back (tick);
 		// Readings until the stop, none from it on, and again with the block.
-		const bool stopped = (tick >= 17 && tick < 40) || tick >= 56;
+		const bool stopped = (tick >= 18 && tick < 40) || tick >= 57;
 		EXPECT_EQ (readingsSent (hosted.view), !stopped) << "tick " << tick;
 		EXPECT_EQ (hosted.effect.isAudioStopped (), stopped) << "tick " << tick;
 	}
-	// Tick 1 sees the block; 17 is the 16th tick without one, 33 the 32nd; the block before
-	// tick 40 starts the count again.
-	EXPECT_EQ (stops, (std::vector<int> {17, 33, 56}));
+	// Tick 1 (30 ms) sees the block; tick 18 (540 ms) is the first 500 ms after it, tick 35 the
+	// first 500 ms after that; tick 40 sees the next block, and tick 57 is 510 ms after it.
+	EXPECT_EQ (stops, (std::vector<int> {18, 35, 57}));
 }
 
 // However the ticks fall between the blocks, and whatever the blocks carry (silence too), the
@@ -315,6 +318,7 @@ TEST (EditorMeters, AudioStoppedNeverComesWhileBlocksCome)
 		for (bool silent : {false, true})
 		{
 			SCOPED_TRACE (std::to_string (ticksBetween) + (silent ? " ticks between silent blocks" : " ticks between blocks"));
+			EditorTestClock clock;
 			HostedEffect hosted;
 			for (int b = 0; b < 40; ++b)
 			{
@@ -330,7 +334,7 @@ TEST (EditorMeters, AudioStoppedNeverComesWhileBlocksCome)
 					hosted.run (b);
 				for (int n = 0; n < ticksBetween; ++n)
 				{
-					tickAndIdle (hosted);
+					tickAndIdle (hosted, clock);
 					ASSERT_FALSE (stopSent (hosted.view)) << "block " << b << ", tick " << n;
 					ASSERT_TRUE (readingsSent (hosted.view)) << "block " << b << ", tick " << n;
 				}
@@ -360,8 +364,11 @@ TEST (EditorMeters, IdlesOnTheGuiThreadWhileTheAudioThreadProcesses)
 	bool allInRange = true;
 	while (!audioDone.load ())
 	{
-		for (double value : hosted.idle ())
-			allInRange = allInRange && value >= 0.0 && value <= 1.0;
+		// Every reading an idle hands on (none before the first block).
+		hosted.idle ();
+		for (const auto& [id, value] : hosted.view.received)
+			if (id >= kParamFirstOutput && id <= kLastMeter)
+				allInRange = allInRange && value >= 0.0 && value <= 1.0;
 		idles.fetch_add (1);
 	}
 	audio.join ();

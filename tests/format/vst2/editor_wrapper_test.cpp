@@ -12,6 +12,8 @@
 #include "format/vst2/ZEMVST24EditorHostSetup.h"
 #include "tests/format/support/DeliverableVersionText.h"
 #include "tests/editor/support/PanelShowsSilence.h"
+#include "tests/format/support/EditorTestClock.h"
+#include "format/common/ZEMAudioStoppedWatch.h"
 #include "format/vst2/ZEMVST24EditorWrapper.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
 #include "format/vst2/ZEMVST24MasterController.h"
@@ -273,7 +275,7 @@ TEST_F (EditorWrapper, IdleBringsTheProcessorsMeterReadingsToTheView)
 
 TEST_F (EditorWrapper, MetersShowSilenceWhenBlocksStopComingUntilTheNextBlock)
 {
-	VSTGUI::TestClock clock;
+	EditorTestClock clock;
 	ASSERT_TRUE (openOffscreen ());
 	ASSERT_NE (panel (), nullptr);
 	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
@@ -292,13 +294,15 @@ TEST_F (EditorWrapper, MetersShowSilenceWhenBlocksStopComingUntilTheNextBlock)
 	ASSERT_GT (panel ()->getGoniometer ()->getPointCount (), 0);
 
 	// The host stops processing and only idles the editor, every 30 ms: the editor's timer
-	// ticks with each idle, and its 16th tick without a block stops.
-	for (int tick = 1; tick < 16; ++tick)
+	// ticks with each idle, and the first tick the quiet time after the idle that saw the last
+	// block stops.
+	uint64_t waited = 0;
+	for (; waited + 30 < ZEMAudioStoppedWatch::kQuietMilliseconds; waited += 30)
 		idleAfter (clock, 30);
-	EXPECT_FALSE (panel ()->isAudioStopped ()) << "15 ticks without a block";
+	EXPECT_FALSE (panel ()->isAudioStopped ()) << waited << " ms without a block";
 	idleAfter (clock, 30);
-	EXPECT_TRUE (panel ()->isAudioStopped ()) << "16 ticks without a block";
-	expectSilenceShown ("at the 16th tick without a block");
+	EXPECT_TRUE (panel ()->isAudioStopped ()) << waited + 30 << " ms without a block";
+	expectSilenceShown ("the quiet time after the last block");
 	// Four seconds later the processor's last readings have not come back.
 	for (int tick = 0; tick < 134; ++tick)
 		idleAfter (clock, 30);
@@ -312,34 +316,85 @@ TEST_F (EditorWrapper, MetersShowSilenceWhenBlocksStopComingUntilTheNextBlock)
 	EXPECT_GT (panel ()->getGoniometer ()->getPointCount (), 0);
 }
 
-TEST_F (EditorWrapper, AHostIdlingFarFasterThanItsLargeBlocksComeNeverStopsTheMeters)
+// However seldom the host idles the editor, the stop comes at its first idle the quiet time
+// after the idle that saw the last block, not after a number of idles.
+TEST_F (EditorWrapper, TheStopComesTheQuietTimeAfterTheLastBlockWhateverTheHostsIdleRate)
 {
-	VSTGUI::TestClock clock;
+	EditorTestClock clock;
 	ASSERT_TRUE (openOffscreen ());
-	dispatch (effSetSampleRate, 0, 0, nullptr, 44100.0f);
-	dispatch (effSetBlockSize, 0, 8192);
+	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
 	dispatch (effMainsChanged, 0, 1);
-	// Blocks of 8192 frames (186 ms) with silence between sine, the editor idled every 5 ms.
-	for (int block = 0; block < 12; ++block)
+	// The editor's timer ticks every 30 ms at most, at the host's idles.
+	for (uint64_t idleMilliseconds : {30u, 69u, 100u})
 	{
-		processBlock (block % 2 == 0 ? 0.5 : 0.0, 8192);
-		for (int idle = 0; idle < 37; ++idle)
+		SCOPED_TRACE ("an idle every " + std::to_string (idleMilliseconds) + " ms");
+		processBlock (0.5);
+		idleAfter (clock, idleMilliseconds);
+		ASSERT_FALSE (panel ()->isAudioStopped ());
+		uint64_t waited = 0;
+		for (; waited + idleMilliseconds < ZEMAudioStoppedWatch::kQuietMilliseconds; waited += idleMilliseconds)
 		{
-			idleAfter (clock, 5);
-			ASSERT_FALSE (panel ()->isAudioStopped ()) << "block " << block << ", idle " << idle;
+			idleAfter (clock, idleMilliseconds);
+			ASSERT_FALSE (panel ()->isAudioStopped ()) << waited + idleMilliseconds << " ms without a block";
 		}
+		idleAfter (clock, idleMilliseconds);
+		EXPECT_TRUE (panel ()->isAudioStopped ()) << waited + idleMilliseconds << " ms without a block";
+	}
+}
+
+// Blocks longer than the quiet time, the editor idled far more often than they come: the
+// meters never stop between them, and do stop when they no longer come.
+struct LongBlocks
+{
+	float rate;
+	int frames;
+	uint64_t idleMilliseconds;
+};
+
+const LongBlocks kLongBlocks[] = {
+	{44100.0f, 8192, 5},     // 186 ms
+	{8000.0f, 8192, 10},     // 1024 ms
+	{44100.0f, 32768, 69},   // 743 ms
+};
+
+TEST_F (EditorWrapper, BlocksOfAnyLengthNeverShowSilenceBetweenThem)
+{
+	EditorTestClock clock;
+	ASSERT_TRUE (openOffscreen ());
+	for (const LongBlocks& blocks : kLongBlocks)
+	{
+		const uint64_t blockMilliseconds = static_cast<uint64_t> (1000.0 * blocks.frames / blocks.rate);
+		SCOPED_TRACE (std::to_string (blocks.frames) + " frames at " + std::to_string (blocks.rate) + " Hz");
+		dispatch (effMainsChanged, 0, 0);
+		dispatch (effSetSampleRate, 0, 0, nullptr, blocks.rate);
+		dispatch (effSetBlockSize, 0, blocks.frames);
+		dispatch (effMainsChanged, 0, 1);
+		for (int block = 0; block < 6; ++block)
+		{
+			processBlock (block % 2 == 0 ? 0.5 : 0.0, blocks.frames);
+			for (uint64_t waited = 0; waited < blockMilliseconds; waited += blocks.idleMilliseconds)
+			{
+				idleAfter (clock, blocks.idleMilliseconds);
+				ASSERT_FALSE (panel ()->isAudioStopped ()) << "block " << block << ", " << waited << " ms after it";
+			}
+		}
+		const uint64_t quiet = ZEMAudioStoppedWatch::quietMillisecondsFor (static_cast<double> (blockMilliseconds));
+		for (uint64_t waited = 0; waited < quiet + 30; waited += blocks.idleMilliseconds)
+			idleAfter (clock, blocks.idleMilliseconds);
+		EXPECT_TRUE (panel ()->isAudioStopped ()) << "once blocks no longer come";
 	}
 }
 
 TEST_F (EditorWrapper, AnEditorOpenedWhileAudioIsStoppedShowsSilence)
 {
-	VSTGUI::TestClock clock;
+	EditorTestClock clock;
 	ASSERT_TRUE (openOffscreen ());
 	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
 	dispatch (effMainsChanged, 0, 1);
 	for (int block = 0; block < 40; ++block)
 		processBlock (0.5);
-	for (int tick = 0; tick <= 16; ++tick)
+	// The first idle sees the blocks; the stop comes at the first tick the quiet time after it.
+	for (uint64_t waited = 0; waited < ZEMAudioStoppedWatch::kQuietMilliseconds + 2 * 30; waited += 30)
 		idleAfter (clock, 30);
 	ASSERT_TRUE (effect->isAudioStopped ());
 	dispatch (effEditClose);
@@ -348,6 +403,34 @@ TEST_F (EditorWrapper, AnEditorOpenedWhileAudioIsStoppedShowsSilence)
 	idleAfter (clock, 30);
 	EXPECT_TRUE (panel ()->isAudioStopped ());
 	expectSilenceShown ("in an editor opened after the stop");
+}
+
+TEST_F (EditorWrapper, AnEditorReopenedAfterTheBlocksStoppedWhileItWasClosedShowsSilenceUntilTheNextBlock)
+{
+	EditorTestClock clock;
+	ASSERT_TRUE (openOffscreen ());
+	dispatch (effSetSampleRate, 0, 0, nullptr, 48000.0f);
+	dispatch (effMainsChanged, 0, 1);
+	for (int block = 0; block < 40; ++block)
+	{
+		processBlock (0.5);
+		idleAfter (clock, 11);
+	}
+	dispatch (effEditClose);
+	processBlock (0.5);   // the last block, while the editor is closed
+	clock.jump (2000);
+	ASSERT_TRUE (openOffscreen ());
+	ASSERT_NE (panel (), nullptr);
+	for (int idle = 0; idle < 3; ++idle)
+	{
+		idleAfter (clock, 30);
+		EXPECT_TRUE (panel ()->isAudioStopped ()) << "idle " << idle;
+		expectSilenceShown ("at idle " + std::to_string (idle) + " after the open");
+	}
+	processBlock (0.5);
+	idleAfter (clock, 30);
+	EXPECT_FALSE (panel ()->isAudioStopped ());
+	EXPECT_GT (panel ()->getLevelMeter ()->getReading (StereoMeter::kLevelL), 0.6) << "the first block after the open";
 }
 
 TEST_F (EditorWrapper, GuiEditOfAHostParameterIsACompletedHostEditAndReachesTheControllerExactly)

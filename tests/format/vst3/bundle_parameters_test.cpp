@@ -42,9 +42,9 @@ const ExpectedParameter kParameters[] = {
 	{15, u"Peak R", u"Peak R", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
 	{16, u"Over L", u"Over L", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
 	{17, u"Over R", u"Over R", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
-	{18, u"Correlation", u"Correl", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
-	{19, u"Balance", u"Balance", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
-	{20, u"SlotNum", u"SlotNum", u" ", 0, ParameterInfo::kIsReadOnly, 0.0, u""},
+	{18, u"Correlation", u"Correl", u" ", 0, ParameterInfo::kIsReadOnly, 0.5, u""},
+	{19, u"Balance", u"Balance", u" ", 0, ParameterInfo::kIsReadOnly, 0.5, u""},
+	{20, u"SlotNum", u"SlotNum", u" ", 0, ParameterInfo::kIsReadOnly, 1.0 / 512, u""},
 	{45, u"Bypass", u"", u"", 1, ParameterInfo::kCanAutomate | ParameterInfo::kIsBypass, 0.0, u"Off"},
 	{89, u"Processing", u"", u"", 0, ParameterInfo::kIsReadOnly, 0.0, nullptr},
 };

@@ -12,9 +12,9 @@
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "gui/controls/cLCDvectorMeter.h"
 #include "tests/editor/support/PanelShowsSilence.h"
+#include "tests/format/support/EditorTestClock.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/ParameterChanges.h"
-#include "vstgui/lib/timerservice.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
 
@@ -48,11 +48,15 @@ protected:
 		controller = new ZEMVST3ControllerWrapper ();
 		ASSERT_EQ (controller->initialize (&host), kResultOk);
 		controller->setComponentHandler (&handler);
+		ASSERT_EQ (processor->connect (controller), kResultOk);
+		ASSERT_EQ (controller->connect (processor), kResultOk);
 		openEditor ();
 	}
 	void TearDown () override
 	{
 		closeEditor ();
+		processor->disconnect (controller);
+		controller->disconnect (processor);
 		controller->terminate ();
 		controller->release ();
 		processor->setActive (false);
@@ -81,14 +85,16 @@ protected:
 	}
 
 	// One block: an identical sine of the given amplitude on both channels (0 is silence); then
-	// the block's output parameters go to the controller, as the host hands them on.
-	void runBlock (double amplitude)
+	// the block's output parameters go to the controller, as the host hands them on. A block of
+	// no frames is a host's parameter flush.
+	void runBlock (double amplitude, int frames = kBlock)
 	{
-		std::vector<float> left (kBlock), right (kBlock), outLeft (kBlock), outRight (kBlock);
-		for (int i = 0; i < kBlock; ++i)
+		const size_t size = static_cast<size_t> (frames > 0 ? frames : 1);
+		std::vector<float> left (size), right (size), outLeft (size), outRight (size);
+		for (int i = 0; i < frames; ++i)
 			left[static_cast<size_t> (i)] = right[static_cast<size_t> (i)] =
 			    static_cast<float> (amplitude * std::sin (0.06 * static_cast<double> (framesDone + i)));
-		framesDone += kBlock;
+		framesDone += frames;
 		float* ins[2] = {left.data (), right.data ()};
 		float* outs[2] = {outLeft.data (), outRight.data ()};
 		AudioBusBuffers input {}, output {};
@@ -97,7 +103,7 @@ protected:
 		output.channelBuffers32 = outs;
 		outputChanges.clear ();
 		ProcessData data;
-		data.numSamples = kBlock;
+		data.numSamples = frames;
 		data.numInputs = data.numOutputs = 1;
 		data.inputs = &input;
 		data.outputs = &output;
@@ -131,7 +137,7 @@ protected:
 		}
 	}
 
-	VSTGUI::TestClock clock;
+	EditorTestClock clock;
 	HostApplication host;
 	vst3host::ComponentHandler handler;
 	vst3host::ParameterChanges outputChanges {64};
@@ -147,9 +153,9 @@ TEST_F (EditorMeters, AHostThatStopsProcessingLeavesSilenceShownUntilTheNextBloc
 	expectSineShown ("while playing");
 
 	// The host stops processing; the editor's 30 ms timer runs on.
-	clock.advance ((ZEMAudioStoppedWatch::kQuietTicksBeforeStop + 1) * 30);
-	EXPECT_TRUE (panel ()->isAudioStopped ()) << "16 ticks after the last block";
-	expectSilenceShown ("16 ticks after the last block");
+	clock.advance (ZEMAudioStoppedWatch::kQuietMilliseconds + 30);
+	EXPECT_TRUE (panel ()->isAudioStopped ()) << "the quiet time after the last block";
+	expectSilenceShown ("the quiet time after the last block");
 	clock.advance (4000);
 	expectSilenceShown ("four seconds after the last block");
 
@@ -171,13 +177,118 @@ TEST_F (EditorMeters, ProcessingNeverStopsTheMetersWhateverTheBlocksCarry)
 TEST_F (EditorMeters, AnEditorOpenedWhileAudioIsStoppedShowsSilenceAtOnce)
 {
 	playSine ();
-	clock.advance ((ZEMAudioStoppedWatch::kQuietTicksBeforeStop + 1) * 30);
+	clock.advance (ZEMAudioStoppedWatch::kQuietMilliseconds + 30);
 	ASSERT_TRUE (controller->isAudioStopped ());
 	closeEditor ();
 	// The new editor is given the controller's values, among them meter values of no block.
 	openEditor ();
 	EXPECT_TRUE (panel ()->isAudioStopped ());
 	expectSilenceShown ("in an editor opened after the stop");
+}
+
+TEST_F (EditorMeters, AnEditorOnAnInstanceThatNeverProcessedShowsSilence)
+{
+	expectSilenceShown ("at the open");
+	clock.advance (200);
+	expectSilenceShown ("200 ms after the open");
+	playSine ();
+	expectSineShown ("once blocks come");
+}
+
+TEST_F (EditorMeters, AnEditorReopenedAfterTheHostStoppedWhileItWasClosedShowsSilenceAtOnce)
+{
+	playSine ();
+	closeEditor ();
+	clock.advance (2000);   // stopped, with no editor open to tick
+	openEditor ();
+	EXPECT_TRUE (panel ()->isAudioStopped ());
+	expectSilenceShown ("at the open, two seconds after the last block");
+	runBlock (0.5);
+	EXPECT_FALSE (panel ()->isAudioStopped ()) << "the first block brings readings";
+}
+
+TEST_F (EditorMeters, FlushesWithoutFramesAfterTheStopBringNoReadings)
+{
+	playSine ();
+	// The host stops its transport and flushes parameters every 30 ms, past the quiet time and
+	// one tick of the editor's timer.
+	for (uint32_t waited = 0; waited < ZEMAudioStoppedWatch::kQuietMilliseconds + 30; waited += 30)
+	{
+		runBlock (0.5, 0);
+		clock.advance (30);
+	}
+	EXPECT_TRUE (panel ()->isAudioStopped ());
+	expectSilenceShown ("after the quiet time of flushes");
+	runBlock (0.5, 0);
+	clock.advance (30);
+	expectSilenceShown ("after one more flush");
+}
+
+// However many editors tick, and however seldom the host lets their timers fire, the stop comes
+// the quiet time after the last block, give or take one late tick.
+struct StopTiming
+{
+	const char* name;
+	int editors;
+	uint64_t hostIdleMilliseconds;
+};
+
+const StopTiming kStopTimings[] = {
+	{"one editor, ticks every 30 ms", 1, 30},
+	{"three editors, ticks every 30 ms", 3, 30},
+	{"one editor, host idles every 69 ms", 1, 69},
+};
+
+TEST_F (EditorMeters, TheStopComesTheQuietTimeAfterTheLastBlockWhateverTheTicks)
+{
+	for (const StopTiming& timing : kStopTimings)
+	{
+		SCOPED_TRACE (timing.name);
+		std::vector<IPlugView*> more;
+		for (int i = 1; i < timing.editors; ++i)
+		{
+			IPlugView* view = controller->createView (ViewType::kEditor);
+			ASSERT_NE (view, nullptr);
+			ASSERT_EQ (view->attached (nullptr, kPlatformTypeX11EmbedWindowID), kResultTrue);
+			more.push_back (view);
+		}
+		for (int block = 0; block < 60; ++block)
+		{
+			runBlock (0.5);
+			clock.advance (10, timing.hostIdleMilliseconds);
+		}
+		runBlock (0.5);
+		clock.advance (ZEMAudioStoppedWatch::kQuietMilliseconds - 1, timing.hostIdleMilliseconds);
+		EXPECT_FALSE (panel ()->isAudioStopped ()) << "just before the quiet time";
+		clock.advance (1 + timing.hostIdleMilliseconds, timing.hostIdleMilliseconds);
+		EXPECT_TRUE (panel ()->isAudioStopped ()) << "one host idle after the quiet time";
+		for (IPlugView* view : more)
+		{
+			view->removed ();
+			view->release ();
+		}
+	}
+}
+
+TEST_F (EditorMeters, BlocksLongerThanTheQuietTimeNeverShowSilenceBetweenThem)
+{
+	// 32768 frames at 44.1 kHz: a block every 743 ms.
+	constexpr int kLongBlock = 32768;
+	ASSERT_EQ (processor->setActive (false), kResultOk);
+	ProcessSetup setup {kRealtime, kSample32, kLongBlock, 44100.0};
+	ASSERT_EQ (processor->setupProcessing (setup), kResultOk);
+	ASSERT_EQ (processor->setActive (true), kResultOk);
+	for (int block = 0; block < 8; ++block)
+	{
+		runBlock (0.5, kLongBlock);
+		for (int tick = 0; tick < 25; ++tick)
+		{
+			clock.advance (30);
+			ASSERT_FALSE (panel ()->isAudioStopped ()) << "block " << block << ", " << 30 * (tick + 1) << " ms after it";
+		}
+	}
+	clock.advance (ZEMAudioStoppedWatch::kBlockMarginMilliseconds + 30);
+	EXPECT_TRUE (panel ()->isAudioStopped ()) << "the block's length and the margin after the last block";
 }
 
 } // namespace

@@ -1,11 +1,13 @@
 // The VST3 editor bound to its edit controller, opened offscreen through the view interface the
 // way a host attaches it: the values pushed at open, GUI edits as host edits, the heartbeat
-// standstill on a test clock (ticks driven by hand), the values fanned out to every open editor,
+// standstill on a test clock, the values fanned out to every open editor,
 // editors leaving the controller's lists when destroyed and at terminate, and the host resize
 // asked with the exact zoomed size.
 #include "format/vst3/ZEMVST3ControllerWrapper.h"
 #include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "tests/format/support/DeliverableVersionText.h"
+#include "tests/format/support/EditorTestClock.h"
+#include "format/common/ZEMAudioStoppedWatch.h"
 #include "format/vst3/ZEMVST3EditorHostSetup.h"
 #include "core/GlobalSettings.h"
 #include "core/PresetState.h"
@@ -150,57 +152,46 @@ TEST_F (EditorWrapper, OpenPushesEveryValueBeforeTheFirstTick)
 	EXPECT_EQ (controller->getEditor (), editor->getProductEditor ());
 }
 
-TEST_F (EditorWrapper, HeartbeatStandstillSendsAudioStoppedEvery16QuietTicksUntilABlockArrives)
+TEST_F (EditorWrapper, HeartbeatStandstillSendsAudioStoppedEveryQuietTimeUntilABlockArrives)
 {
+	EditorTestClock clock;
 	ZEMVST3EditorWrapper* editor = create ();
 	ASSERT_TRUE (attach (editor));
 	controller->setParamNormalized (89, 0.5);   // a processed block
-	std::vector<int> stops;
-	for (int tick = 1; tick <= 70; ++tick)
+	productOf (editor)->parameters.clear ();      // the silence an opening editor shows
+	std::vector<uint64_t> stops;
+	for (uint64_t ms = 10; ms <= 2000; ms += 10)
 	{
-		if (tick == 40)
+		if (ms == 1200)
 			controller->setParamNormalized (89, 0.501);   // one more block
 		const int before = received (editor, 88, 1.0);
-		editor->onIdleTick ();
+		clock.advance (10);
 		if (received (editor, 88, 1.0) > before)
-			stops.push_back (tick);
+			stops.push_back (ms);
 	}
-	// Tick 1 sees the block; 17 is the 16th quiet tick, 33 the 32nd; the block before tick 40
-	// starts the count again.
-	EXPECT_EQ (stops, (std::vector<int> {17, 33, 56}));
-}
-
-TEST_F (EditorWrapper, TheEditorsOwnTimerTicksEvery30MillisecondsWhileAttached)
-{
-	VSTGUI::TestClock clock;
-	ZEMVST3EditorWrapper* editor = create ();
-	ASSERT_TRUE (attach (editor));
-	controller->setParamNormalized (89, 0.25);
-	// The first tick sees the block; the 16th quiet one, 17 ticks of 30 ms in, sends the stop.
-	clock.advance (16 * 30);
-	EXPECT_EQ (received (editor, 88, 1.0), 0);
-	clock.advance (30);
-	EXPECT_EQ (received (editor, 88, 1.0), 1);
+	// The editor's 30 ms timer looks at 30, 60, ... ms: the first look at or past 500 ms after
+	// a block sends the stop, and again 500 ms later; the block at 1200 ms starts anew.
+	EXPECT_EQ (stops, (std::vector<uint64_t> {510, 1020, 1710}));
 	editor->removed ();
-	clock.advance (40 * 30);
-	EXPECT_EQ (received (editor, 88, 1.0), 1) << "a removed view has no ticks";
+	clock.advance (1000);
+	EXPECT_EQ (received (editor, 88, 1.0), 3) << "a removed view has no ticks";
 }
 
-TEST_F (EditorWrapper, TwoOpenEditorsAdvanceOneCountAndBothHearTheStop)
+TEST_F (EditorWrapper, ThreeOpenEditorsHearTheStopWhenOneWould)
 {
-	ZEMVST3EditorWrapper* first = create ();
-	ZEMVST3EditorWrapper* second = create ();
-	ASSERT_TRUE (attach (first));
-	ASSERT_TRUE (attach (second));
-	int ticksOfEach = 0;
-	while (received (first, 88, 1.0) == 0 && ticksOfEach < 20)
-	{
-		first->onIdleTick ();
-		second->onIdleTick ();
-		++ticksOfEach;
-	}
-	EXPECT_EQ (ticksOfEach, 8);
-	EXPECT_EQ (received (second, 88, 1.0), 1);
+	EditorTestClock clock;
+	ZEMVST3EditorWrapper* editorsOpen[3] = {create (), create (), create ()};
+	for (ZEMVST3EditorWrapper* editor : editorsOpen)
+		ASSERT_TRUE (attach (editor));
+	controller->setParamNormalized (89, 0.25);
+	for (ZEMVST3EditorWrapper* editor : editorsOpen)
+		productOf (editor)->parameters.clear ();   // the silence an opening editor shows
+	clock.advance (ZEMAudioStoppedWatch::kQuietMilliseconds - 1);
+	for (ZEMVST3EditorWrapper* editor : editorsOpen)
+		EXPECT_EQ (received (editor, 88, 1.0), 0) << "before the quiet time";
+	clock.advance (31);
+	for (ZEMVST3EditorWrapper* editor : editorsOpen)
+		EXPECT_EQ (received (editor, 88, 1.0), 1) << "at the first tick after the quiet time";
 }
 
 TEST_F (EditorWrapper, ValuesReachEveryOpenEditorAndNoneThatWasRemovedOrDestroyed)
