@@ -189,6 +189,7 @@ TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisi
   NoDialogProgram none;
   saveAs(folder + "/Mids");
   bar->idle();
+  EXPECT_FALSE(bar->messages->isAsking()) << "the question has not ended with its safe answer";
   EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
   EXPECT_TRUE(nameFieldShows("Not saved: the file exists.")) << nameShown();
   EXPECT_TRUE(bar->nameControl->isModified()) << "drawn to stand out";
@@ -201,6 +202,12 @@ TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisi
     bar->idle();
   EXPECT_STREQ(nameShown(), "Mids");
   EXPECT_STREQ(bar->nameControl->getTooltipText(), PresetBarNameControl::kTooltip);
+
+  // The question is over: the next save is not refused as one still running.
+  saveAs(folder + "/Mids.zem");
+  EXPECT_EQ(bar->dialogCalls.size(), 2u);
+  PresetRecord loaded{};
+  EXPECT_TRUE(readPresetFile("Mids", nullptr, loaded)) << "the later save wrote nothing";
 }
 
 TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)

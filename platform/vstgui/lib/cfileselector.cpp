@@ -2,6 +2,9 @@
 #include "vstgui/lib/cfileselector.h"
 
 #include <algorithm>
+#include <string>
+
+#include "vstgui/lib/cdialogowner.h"
 
 #include "platform/process/ZEMChildProcess.h"
 #include "platform/process/ZEMDebugSwitch.h"
@@ -63,8 +66,9 @@ CNewFileSelector::CNewFileSelector (Style style) { request.style = style; }
 
 CNewFileSelector* CNewFileSelector::create (CFrame* parent, Style style)
 {
-	(void)parent;
-	return new CNewFileSelector (style);
+	auto* selector = new CNewFileSelector (style);
+	selector->request.ownerWindow = getDialogOwnerWindow (parent);
+	return selector;
 }
 
 void CNewFileSelector::setRunner (Runner runner) { installedRunner () = std::move (runner); }
@@ -99,6 +103,9 @@ std::vector<std::string> CNewFileSelector::zenityArguments (const Request& reque
 	}
 	if (!request.title.empty ())
 		args.push_back ("--title=" + request.title);
+	// Transient for the editor's top-level window: the window manager keeps it above that window.
+	if (request.ownerWindow != 0)
+		args.push_back ("--attach=" + std::to_string (request.ownerWindow));
 	// zenity takes the starting folder as a file name ending in a slash.
 	std::string start = request.initialDirectory;
 	if (!start.empty () && start.back () != '/')
