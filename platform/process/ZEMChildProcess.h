@@ -40,6 +40,8 @@ public:
   // once it has ended and all of its output is read; exitCode() and output() are then final.
   bool poll();
   bool running() const;
+  // The running program's process id (to find its windows), 0 once it has been collected.
+  long processId() const { return pid; }
   int exitCode() const { return code; }
   const std::string& output() const { return text; }
   // Ends a running program and collects it at once; its exit code becomes kKilled.

@@ -36,9 +36,13 @@ void splitLines (const std::string& output, std::vector<std::string>& selected)
 
 } // namespace
 
-// The dialog program's process, its standard output kept: the chosen paths.
+// The dialog program's process, its standard output kept: the chosen paths. zenity's file dialog
+// ignores --attach: its window is handed to the owner once it is up.
 struct CNewFileSelector::Process : ZEMPlatform::ChildProcess
 {
+	explicit Process (uint64_t ownerWindow) : owner (ownerWindow) {}
+	DialogProcessOwner owner;
+
 	// Starts args (no shell); false when it could not be started. zenity's own warnings are
 	// diagnostics: they reach the standard error stream only as the debug output does.
 	bool start (const std::vector<std::string>& args)
@@ -181,7 +185,7 @@ bool CNewFileSelector::run (CallbackFunc&& newCallback)
 	}
 	else
 	{
-		auto* zenity = new Process;
+		auto* zenity = new Process (request.ownerWindow);
 		if (!zenity->start (zenityArguments (request)))
 		{
 			delete zenity;
@@ -209,6 +213,8 @@ void CNewFileSelector::pollRun ()
 	}
 	if (process->poll ())
 		finishRun (process->succeeded ());
+	else
+		process->owner.poll (process->processId ());
 }
 
 void CNewFileSelector::finishRun (bool ok)

@@ -1,7 +1,7 @@
 // Dialogs run by other processes belong to the editor's top-level window. Under a window manager
 // (openbox on a private Xvfb) the frame's dialog owner is the host's managed window (not the
-// manager's decoration around it), the file dialog is asked to attach to it, and a real message
-// box stays above the host's window when the user clicks the host.
+// manager's decoration around it), and a real message box and a real file dialog (zenity) stay
+// above the host's window when the user clicks the host.
 #include "platform/win32/ZEMMessageBox.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
@@ -10,6 +10,7 @@
 #include "vstgui/lib/cframe.h"
 #include "vstgui/lib/timerservice.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -98,7 +99,8 @@ struct DialogOwner : ::testing::Test
 	{
 		server = new zemtools::XvfbServer;
 		manager = new zemtools::PrivateWindowManager;
-		if (!server->start (1024, 768, startError) || !manager->start (server->display (), startError))
+		// Room beside the file dialog, which zenity makes large.
+		if (!server->start (2560, 1600, startError) || !manager->start (server->display (), startError))
 			return;
 		setenv ("DISPLAY", server->display ().c_str (), 1);
 	}
@@ -119,7 +121,7 @@ struct DialogOwner : ::testing::Test
 		ASSERT_TRUE (startError.empty ()) << startError;
 		display = XOpenDisplay (server->display ().c_str ());
 		ASSERT_NE (display, nullptr);
-		host = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 640, 480, 0, 0, 0x808080);
+		host = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 2400, 1500, 0, 0, 0x808080);
 		XStoreName (display, host, "Host");
 		embedder = XCreateSimpleWindow (display, host, 20, 20, 400, 300, 0, 0, 0x404040);
 		XMapWindow (display, embedder);
@@ -135,6 +137,42 @@ struct DialogOwner : ::testing::Test
 			XDestroyWindow (display, host);
 			XCloseDisplay (display);
 		}
+	}
+
+	// The user clicks a point of the host's window that the dialog does not cover: the window
+	// manager raises the host, and the dialog must stay above it. pump runs meanwhile.
+	void expectDialogAboveHostAfterAClick (Window dialog, const std::function<void ()>& pump)
+	{
+		// Up, focused, and handed to the host's window (zenity's file dialog is handed over only
+		// once its window is up).
+		ASSERT_TRUE (waitUntil ([&] {
+			pump ();
+			Window owner = 0;
+			return activeWindow (display) == dialog && XGetTransientForHint (display, dialog, &owner) && owner == host;
+		})) << "the dialog was never made to belong to the host's window";
+		XWindowAttributes attributes;
+		ASSERT_TRUE (XGetWindowAttributes (display, dialog, &attributes));
+		int dialogX = 0, dialogY = 0, hostX = 0, hostY = 0;
+		Window child = 0;
+		XTranslateCoordinates (display, dialog, DefaultRootWindow (display), 0, 0, &dialogX, &dialogY, &child);
+		XTranslateCoordinates (display, host, DefaultRootWindow (display), 5, 1490, &hostX, &hostY, &child);
+		ASSERT_FALSE (hostX >= dialogX && hostX < dialogX + attributes.width && hostY >= dialogY &&
+		              hostY < dialogY + attributes.height);
+		XTestFakeMotionEvent (display, DefaultScreen (display), hostX, hostY, 0);
+		XTestFakeButtonEvent (display, 1, True, 0);
+		XTestFakeButtonEvent (display, 1, False, 0);
+		XFlush (display);
+		// The press focuses the host; the raise that comes with it is done by then.
+		ASSERT_TRUE (waitUntil ([&] {
+			pump ();
+			return activeWindow (display) == host;
+		})) << "the click did not reach the host's window";
+		const std::vector<Window> stacking = windowList (display, "_NET_CLIENT_LIST_STACKING");
+		const auto hostAt = std::find (stacking.begin (), stacking.end (), host);
+		const auto dialogAt = std::find (stacking.begin (), stacking.end (), dialog);
+		ASSERT_NE (hostAt, stacking.end ());
+		ASSERT_NE (dialogAt, stacking.end ());
+		EXPECT_GT (dialogAt - stacking.begin (), hostAt - stacking.begin ()) << "the dialog went behind the host";
 	}
 };
 
@@ -163,7 +201,7 @@ TEST_F (DialogOwner, TheFramesOwnerIsTheHostsManagedWindowAndTheFileDialogAttach
 	ASSERT_TRUE (ran);
 	EXPECT_EQ (seen.ownerWindow, host);
 	const std::vector<std::string> arguments = CNewFileSelector::zenityArguments (seen);
-	EXPECT_NE (std::find (arguments.begin (), arguments.end (), "--attach=" + std::to_string (host)), arguments.end ());
+	EXPECT_THAT (arguments, ::testing::Contains ("--attach=" + std::to_string (host)));
 }
 
 // The user clicks the host's window while a message is up: the window manager raises the host
@@ -176,33 +214,34 @@ TEST_F (DialogOwner, AMessageStaysAboveTheHostsWindowWhenTheHostIsClicked)
 	                          static_cast<uint64_t> (host)),
 	           ZEMPlatform::MessageBoxRun::State::Running);
 	Window dialog = 0;
-	ASSERT_TRUE (waitUntil ([&] { return (dialog = clientTitled (display, "Owner test")) != 0; }))
-	    << "the message never appeared";
-	ASSERT_TRUE (waitUntil ([&] { return activeWindow (display) == dialog; }));
-
-	// A point of the host's window that the message does not cover.
-	XWindowAttributes attributes;
-	ASSERT_TRUE (XGetWindowAttributes (display, dialog, &attributes));
-	int dialogX = 0, dialogY = 0, hostX = 0, hostY = 0;
-	Window child = 0;
-	XTranslateCoordinates (display, dialog, DefaultRootWindow (display), 0, 0, &dialogX, &dialogY, &child);
-	XTranslateCoordinates (display, host, DefaultRootWindow (display), 5, 470, &hostX, &hostY, &child);
-	ASSERT_FALSE (hostX >= dialogX && hostX < dialogX + attributes.width && hostY >= dialogY &&
-	              hostY < dialogY + attributes.height);
-	XTestFakeMotionEvent (display, DefaultScreen (display), hostX, hostY, 0);
-	XTestFakeButtonEvent (display, 1, True, 0);
-	XTestFakeButtonEvent (display, 1, False, 0);
-	XFlush (display);
-	// The press focuses the host; the raise that comes with it is done by then.
-	const bool focused = waitUntil ([&] { return activeWindow (display) == host; });
-	const std::vector<Window> stacking = windowList (display, "_NET_CLIENT_LIST_STACKING");
+	const bool shown = waitUntil ([&] { return (dialog = clientTitled (display, "Owner test")) != 0; });
+	if (shown)
+		expectDialogAboveHostAfterAClick (dialog, [] {});
 	message.end ();
-	ASSERT_TRUE (focused) << "the click did not reach the host's window";
-	const auto hostAt = std::find (stacking.begin (), stacking.end (), host);
-	const auto dialogAt = std::find (stacking.begin (), stacking.end (), dialog);
-	ASSERT_NE (hostAt, stacking.end ());
-	ASSERT_NE (dialogAt, stacking.end ());
-	EXPECT_GT (dialogAt - stacking.begin (), hostAt - stacking.begin ()) << "the message went behind the host";
+	EXPECT_TRUE (shown) << "the message never appeared";
+}
+
+TEST_F (DialogOwner, AFileDialogStaysAboveTheHostsWindowWhenTheHostIsClicked)
+{
+	ASSERT_FALSE (ZEMPlatform::ChildProcess::findProgram ("zenity").empty ()) << "zenity is needed (Debian package)";
+	auto* frame = new CFrame (CRect (0, 0, 200, 100), nullptr);
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (embedder)), kX11EmbedWindowID));
+	CNewFileSelector* selector = CNewFileSelector::create (frame, CNewFileSelector::kSelectFile);
+	selector->setTitle ("Owner file test");
+	const bool started = selector->run ([] (CNewFileSelector*) {});
+	Window dialog = 0;
+	const auto pump = [] { TimerService::get ().pump (); };
+	const bool shown = started && waitUntil ([&] {
+		pump ();
+		return (dialog = clientTitled (display, "Owner file test")) != 0;
+	});
+	if (shown)
+		expectDialogAboveHostAfterAClick (dialog, pump);
+	selector->cancel ();
+	selector->forget ();
+	frame->close ();
+	ASSERT_TRUE (started);
+	EXPECT_TRUE (shown) << "the file dialog never appeared";
 }
 
 } // namespace
