@@ -210,6 +210,29 @@ TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisi
   EXPECT_TRUE(readPresetFile("Mids", nullptr, loaded)) << "the later save wrote nothing";
 }
 
+// The bar's messages and questions belong to the editor's top-level window, which the window
+// manager then keeps them above.
+TEST_F(PresetBarSaveTest, MessagesAndQuestionsBelongToTheEditorsWindow)
+{
+  bar->ownerWindow = 0x2a00007;
+  const std::string attach = "--attach=" + std::to_string(0x2a00007);
+  {
+    std::ofstream out(folder + "/Mids.zem", std::ios::binary);
+    out.write("old", 3);
+  }
+  FakeDialogProgram dialogs;
+  dialogs.setExitCode(1);
+  saveAs(folder + "/Mids");  // a question: replace the existing file?
+  tickUntilDialogsEnd(dialogs, 1);
+  saveAs("Mids.zem");  // a message: no folder
+  tickUntilDialogsEnd(dialogs, 2);
+  ASSERT_EQ(dialogs.calls().size(), 2u);
+  EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--question"));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[0], attach));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[1], "--error"));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[1], attach));
+}
+
 TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)
 {
   const std::string longName(300, 'n');
