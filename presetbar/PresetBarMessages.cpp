@@ -27,13 +27,13 @@ bool PresetBarMessages::isOnScreen(const char* text, const char* caption)
   return false;
 }
 
-void PresetBarMessages::show(const char* text, const char* caption)
+void PresetBarMessages::show(const char* text, const char* caption, uint64_t ownerWindow)
 {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
   if (isOnScreen(text, caption)) return;
   auto dialog = std::make_unique<MessageBoxRun>();
-  switch (dialog->start(text, caption, ZEMPlatform::kMessageBoxOk)) {
+  switch (dialog->start(text, caption, ZEMPlatform::kMessageBoxOk, ownerWindow)) {
     case MessageBoxRun::State::NotShown:
       showInEditor(text, caption);
       break;
@@ -45,13 +45,14 @@ void PresetBarMessages::show(const char* text, const char* caption)
   }
 }
 
-void PresetBarMessages::ask(const char* text, const char* caption, const char* safeAnswerNote, Answer answer)
+void PresetBarMessages::ask(const char* text, const char* caption, const char* safeAnswerNote, Answer answer,
+                            uint64_t ownerWindow)
 {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
   question.end();
   pendingAnswer = std::move(answer);
-  if (question.start(text, caption, ZEMPlatform::kMessageBoxYesNo) == MessageBoxRun::State::NotShown)
+  if (question.start(text, caption, ZEMPlatform::kMessageBoxYesNo, ownerWindow) == MessageBoxRun::State::NotShown)
     showInEditor(safeAnswerNote != nullptr ? safeAnswerNote : text, caption);
 }
 

@@ -8,6 +8,7 @@
 // show again. Owned by the bar; GUI thread only.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,11 +29,13 @@ public:
   PresetBarMessages& operator=(const PresetBarMessages&) = delete;
   ~PresetBarMessages() = default;  // dialogs still up go with it, unanswered
 
-  void show(const char* text, const char* caption);
+  // ownerWindow: the editor's top-level window, which the dialog stays above (0: none).
+  void show(const char* text, const char* caption, uint64_t ownerWindow = 0);
   // Asks a Yes/No question; answer gets the reply at a later poll, never inside ask. When no
   // dialog can ask, the reply is No and safeAnswerNote is shown instead. A question still open
   // is taken down unanswered.
-  void ask(const char* question, const char* caption, const char* safeAnswerNote, Answer answer);
+  void ask(const char* question, const char* caption, const char* safeAnswerNote, Answer answer,
+           uint64_t ownerWindow = 0);
   bool isAsking() const { return static_cast<bool>(pendingAnswer); }
   // A message is still up in a dialog of its own.
   bool isShowing() const { return !shown.empty(); }

@@ -232,6 +232,8 @@ void ZEMPresetBarEditor::releaseOpenedViews()
 
 int ZEMPresetBarEditor::getExtraEditorHeight() { return 0; }
 
+uint64_t ZEMPresetBarEditor::getDialogOwnerWindow() { return 0; }
+
 void ZEMPresetBarEditor::refreshBrowser()
 {
   if (presetBrowser != nullptr) presetBrowser->refresh();

@@ -243,7 +243,7 @@ void ZEMPresetBarEditor::saveChosenPresetFile(const char* chosen)
     std::snprintf(question, sizeof question, "%s already exists. Replace it?", fileName.c_str());
     messages->ask(question, kSaveCaption, "Not saved: the file exists.", [this, folder, fileName](bool yes) {
       if (yes) writePresetFileTo(folder.c_str(), fileName.c_str());
-    });
+    }, getDialogOwnerWindow());
     updateNameDisplay();
     return;
   }

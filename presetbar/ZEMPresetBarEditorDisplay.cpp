@@ -126,7 +126,7 @@ void ZEMPresetBarEditor::clearPressHighlight(PresetBarBasicControl* control)
 
 void ZEMPresetBarEditor::showMessage(const char* text, const char* caption)
 {
-  messages->show(text, caption);
+  messages->show(text, caption, getDialogOwnerWindow());
   updateNameDisplay();
 }
 

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "gui/interfaces/ZEMGeometry.h"
@@ -73,6 +74,10 @@ public:
   // shows (the zoom menu keeps a picked zoom on the screen with it): 0 here; an editor host whose
   // window adds a header overrides it.
   virtual int getExtraEditorHeight();
+  // The window that the bar's message and question dialogs belong to, kept above it by the
+  // window system: the top-level window holding the editor (a native window id). 0 here: an
+  // editor host with a window overrides it.
+  virtual uint64_t getDialogOwnerWindow();
 
   // ---- driven by the editor host
   // Builds the bar for a panel of W x H points; nothing without an engine.

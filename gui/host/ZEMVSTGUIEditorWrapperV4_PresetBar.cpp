@@ -10,6 +10,7 @@
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "gui/kit/ZEMKitConversions.h"
+#include "vstgui/lib/cdialogowner.h"
 #include "vstgui/lib/cfileselector.h"
 #include "vstgui/lib/controls/ccontrol.h"
 
@@ -239,6 +240,11 @@ ZEMViewContainer* ZEMVSTGUIEditorWrapperV4_PresetBar::createFrameContainer(const
   if (CZEMViewContainerWrapper* wrapper = wrapperOf(container))
     wrapper->setFrameContainer(true);
   return container;
+}
+
+uint64_t ZEMVSTGUIEditorWrapperV4_PresetBar::getDialogOwnerWindow()
+{
+  return VSTGUI::getDialogOwnerWindow(frame);
 }
 
 void ZEMVSTGUIEditorWrapperV4_PresetBar::valueChanged(VSTGUI::CControl* control)

@@ -55,6 +55,8 @@ public:
                            FileDialogDone done) override;
   void setZoomFactor(double factor) override;
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
+  // The top-level window that holds the open frame; 0 while closed.
+  uint64_t getDialogOwnerWindow() override;
 
   // ---- kit control listener: the bar, then the product editor.
   void valueChanged(VSTGUI::CControl* control) override;

@@ -1,5 +1,6 @@
-// Child processes: fork and exec (posix_spawn cannot ask for the parent's death signal), waitpid
-// on the child's own pid with WNOHANG, SIGKILL at the end.
+// Child processes: a clone that shares the caller's memory until the program runs (as posix_spawn
+// makes one, which cannot ask for the parent's death signal), waitpid on the child's own pid with
+// WNOHANG, SIGKILL at the end.
 #include "platform/process/ZEMChildProcess.h"
 
 #ifndef _WIN32
@@ -7,6 +8,9 @@
 #include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
+#include <pthread.h>
+#include <sched.h>
+#include <sys/mman.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,66 +23,119 @@ namespace ZEMPlatform {
 namespace {
 
 constexpr int kExecFailed = 127;  // the shell's exit code for a program that could not run
+// The stack a child runs on until its program does: a few small system calls deep.
+constexpr size_t kChildStackSize = 64 * 1024;
 
+// Everything a child needs, prepared before the clone: the child may only make system calls.
 struct ChildSetup {
   const char* program;
   char* const* argv;
+  char* const* envp;
+  int inputFd;       // becomes standard input, or -1
   int outputFd;      // becomes standard output, or -1
   int errorFd;       // becomes standard error, or -1
-  int failureFd;     // where a failure before the program runs is reported (close-on-exec)
   long openMax;      // the highest descriptor number to close when close_range is missing
   pid_t parent;      // the parent's pid, or 0 when the child need not die with it
+  sigset_t callerMask;   // the caller's signal mask, the program's again
+  char* programStack;    // a detached start's second stack (its top)
+  volatile int error;    // written by a child that could not run the program: its errno
 };
 
-void reportFailure(int failureFd) {
-  const int error = errno;
-  ssize_t written = 0;
-  do {
-    written = write(failureFd, &error, sizeof error);
-  } while (written < 0 && errno == EINTR);
-}
-
-// Everything the child does between fork and exec. Only async-signal-safe calls: another thread
-// of the host may have held a lock (malloc's, stdio's) at the moment of the fork.
-[[noreturn]] void becomeProgram(const ChildSetup& setup) {
-  if (setup.parent != 0) {
-    // SIGKILL when the thread that started it ends, the host killed by a signal included. A
-    // parent that ended before this call would send nothing: then end here.
-    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != setup.parent) _exit(kExecFailed);
-  }
-  if (setup.outputFd >= 0 && dup2(setup.outputFd, STDOUT_FILENO) < 0) {
-    reportFailure(setup.failureFd);
-    _exit(kExecFailed);
-  }
-  if (setup.errorFd >= 0 && dup2(setup.errorFd, STDERR_FILENO) < 0) {
-    reportFailure(setup.failureFd);
-    _exit(kExecFailed);
-  }
-  // None of the host's other descriptors (its pipes, devices, sockets) reach the program; the
-  // failure report's stays usable until the exec closes it.
-  if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
-    for (long fd = STDERR_FILENO + 1; fd < setup.openMax; ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
-  }
-  execv(setup.program, setup.argv);
-  reportFailure(setup.failureFd);
+[[noreturn]] void failChild(ChildSetup& setup) {
+  setup.error = errno != 0 ? errno : ECHILD;
   _exit(kExecFailed);
 }
 
-// Waits until the child has run its program (the close-on-exec report pipe closes empty) or has
-// failed before (it reports errno). Returns true for a program that runs.
-bool programStarted(int failureReadFd) {
-  int error = 0;
-  ssize_t got = 0;
-  do {
-    got = read(failureReadFd, &error, sizeof error);
-  } while (got < 0 && errno == EINTR);
-  close(failureReadFd);
-  return got == 0;
+// The child shares the caller's memory: a handler of the host run in it would work on the host's
+// data. Signals stay blocked until the handlers are the defaults (ignored ones stay ignored, as
+// across a fork and exec).
+void resetSignalHandlers() {
+  for (int signal = 1; signal < NSIG; ++signal) {
+    struct sigaction action;
+    if (sigaction(signal, nullptr, &action) != 0) continue;
+    if (action.sa_handler == SIG_IGN || action.sa_handler == SIG_DFL) continue;
+    action.sa_handler = SIG_DFL;
+    action.sa_flags = 0;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+  }
+}
+
+// A host started with its standard descriptors closed hands out 0, 1 and 2 for the child's own
+// descriptors: each source is moved above them first, so placing one never overwrites another,
+// and every placed copy loses close-on-exec.
+bool placeStandardDescriptors(const ChildSetup& setup) {
+  const int sources[3] = {setup.inputFd, setup.outputFd, setup.errorFd};
+  int lifted[3] = {-1, -1, -1};
+  for (int target = 0; target < 3; ++target) {
+    const int fd = sources[target];
+    if (fd < 0) continue;
+    lifted[target] = fd > STDERR_FILENO ? fd : fcntl(fd, F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+    if (lifted[target] < 0) return false;
+  }
+  for (int target = 0; target < 3; ++target) {
+    if (lifted[target] >= 0 && dup2(lifted[target], target) != target) return false;
+  }
+  return true;
+}
+
+// Everything the child does before its program runs. Only async-signal-safe calls: it shares
+// the memory of a host whose other threads keep running and may hold any lock.
+[[noreturn]] void becomeProgram(ChildSetup& setup) {
+  resetSignalHandlers();
+  if (setup.parent != 0) {
+    // SIGKILL when the thread that started it ends, the host killed by a signal included. A
+    // parent that ended before this call would send nothing: then end here.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0) failChild(setup);
+    if (getppid() != setup.parent) _exit(kExecFailed);
+  }
+  if (!placeStandardDescriptors(setup)) failChild(setup);
+  // None of the host's other descriptors (its pipes, devices, sockets) reach the program.
+  if (close_range(STDERR_FILENO + 1, ~0U, CLOSE_RANGE_CLOEXEC) != 0) {
+    for (long fd = STDERR_FILENO + 1; fd < setup.openMax; ++fd) fcntl(static_cast<int>(fd), F_SETFD, FD_CLOEXEC);
+  }
+  sigprocmask(SIG_SETMASK, &setup.callerMask, nullptr);
+  execve(setup.program, setup.argv, setup.envp);
+  failChild(setup);
+}
+
+int runProgram(void* setup) { becomeProgram(*static_cast<ChildSetup*>(setup)); }
+
+// The short-lived parent of a detached program: it starts the program the same way and exits,
+// so the program is nobody's child.
+int runIntermediate(void* argument) {
+  ChildSetup& setup = *static_cast<ChildSetup*>(argument);
+  resetSignalHandlers();
+  if (clone(&runProgram, setup.programStack, CLONE_VM | CLONE_VFORK | SIGCHLD, &setup) < 0) setup.error = errno;
+  _exit(0);
 }
 
 void collect(pid_t pid) {
   while (waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
   }
+}
+
+// Runs entry in a child that shares this process's memory, as vfork does: nothing is copied,
+// and this thread waits only until the child has run its program or has given up, which it
+// reports in setup.error. The child's pid, or -1.
+pid_t cloneChild(int (*entry)(void*), ChildSetup& setup, size_t stacks) {
+  const size_t size = kChildStackSize * stacks;
+  void* memory = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (memory == MAP_FAILED) return -1;
+  char* const base = static_cast<char*>(memory);
+  setup.programStack = base + kChildStackSize;
+  setup.error = 0;
+  sigset_t all;
+  sigfillset(&all);
+  pthread_sigmask(SIG_BLOCK, &all, &setup.callerMask);
+  const pid_t child = clone(entry, base + size, CLONE_VM | CLONE_VFORK | SIGCHLD, &setup);
+  pthread_sigmask(SIG_SETMASK, &setup.callerMask, nullptr);
+  munmap(memory, size);
+  if (child > 0 && setup.error != 0) {
+    collect(child);
+    return -1;
+  }
+  return child;
 }
 
 void closeIfOpen(int fd) {
@@ -88,6 +145,19 @@ void closeIfOpen(int fd) {
 long highestDescriptor() {
   const long max = sysconf(_SC_OPEN_MAX);
   return max > 0 && max < 65536 ? max : 65536;
+}
+
+ChildSetup makeSetup(const std::string& program, const char* const* argv, pid_t parent) {
+  ChildSetup setup{};
+  setup.program = program.c_str();
+  setup.argv = const_cast<char* const*>(argv);
+  setup.envp = environ;
+  setup.inputFd = -1;
+  setup.outputFd = -1;
+  setup.errorFd = -1;
+  setup.openMax = highestDescriptor();
+  setup.parent = parent;
+  return setup;
 }
 
 }  // namespace
@@ -130,26 +200,24 @@ bool ChildProcess::start(const char* const* argv, const Options& options) {
   return false;
 #else
   if (running() || argv == nullptr || argv[0] == nullptr) return false;
-  // The lookup and every allocation happen here, before the fork.
+  // The lookup and every allocation happen here, before the clone.
   const std::string program = findProgram(argv[0]);
   if (program.empty()) return false;
   // Close-on-exec from the start: a child that another thread of the host starts meanwhile must
   // not hold the write end, or the end of the output would never be seen.
   int outputPipe[2] = {-1, -1};
   if (options.readOutput && pipe2(outputPipe, O_CLOEXEC) != 0) return false;
-  const int nullFd = options.keepErrorOutput ? -1 : open("/dev/null", O_WRONLY | O_CLOEXEC);
-  int failurePipe[2] = {-1, -1};
-  const bool ready = (options.keepErrorOutput || nullFd >= 0) && pipe2(failurePipe, O_CLOEXEC) == 0;
-  const ChildSetup setup{program.c_str(), const_cast<char* const*>(argv), outputPipe[1], nullFd, failurePipe[1],
-                         highestDescriptor(), getpid()};
-  const pid_t child = ready ? fork() : -1;
-  if (child == 0) becomeProgram(setup);
+  // Standard input is never the host's (which may be closed, or a terminal); standard error is
+  // discarded unless asked for.
+  const int nullFd = open("/dev/null", O_RDWR | O_CLOEXEC);
+  ChildSetup setup = makeSetup(program, argv, getpid());
+  setup.inputFd = nullFd;
+  setup.outputFd = outputPipe[1];
+  setup.errorFd = options.keepErrorOutput ? -1 : nullFd;
+  const pid_t child = nullFd >= 0 ? cloneChild(&runProgram, setup, 1) : -1;
   closeIfOpen(outputPipe[1]);
   closeIfOpen(nullFd);
-  closeIfOpen(failurePipe[1]);
-  if (child < 0 || !programStarted(failurePipe[0])) {
-    if (child > 0) collect(child);
-    closeIfOpen(child < 0 ? failurePipe[0] : -1);
+  if (child < 0) {
     closeIfOpen(outputPipe[0]);
     return false;
   }
@@ -222,29 +290,13 @@ bool ChildProcess::startDetached(const char* const* argv) {
   if (argv == nullptr || argv[0] == nullptr) return false;
   const std::string program = findProgram(argv[0]);
   if (program.empty()) return false;
-  int failurePipe[2] = {-1, -1};
-  if (pipe2(failurePipe, O_CLOEXEC) != 0) return false;
-  const ChildSetup setup{program.c_str(), const_cast<char* const*>(argv), -1, -1, failurePipe[1],
-                         highestDescriptor(), 0};
-  const pid_t intermediate = fork();
-  if (intermediate == 0) {
-    // _Fork, not fork: fork would run the host's fork handlers here, after a fork of a process
-    // with other threads, where a lock another thread held is never released.
-    const pid_t grandchild = _Fork();
-    if (grandchild == 0) becomeProgram(setup);
-    if (grandchild < 0) reportFailure(failurePipe[1]);
-    _exit(0);
-  }
-  close(failurePipe[1]);
-  if (intermediate < 0) {
-    close(failurePipe[0]);
-    return false;
-  }
-  // The report pipe closes once the program runs (or reports a failure) and the intermediate
-  // has exited; collecting the intermediate then takes no time.
-  const bool started = programStarted(failurePipe[0]);
+  ChildSetup setup = makeSetup(program, argv, 0);
+  // The intermediate has exited once this returns (it waited for the program to run or fail):
+  // collecting it takes no time.
+  const pid_t intermediate = cloneChild(&runIntermediate, setup, 2);
+  if (intermediate < 0) return false;
   collect(intermediate);
-  return started;
+  return setup.error == 0;
 #endif
 }
 

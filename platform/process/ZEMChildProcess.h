@@ -1,9 +1,11 @@
 // A program run as a child process that the caller never waits for: a GUI thread (the host's)
 // starts it and then only looks whether it has ended, so the host keeps running while a dialog
 // is up. The program gets an argument vector (never a shell command line) and none of the
-// caller's descriptors beyond standard input, output and error; its standard output can be kept
-// for the caller, its standard error is discarded unless asked for. It ends with the thread that
-// started it, so a host killed by a signal leaves no dialog behind. There are no such programs
+// caller's descriptors beyond standard output and error; its standard input is empty, its
+// standard output can be kept for the caller (whatever descriptors the caller has open or
+// closed), its standard error is discarded unless asked for. Starting one copies nothing of the
+// caller's memory, however large. It ends with the thread that started it, so a host killed by a
+// signal leaves no dialog behind. There are no such programs
 // on Windows, where the real dialogs run instead: start always fails there.
 #pragma once
 
@@ -38,6 +40,8 @@ public:
   // once it has ended and all of its output is read; exitCode() and output() are then final.
   bool poll();
   bool running() const;
+  // The running program's process id (to find its windows), 0 once it has been collected.
+  long processId() const { return pid; }
   int exitCode() const { return code; }
   const std::string& output() const { return text; }
   // Ends a running program and collects it at once; its exit code becomes kKilled.

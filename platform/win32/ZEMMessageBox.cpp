@@ -35,7 +35,8 @@ void setMessageBoxHook(MessageBoxHook hook, void* context) {
   installedContext = hook != nullptr ? context : nullptr;
 }
 
-MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption, unsigned boxStyle) {
+MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption, unsigned boxStyle,
+                                          uint64_t ownerWindow) {
   end();
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
@@ -46,6 +47,7 @@ MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption,
     return current;
   }
 #ifdef _WIN32
+  (void)ownerWindow;
   const WideText wideText = toWide(text);
   const WideText wideCaption = toWide(caption);
   result = MessageBoxW(nullptr, wideText.text, wideCaption.text, boxStyle);
@@ -57,9 +59,12 @@ MessageBoxRun::State MessageBoxRun::start(const char* text, const char* caption,
   // Each value is one argument of its own; --no-markup keeps '<' and '&' of file names literal.
   const std::string textArgument = std::string("--text=") + text;
   const std::string titleArgument = std::string("--title=") + caption;
-  const char* argv[6] = {"zenity", isQuestion(boxStyle) ? "--question" : "--error", "--no-markup",
-                         textArgument.c_str(), nullptr, nullptr};
-  if (caption[0] != 0) argv[4] = titleArgument.c_str();
+  const std::string ownerArgument = "--attach=" + std::to_string(ownerWindow);
+  const char* argv[7] = {"zenity", isQuestion(boxStyle) ? "--question" : "--error", "--no-markup",
+                         textArgument.c_str(), nullptr, nullptr, nullptr};
+  int next = 4;
+  if (caption[0] != 0) argv[next++] = titleArgument.c_str();
+  if (ownerWindow != 0) argv[next] = ownerArgument.c_str();
   ChildProcess::Options options;
   options.keepErrorOutput = isDebugOutputWanted();
   if (process.start(argv, options)) current = State::Running;

@@ -4,6 +4,8 @@
 // polls it for the answer. Tests may install a hook that takes every message instead.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/process/ZEMChildProcess.h"
 
 namespace ZEMPlatform {
@@ -37,8 +39,10 @@ public:
   // message box answers at once; otherwise zenity (--error for a message, --question for a
   // question, the texts taken literally) runs until the user answers, where an X11 or Wayland
   // display is named. zenity's own warnings are diagnostics: they reach the standard error
-  // stream only as the debug output does.
-  State start(const char* text, const char* caption, unsigned style);
+  // stream only as the debug output does. ownerWindow, when not 0, is the top-level window (an
+  // X11 window id) the dialog belongs to: the window manager keeps it above that window, so
+  // clicking the host cannot hide it. The real message box has no owner.
+  State start(const char* text, const char* caption, unsigned style, uint64_t ownerWindow = 0);
   // Never blocks.
   State poll();
   State state() const { return current; }

@@ -189,6 +189,7 @@ TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisi
   NoDialogProgram none;
   saveAs(folder + "/Mids");
   bar->idle();
+  EXPECT_FALSE(bar->messages->isAsking()) << "the question has not ended with its safe answer";
   EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
   EXPECT_TRUE(nameFieldShows("Not saved: the file exists.")) << nameShown();
   EXPECT_TRUE(bar->nameControl->isModified()) << "drawn to stand out";
@@ -201,6 +202,35 @@ TEST_F(PresetBarSaveTest, WithoutADialogProgramReplacingIsNotAskedButRefusedVisi
     bar->idle();
   EXPECT_STREQ(nameShown(), "Mids");
   EXPECT_STREQ(bar->nameControl->getTooltipText(), PresetBarNameControl::kTooltip);
+
+  // The question is over: the next save is not refused as one still running.
+  saveAs(folder + "/Mids.zem");
+  EXPECT_EQ(bar->dialogCalls.size(), 2u);
+  PresetRecord loaded{};
+  EXPECT_TRUE(readPresetFile("Mids", nullptr, loaded)) << "the later save wrote nothing";
+}
+
+// The bar's messages and questions belong to the editor's top-level window, which the window
+// manager then keeps them above.
+TEST_F(PresetBarSaveTest, MessagesAndQuestionsBelongToTheEditorsWindow)
+{
+  bar->ownerWindow = 0x2a00007;
+  const std::string attach = "--attach=" + std::to_string(0x2a00007);
+  {
+    std::ofstream out(folder + "/Mids.zem", std::ios::binary);
+    out.write("old", 3);
+  }
+  FakeDialogProgram dialogs;
+  dialogs.setExitCode(1);
+  saveAs(folder + "/Mids");  // a question: replace the existing file?
+  tickUntilDialogsEnd(dialogs, 1);
+  saveAs("Mids.zem");  // a message: no folder
+  tickUntilDialogsEnd(dialogs, 2);
+  ASSERT_EQ(dialogs.calls().size(), 2u);
+  EXPECT_TRUE(hasArgument(dialogs.calls()[0], "--question"));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[0], attach));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[1], "--error"));
+  EXPECT_TRUE(hasArgument(dialogs.calls()[1], attach));
 }
 
 TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)

@@ -41,6 +41,8 @@ public:
   // Clamps and snaps like the editor host does for a frame 612 points high.
   void setZoomFactor(double factor) override;
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
+  // The window the editor host would name as its top-level one.
+  uint64_t getDialogOwnerWindow() override { return ownerWindow; }
 
   // Opens the 405 x 560 bar and routes every bar control's reports to controlValueChanged.
   void openRouted(int width = 405, int height = 560);
@@ -54,6 +56,7 @@ public:
   bool dialogConfirms = false;
   std::string dialogAnswer;
   FileDialogDone dialogUp;
+  uint64_t ownerWindow = 0;
 };
 
 }  // namespace zemtest

@@ -2,6 +2,9 @@
 #include "vstgui/lib/cfileselector.h"
 
 #include <algorithm>
+#include <string>
+
+#include "vstgui/lib/cdialogowner.h"
 
 #include "platform/process/ZEMChildProcess.h"
 #include "platform/process/ZEMDebugSwitch.h"
@@ -33,9 +36,13 @@ void splitLines (const std::string& output, std::vector<std::string>& selected)
 
 } // namespace
 
-// The dialog program's process, its standard output kept: the chosen paths.
+// The dialog program's process, its standard output kept: the chosen paths. zenity's file dialog
+// ignores --attach: its window is handed to the owner once it is up.
 struct CNewFileSelector::Process : ZEMPlatform::ChildProcess
 {
+	explicit Process (uint64_t ownerWindow) : owner (ownerWindow) {}
+	DialogProcessOwner owner;
+
 	// Starts args (no shell); false when it could not be started. zenity's own warnings are
 	// diagnostics: they reach the standard error stream only as the debug output does.
 	bool start (const std::vector<std::string>& args)
@@ -63,8 +70,9 @@ CNewFileSelector::CNewFileSelector (Style style) { request.style = style; }
 
 CNewFileSelector* CNewFileSelector::create (CFrame* parent, Style style)
 {
-	(void)parent;
-	return new CNewFileSelector (style);
+	auto* selector = new CNewFileSelector (style);
+	selector->request.ownerWindow = getDialogOwnerWindow (parent);
+	return selector;
 }
 
 void CNewFileSelector::setRunner (Runner runner) { installedRunner () = std::move (runner); }
@@ -99,6 +107,9 @@ std::vector<std::string> CNewFileSelector::zenityArguments (const Request& reque
 	}
 	if (!request.title.empty ())
 		args.push_back ("--title=" + request.title);
+	// Transient for the editor's top-level window: the window manager keeps it above that window.
+	if (request.ownerWindow != 0)
+		args.push_back ("--attach=" + std::to_string (request.ownerWindow));
 	// zenity takes the starting folder as a file name ending in a slash.
 	std::string start = request.initialDirectory;
 	if (!start.empty () && start.back () != '/')
@@ -174,7 +185,7 @@ bool CNewFileSelector::run (CallbackFunc&& newCallback)
 	}
 	else
 	{
-		auto* zenity = new Process;
+		auto* zenity = new Process (request.ownerWindow);
 		if (!zenity->start (zenityArguments (request)))
 		{
 			delete zenity;
@@ -202,6 +213,8 @@ void CNewFileSelector::pollRun ()
 	}
 	if (process->poll ())
 		finishRun (process->succeeded ());
+	else
+		process->owner.poll (process->processId ());
 }
 
 void CNewFileSelector::finishRun (bool ok)

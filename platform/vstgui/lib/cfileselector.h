@@ -6,6 +6,8 @@
 // runner in place of zenity.
 #pragma once
 
+#include <cstdint>
+
 #include "vstgui/lib/cfileextension.h"
 #include "vstgui/lib/cvstguitimer.h"
 
@@ -37,6 +39,8 @@ public:
 		std::vector<CFileExtension> extensions;
 		const CFileExtension* defaultExtension {nullptr};
 		bool allowMultiFileSelection {false};
+		// The window the dialog belongs to (kept above it), 0 for none: the frame's top-level.
+		uint64_t ownerWindow {0};
 	};
 	// Shows the dialog and fills `selected` with the chosen paths; false when cancelled.
 	using Runner = std::function<bool (const Request& request, std::vector<std::string>& selected)>;
@@ -45,7 +49,7 @@ public:
 	// noticeable delay, seldom enough to cost nothing.
 	static constexpr uint32_t kPollMilliseconds = 50;
 
-	// Never null on this platform; the parent frame is not needed.
+	// Never null on this platform; the dialog belongs to the parent frame's top-level window.
 	static CNewFileSelector* create (CFrame* parent = nullptr, Style style = kSelectFile);
 	// Installs a runner for every selector of the process; an empty one restores zenity.
 	static void setRunner (Runner runner);

@@ -3,14 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cerrno>
 #include <chrono>
+#include <functional>
+#include <csignal>
 #include <fcntl.h>
 #include <fstream>
+#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
 
@@ -25,13 +32,28 @@ std::string writeScript(const TemporaryFolder& folder, const std::string& name, 
   return path;
 }
 
-bool pollUntilEnded(ChildProcess& process) {
+// Waits for done, with a bound that a loaded machine never reaches and a hang does.
+bool waitUntil(const std::function<bool()>& done) {
   const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!process.poll()) {
+  while (!done()) {
     if (std::chrono::steady_clock::now() > limit) return false;
     std::this_thread::sleep_for(std::chrono::milliseconds(2));
   }
   return true;
+}
+
+bool pollUntilEnded(ChildProcess& process) {
+  return waitUntil([&] { return process.poll(); });
+}
+
+std::string readAll(int fd) {
+  std::string text;
+  char buffer[256];
+  ssize_t n = 0;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
+    if (n > 0) text.append(buffer, static_cast<size_t>(n));
+  }
+  return text;
 }
 
 // More output than a pipe holds: the program could only finish because the polls drained it
@@ -101,6 +123,120 @@ TEST(ChildProcess, ADetachedStartRunsNoForkHandlerInItsIntermediate) {
   close(report[1]);
   EXPECT_TRUE(started);
   EXPECT_EQ(got, -1) << "a fork handler ran in the intermediate process";
+}
+
+// A host may run with standard input, output or error closed (started by a service manager, say):
+// the descriptors it then hands out are 0, 1 and 2. The program still reads an empty standard
+// input, its output still reaches the owner and its standard error is still discarded.
+TEST(ChildProcess, TheProgramsStandardDescriptorsHoldWhicheverTheHostHasClosed) {
+  TemporaryFolder folder;
+  const std::string program = writeScript(
+      folder, "descriptors", "readlink /proc/$$/fd/0; echo out; echo error >&2; readlink /proc/$$/fd/2", 0755);
+  const std::vector<std::vector<int>> closedSets = {{}, {0}, {1}, {2}, {0, 1}, {1, 2}, {0, 1, 2}};
+  for (const std::vector<int>& closed : closedSets) {
+    std::string what = "closed:";
+    for (int fd : closed) what += " " + std::to_string(fd);
+    SCOPED_TRACE(what);
+    int result[2] = {-1, -1};
+    ASSERT_EQ(pipe2(result, O_CLOEXEC), 0);
+    ASSERT_GT(result[0], 2);
+    ASSERT_GT(result[1], 2);
+    const pid_t host = fork();
+    ASSERT_GE(host, 0);
+    if (host == 0) {
+      close(result[0]);
+      for (int fd : closed) close(fd);
+      const char* argv[] = {program.c_str(), nullptr};
+      ChildProcess::Options options;
+      options.readOutput = true;
+      ChildProcess process;
+      if (!process.start(argv, options)) _exit(2);
+      if (!pollUntilEnded(process)) _exit(3);
+      const std::string& output = process.output();
+      if (write(result[1], output.data(), output.size()) != static_cast<ssize_t>(output.size())) _exit(4);
+      _exit(0);
+    }
+    close(result[1]);
+    const std::string output = readAll(result[0]);
+    close(result[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(host, &status, 0), host);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not started, 3: never ended";
+    EXPECT_EQ(output, "/dev/null\nout\n/dev/null\n");
+  }
+}
+
+// A host thread that forks at the moment a program starts (here: from a fork handler, so that it
+// happens inside the start every time) makes a process that holds a copy of every descriptor the
+// host has open then. The start must not wait for that process to end.
+std::atomic<bool> forkBystander{false};
+int bystanderRelease = -1;
+pid_t bystander = 0;
+void forkBystanderNow() {
+  if (!forkBystander.exchange(false)) return;
+  bystander = _Fork();
+  if (bystander == 0) {
+    // Lives until the test lets it go, or gives up after a while so that a start that waits for
+    // it fails its test instead of hanging it.
+    pollfd release{bystanderRelease, POLLIN, 0};
+    ::poll(&release, 1, 30000);
+    _exit(0);
+  }
+}
+
+TEST(ChildProcess, AStartDoesNotWaitForAProcessThatAnotherThreadForkedMeanwhile) {
+  static const int registered = pthread_atfork(&forkBystanderNow, nullptr, nullptr);
+  ASSERT_EQ(registered, 0);
+  int release[2] = {-1, -1};
+  ASSERT_EQ(pipe2(release, O_CLOEXEC), 0);
+  bystanderRelease = release[0];
+  bystander = 0;
+  const char* argv[] = {"true", nullptr};
+  ChildProcess process;
+  forkBystander = true;
+  const bool started = process.start(argv, ChildProcess::Options());
+  forkBystander = false;
+  const bool bystanderAlive = bystander <= 0 || waitpid(bystander, nullptr, WNOHANG) == 0;
+  close(release[1]);
+  if (bystander > 0) waitpid(bystander, nullptr, 0);
+  close(release[0]);
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(bystanderAlive) << "the start waited until the other thread's child had ended";
+  EXPECT_TRUE(pollUntilEnded(process));
+}
+
+// Ending must not depend on the program's cooperation: one that ignores the polite request to
+// terminate is ended and collected all the same, at once.
+TEST(ChildProcess, EndingAProgramThatIgnoresTerminationReturnsPromptly) {
+  TemporaryFolder folder;
+  const std::string pidFile = folder.file("pid");
+  const std::string program =
+      writeScript(folder, "stubborn", "trap '' TERM HUP INT\necho $$ > '" + pidFile + ".new'\nmv '" + pidFile +
+                                          ".new' '" + pidFile + "'\nexec sleep 600",
+                  0755);
+  const char* argv[] = {program.c_str(), nullptr};
+  ChildProcess process;
+  ASSERT_TRUE(process.start(argv, ChildProcess::Options()));
+  pid_t pid = 0;
+  ASSERT_TRUE(waitUntil([&] {
+    std::ifstream in(pidFile);
+    return static_cast<bool>(in >> pid);
+  }));
+  std::atomic<bool> ended{false};
+  std::thread ender([&] {
+    process.end();
+    ended = true;
+  });
+  const bool prompt = waitUntil([&] { return ended.load(); });
+  if (!prompt) kill(pid, SIGKILL);  // lets a hung end return, so that the test fails instead of hanging
+  ender.join();
+  EXPECT_TRUE(prompt) << "ending waited for a program that ignores SIGTERM";
+  EXPECT_FALSE(process.running());
+  EXPECT_EQ(process.exitCode(), ChildProcess::kKilled);
+  errno = 0;
+  EXPECT_EQ(waitpid(pid, nullptr, WNOHANG), -1) << "the program was left running or unreaped";
+  EXPECT_EQ(errno, ECHILD);
 }
 
 }  // namespace

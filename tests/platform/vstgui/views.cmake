@@ -7,6 +7,12 @@ foreach(name dispatch tree text timer timer_unload fileselector x11_window paint
       LIBS zem_vstgui zem_tools_common)
   endif()
 endforeach()
+# Dialogs belong to the editor's top-level window: message boxes come from the Win32 stand-in.
+if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_dialog_owner_test.cpp)
+  zem_add_gtest(views_dialog_owner_test
+    SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_dialog_owner_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp
+    LIBS zem_vstgui zem_platform zem_tools_common)
+endif()
 foreach(name vst3editor vst3editor_window)
   if(TARGET zem_vstgui_vst3editor AND EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test

@@ -1,0 +1,247 @@
+// Dialogs run by other processes belong to the editor's top-level window. Under a window manager
+// (openbox on a private Xvfb) the frame's dialog owner is the host's managed window (not the
+// manager's decoration around it), and a real message box and a real file dialog (zenity) stay
+// above the host's window when the user clicks the host.
+#include "platform/win32/ZEMMessageBox.h"
+#include "tools/common/PrivateWindowManager.h"
+#include "tools/common/PrivateXServer.h"
+#include "vstgui/lib/cdialogowner.h"
+#include "vstgui/lib/cfileselector.h"
+#include "vstgui/lib/cframe.h"
+#include "vstgui/lib/timerservice.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+// After gtest: Xlib's macros (None, Bool) would break its headers.
+#include "vstgui/lib/platform/x11/x11toplevel.h"
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
+extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options ()
+{
+	return "fast_unwind_on_malloc=0";
+}
+
+namespace {
+
+using namespace VSTGUI;
+
+zemtools::XvfbServer* server = nullptr;
+zemtools::PrivateWindowManager* manager = nullptr;
+std::string startError;
+
+// Waits for done with a bound that a loaded machine never reaches and a hang does.
+bool waitUntil (const std::function<bool ()>& done)
+{
+	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
+	while (!done ())
+	{
+		if (std::chrono::steady_clock::now () > limit)
+			return false;
+		std::this_thread::sleep_for (std::chrono::milliseconds (5));
+	}
+	return true;
+}
+
+std::vector<Window> windowList (Display* display, const char* property)
+{
+	std::vector<Window> windows;
+	Atom type = 0;
+	int format = 0;
+	unsigned long items = 0, remaining = 0;
+	unsigned char* data = nullptr;
+	if (XGetWindowProperty (display, DefaultRootWindow (display), XInternAtom (display, property, False), 0, 4096,
+	                        False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success &&
+	    data && format == 32)
+	{
+		const auto* ids = reinterpret_cast<const unsigned long*> (data);
+		windows.assign (ids, ids + items);
+	}
+	if (data)
+		XFree (data);
+	return windows;
+}
+
+Window activeWindow (Display* display)
+{
+	const std::vector<Window> active = windowList (display, "_NET_ACTIVE_WINDOW");
+	return active.empty () ? 0 : active[0];
+}
+
+// The managed window titled title, or 0.
+Window clientTitled (Display* display, const std::string& title)
+{
+	for (Window window : windowList (display, "_NET_CLIENT_LIST"))
+	{
+		char* name = nullptr;
+		const bool match = XFetchName (display, window, &name) && name && title == name;
+		if (name)
+			XFree (name);
+		if (match)
+			return window;
+	}
+	return 0;
+}
+
+struct DialogOwner : ::testing::Test
+{
+	static void SetUpTestSuite ()
+	{
+		server = new zemtools::XvfbServer;
+		manager = new zemtools::PrivateWindowManager;
+		// Room beside the file dialog, which zenity makes large.
+		if (!server->start (2560, 1600, startError) || !manager->start (server->display (), startError))
+			return;
+		setenv ("DISPLAY", server->display ().c_str (), 1);
+	}
+	static void TearDownTestSuite ()
+	{
+		delete manager;
+		delete server;
+		manager = nullptr;
+		server = nullptr;
+	}
+
+	Display* display {nullptr};
+	Window host {0};      // the host's top-level window
+	Window embedder {0};  // the host's window that it opens the editor in
+
+	void SetUp () override
+	{
+		ASSERT_TRUE (startError.empty ()) << startError;
+		display = XOpenDisplay (server->display ().c_str ());
+		ASSERT_NE (display, nullptr);
+		host = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 2400, 1500, 0, 0, 0x808080);
+		XStoreName (display, host, "Host");
+		embedder = XCreateSimpleWindow (display, host, 20, 20, 400, 300, 0, 0, 0x404040);
+		XMapWindow (display, embedder);
+		XMapWindow (display, host);
+		XFlush (display);
+		ASSERT_TRUE (waitUntil ([&] { return clientTitled (display, "Host") == host; }))
+		    << "the window manager did not manage the host's window";
+	}
+	void TearDown () override
+	{
+		if (display)
+		{
+			XDestroyWindow (display, host);
+			XCloseDisplay (display);
+		}
+	}
+
+	// The user clicks a point of the host's window that the dialog does not cover: the window
+	// manager raises the host, and the dialog must stay above it. pump runs meanwhile.
+	void expectDialogAboveHostAfterAClick (Window dialog, const std::function<void ()>& pump)
+	{
+		// Up, focused, and handed to the host's window (zenity's file dialog is handed over only
+		// once its window is up).
+		ASSERT_TRUE (waitUntil ([&] {
+			pump ();
+			Window owner = 0;
+			return activeWindow (display) == dialog && XGetTransientForHint (display, dialog, &owner) && owner == host;
+		})) << "the dialog was never made to belong to the host's window";
+		XWindowAttributes attributes;
+		ASSERT_TRUE (XGetWindowAttributes (display, dialog, &attributes));
+		int dialogX = 0, dialogY = 0, hostX = 0, hostY = 0;
+		Window child = 0;
+		XTranslateCoordinates (display, dialog, DefaultRootWindow (display), 0, 0, &dialogX, &dialogY, &child);
+		XTranslateCoordinates (display, host, DefaultRootWindow (display), 5, 1490, &hostX, &hostY, &child);
+		ASSERT_FALSE (hostX >= dialogX && hostX < dialogX + attributes.width && hostY >= dialogY &&
+		              hostY < dialogY + attributes.height);
+		XTestFakeMotionEvent (display, DefaultScreen (display), hostX, hostY, 0);
+		XTestFakeButtonEvent (display, 1, True, 0);
+		XTestFakeButtonEvent (display, 1, False, 0);
+		XFlush (display);
+		// The press focuses the host; the raise that comes with it is done by then.
+		ASSERT_TRUE (waitUntil ([&] {
+			pump ();
+			return activeWindow (display) == host;
+		})) << "the click did not reach the host's window";
+		const std::vector<Window> stacking = windowList (display, "_NET_CLIENT_LIST_STACKING");
+		const auto hostAt = std::find (stacking.begin (), stacking.end (), host);
+		const auto dialogAt = std::find (stacking.begin (), stacking.end (), dialog);
+		ASSERT_NE (hostAt, stacking.end ());
+		ASSERT_NE (dialogAt, stacking.end ());
+		EXPECT_GT (dialogAt - stacking.begin (), hostAt - stacking.begin ()) << "the dialog went behind the host";
+	}
+};
+
+TEST_F (DialogOwner, TheFramesOwnerIsTheHostsManagedWindowAndTheFileDialogAttachesToIt)
+{
+	auto* frame = new CFrame (CRect (0, 0, 200, 100), nullptr);
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (embedder)), kX11EmbedWindowID));
+	EXPECT_EQ (getDialogOwnerWindow (frame), host);
+	EXPECT_EQ (X11::findTopLevelWindow (display, embedder), host);
+	EXPECT_EQ (getDialogOwnerWindow (nullptr), 0u);
+
+	CNewFileSelector::Request seen;
+	CNewFileSelector::setRunner ([&] (const CNewFileSelector::Request& request, std::vector<std::string>&) {
+		seen = request;
+		return false;
+	});
+	CNewFileSelector* selector = CNewFileSelector::create (frame, CNewFileSelector::kSelectSaveFile);
+	const bool ran = selector->run ([] (CNewFileSelector*) {});
+	waitUntil ([&] {
+		TimerService::get ().pump ();
+		return !selector->isRunning ();
+	});
+	selector->forget ();
+	CNewFileSelector::setRunner (nullptr);
+	frame->close ();
+	ASSERT_TRUE (ran);
+	EXPECT_EQ (seen.ownerWindow, host);
+	const std::vector<std::string> arguments = CNewFileSelector::zenityArguments (seen);
+	EXPECT_THAT (arguments, ::testing::Contains ("--attach=" + std::to_string (host)));
+}
+
+// The user clicks the host's window while a message is up: the window manager raises the host
+// but keeps the message above it, so the message stays in sight and a repeat of it is seen.
+TEST_F (DialogOwner, AMessageStaysAboveTheHostsWindowWhenTheHostIsClicked)
+{
+	ASSERT_FALSE (ZEMPlatform::ChildProcess::findProgram ("zenity").empty ()) << "zenity is needed (Debian package)";
+	ZEMPlatform::MessageBoxRun message;
+	ASSERT_EQ (message.start ("The preset folder could not be opened.", "Owner test", ZEMPlatform::kMessageBoxOk,
+	                          static_cast<uint64_t> (host)),
+	           ZEMPlatform::MessageBoxRun::State::Running);
+	Window dialog = 0;
+	const bool shown = waitUntil ([&] { return (dialog = clientTitled (display, "Owner test")) != 0; });
+	if (shown)
+		expectDialogAboveHostAfterAClick (dialog, [] {});
+	message.end ();
+	EXPECT_TRUE (shown) << "the message never appeared";
+}
+
+TEST_F (DialogOwner, AFileDialogStaysAboveTheHostsWindowWhenTheHostIsClicked)
+{
+	ASSERT_FALSE (ZEMPlatform::ChildProcess::findProgram ("zenity").empty ()) << "zenity is needed (Debian package)";
+	auto* frame = new CFrame (CRect (0, 0, 200, 100), nullptr);
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (embedder)), kX11EmbedWindowID));
+	CNewFileSelector* selector = CNewFileSelector::create (frame, CNewFileSelector::kSelectFile);
+	selector->setTitle ("Owner file test");
+	const bool started = selector->run ([] (CNewFileSelector*) {});
+	Window dialog = 0;
+	const auto pump = [] { TimerService::get ().pump (); };
+	const bool shown = started && waitUntil ([&] {
+		pump ();
+		return (dialog = clientTitled (display, "Owner file test")) != 0;
+	});
+	if (shown)
+		expectDialogAboveHostAfterAClick (dialog, pump);
+	selector->cancel ();
+	selector->forget ();
+	frame->close ();
+	ASSERT_TRUE (started);
+	EXPECT_TRUE (shown) << "the file dialog never appeared";
+}
+
+} // namespace
