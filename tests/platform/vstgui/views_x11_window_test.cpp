@@ -222,6 +222,62 @@ TEST_F (X11Window, AClickOnAShownTooltipReachesTheControlUnderItAndHidesTheToolt
 	    << "the tooltip stays over the clicked control";
 }
 
+// No window manager keeps an override-redirect window on the screen: a tooltip for a control by
+// the screen's right edge moves left, one by the bottom edge goes above the control, so its text
+// is never cut.
+TEST_F (X11Window, ATooltipByTheScreensEdgeStaysWholeOnTheScreen)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::FrameConfig config;
+	config.runLoop = loop;
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent)), kX11EmbedWindowID, &config));
+	const int screenW = DisplayWidth (display, DefaultScreen (display));
+	const int screenH = DisplayHeight (display, DefaultScreen (display));
+	const char* text = "Adjusts the scope's zoom: drag up or down, double-click for 100 %";
+	// The host's window (300 x 200) is placed in each case so that the control lies where named.
+	const struct
+	{
+		const char* where;
+		int parentX, parentY;
+		CRect control;  // frame coordinates
+		bool byRight, byBottom;
+	} cases[] = {
+	    {"away from the edges", 0, 0, CRect (50, 30, 75, 45), false, false},
+	    {"by the right edge", screenW - 300, 0, CRect (280, 30, 295, 45), true, false},
+	    {"by the bottom edge", 0, screenH - 200, CRect (50, 180, 75, 195), false, true},
+	    {"in the bottom-right corner", screenW - 300, screenH - 200, CRect (280, 180, 295, 195), true, true},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.where);
+		XMoveWindow (display, parent, c.parentX, c.parentY);
+		XSync (display, False);
+		frame->getPlatformFrame ()->showTooltip (c.control, text);
+		XRectangle tip;
+		ASSERT_TRUE (findMappedOverrideRedirectWindow (display, tip));
+		const int controlLeft = c.parentX + static_cast<int> (c.control.left);
+		const int controlTop = c.parentY + static_cast<int> (c.control.top);
+		const int controlBottom = c.parentY + static_cast<int> (c.control.bottom);
+		if (c.byRight)
+			ASSERT_GT (tip.width, screenW - controlLeft) << "the case needs a text that reaches past the edge";
+		if (c.byBottom)
+			ASSERT_GT (tip.height, screenH - controlBottom) << "the case needs a tooltip that reaches past the edge";
+		EXPECT_GE (tip.x, 0);
+		EXPECT_GE (tip.y, 0);
+		EXPECT_LE (tip.x + tip.width, screenW) << "cut by the right edge";
+		EXPECT_LE (tip.y + tip.height, screenH) << "cut by the bottom edge";
+		if (c.byRight)
+			EXPECT_EQ (tip.x + tip.width, screenW) << "moved left only as far as needed";
+		else
+			EXPECT_EQ (tip.x, controlLeft) << "left edges aligned";
+		if (c.byBottom)
+			EXPECT_EQ (tip.y + tip.height, controlTop) << "just above the control";
+		else
+			EXPECT_EQ (tip.y, controlBottom) << "just below the control";
+		frame->getPlatformFrame ()->hideTooltip ();
+	}
+}
+
 TEST (TooltipLines, SplitAtLineBreaksWithoutCarriageReturnsOrAFinalEmptyLine)
 {
 	using Lines = std::vector<std::string>;
