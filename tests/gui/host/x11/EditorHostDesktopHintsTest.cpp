@@ -6,6 +6,7 @@
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <chrono>
@@ -65,21 +66,26 @@ public:
     }
   }
 
-  // The host's top-level window, mapped by the window manager and then moved to x, y (the
-  // manager honours a move of a window it manages), with the editor open in it and ticking.
+  // The host's top-level window, asked for at x, y as a user's placement (which the window manager
+  // follows, wherever that puts the window), mapped by the manager, with the editor open in it and
+  // ticking.
   void openEditorAt(int x, int y)
   {
-    hostWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 405, 612, 0, 0, 0x808080);
+    hostWindow = XCreateSimpleWindow(display, DefaultRootWindow(display), x, y, 405, 612, 0, 0, 0x808080);
+    XSizeHints hints{};
+    hints.flags = USPosition | PPosition;
+    hints.x = x;
+    hints.y = y;
+    XSetWMNormalHints(display, hostWindow, &hints);
     XSelectInput(display, hostWindow, StructureNotifyMask);
     XMapWindow(display, hostWindow);
+    // The manager places and frames the window before it maps it.
     for (bool mapped = false; !mapped;)
     {
       XEvent event;
       XNextEvent(display, &event);
       mapped = event.type == MapNotify && event.xmap.window == hostWindow;
     }
-    XMoveWindow(display, hostWindow, x, y);
-    XSync(display, False);
     ASSERT_TRUE(host->open(reinterpret_cast<void*>(static_cast<uintptr_t>(hostWindow)), VSTGUI::kX11EmbedWindowID));
     const Window frameWindow = static_cast<Window>(reinterpret_cast<uintptr_t>(host->getNativeWindow()));
     ASSERT_TRUE(pumpUntil([&] {
