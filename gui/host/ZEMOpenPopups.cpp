@@ -1,11 +1,11 @@
-// The search for open text editors and menu lists in a frame's view tree.
+// The search for open text editors and self-drawn menu lists in a frame's view tree. The kit's
+// own option menu needs no search: its open list covers the whole frame, so the view under the
+// mouse changes and the hint goes with that.
 #include "gui/host/ZEMOpenPopups.h"
 
 #include "gui/controls/ZEMCustomizableOptionMenu.h"
 #include "gui/interfaces/ZEMEngineView.h"
 #include "vstgui/lib/cframe.h"
-#include "vstgui/lib/controls/coptionmenu.h"
-#include "vstgui/lib/controls/coptionmenupopup.h"
 #include "vstgui/lib/controls/ctextedit.h"
 
 namespace Corvelind
@@ -17,10 +17,6 @@ bool isOpenPopupOrTextEditor(VSTGUI::CView* view)
 {
   if (auto* edit = dynamic_cast<VSTGUI::CTextEdit*>(view))
     return edit->isTextEditorOpen();
-  if (auto* menu = dynamic_cast<VSTGUI::COptionMenu*>(view))
-    return menu->isInPopup();
-  if (dynamic_cast<VSTGUI::COptionMenuPopup*>(view))
-    return true;
   // A self-drawn menu's list is in the view tree only while its pop-up is open.
   auto* peer = dynamic_cast<ZEMEngineView*>(view);
   return peer && dynamic_cast<ZEMCustomizableOptionMenu*>(peer->getControl());
