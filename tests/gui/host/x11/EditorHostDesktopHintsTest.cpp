@@ -26,6 +26,13 @@
 #include "vstgui/lib/controls/ctextedit.h"
 #include "vstgui/lib/timerservice.h"
 
+// cairo's libraries carry no frame pointers: the leak checker needs the slow unwinder to see the
+// cairo function named in the suppressions (views_lsan_suppressions.cpp) in an allocation's stack.
+extern "C" __attribute__((visibility("default"))) const char* __asan_default_options()
+{
+  return "fast_unwind_on_malloc=0";
+}
+
 namespace
 {
 
