@@ -29,6 +29,25 @@ bool serverTakesInputRegions (Display* display)
 	       (major > 1 || (major == 1 && minor >= 1));
 }
 
+// The top-left corner of a window of outer size (border included) w x h for an area, on a screen
+// of screenW x screenH pixels.
+CPoint placement (const CRect& area, int w, int h, int screenW, int screenH)
+{
+	const double lastX = static_cast<double> (screenW - w);
+	const double lastY = static_cast<double> (screenH - h);
+	// Cut by the right edge: moved left, as far as the left edge allows.
+	const double x = std::max (0., std::min (std::floor (area.left), lastX));
+	double y = std::floor (area.bottom);
+	if (y > lastY)
+	{
+		// No room below: above the area, or, with no room there either, as low as the screen
+		// allows (over the area rather than cut).
+		const double above = std::ceil (area.top) - h;
+		y = above >= 0. ? above : lastY;
+	}
+	return CPoint (x, std::max (0., y));
+}
+
 } // namespace
 
 std::vector<std::string> TooltipWindow::splitLines (const std::string& text)
@@ -46,23 +65,6 @@ std::vector<std::string> TooltipWindow::splitLines (const std::string& text)
 	if (lines.size () > 1 && lines.back ().empty ())
 		lines.pop_back ();
 	return lines;
-}
-
-CPoint TooltipWindow::placement (const CRect& area, int w, int h, int screenW, int screenH)
-{
-	const double lastX = static_cast<double> (screenW - w);
-	const double lastY = static_cast<double> (screenH - h);
-	// Cut by the right edge: moved left, as far as the left edge allows.
-	const double x = std::max (0., std::min (std::floor (area.left), lastX));
-	double y = std::floor (area.bottom);
-	if (y > lastY)
-	{
-		// No room below: above the area, or, with no room there either, as low as the screen
-		// allows (over the area rather than cut).
-		const double above = std::ceil (area.top) - h;
-		y = above >= 0. ? above : lastY;
-	}
-	return CPoint (x, std::max (0., y));
 }
 
 void TooltipWindow::show (int x, int y, const std::string& newText)

@@ -37,9 +37,6 @@ public:
 	// The lines a text shows as: split at line breaks, without carriage returns or a final
 	// empty line.
 	static std::vector<std::string> splitLines (const std::string& text);
-	// The top-left corner of a window of outer size (border included) w x h for an area, on a
-	// screen of screenW x screenH pixels, as show places it.
-	static CPoint placement (const CRect& area, int w, int h, int screenW, int screenH);
 
 private:
 	Display* display;
