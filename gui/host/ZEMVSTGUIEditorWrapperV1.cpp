@@ -7,6 +7,7 @@
 #include "core/GlobalSettings.h"
 #include "gui/host/ZEMEditorHostSettings.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/host/ZEMOpenPopups.h"
 #include "gui/kit/CZEMBitmap.h"
 #include "gui/kit/CZEMBitmapWrapper.h"
 #include "gui/kit/CZEMViewContainer.h"
@@ -343,7 +344,9 @@ void ZEMVSTGUIEditorWrapperV1::onIdleTick()
     const int32_t pressed = buttonState & kButtonBitsMask;
     const bool moved = std::fabs(mousePosition.x - previousMousePosition.x) > 1.0 ||
                        std::fabs(mousePosition.y - previousMousePosition.y) > 1.0;
-    if (pressed == VSTGUI::kLButton || pressed == VSTGUI::kRButton || moved || wheelSeen || view != viewUnderMouse.get())
+    // While the user types or picks from an open menu, a hint would cover the text or the items.
+    if (pressed == VSTGUI::kLButton || pressed == VSTGUI::kRButton || moved || wheelSeen ||
+        view != viewUnderMouse.get() || isPopupOrTextEditorOpen(zemFrame))
     {
       resetTooltip();
     }

@@ -19,3 +19,10 @@ zem_add_gtest(gui_host_window_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostWindowTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
   LIBS zem_gui_kit_test_support zem_tools_common)
+
+# The editor host's hints in a top-level window under a window manager (openbox) on a private Xvfb
+# server, driven through XTest.
+zem_add_gtest(gui_host_desktop_hints_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostDesktopHintsTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
+          ${PROJECT_SOURCE_DIR}/tests/platform/vstgui/views_lsan_suppressions.cpp
+  LIBS zem_gui_kit_test_support zem_tools_common)

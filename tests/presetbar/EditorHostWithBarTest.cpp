@@ -18,6 +18,7 @@
 #include "gui/kit/CZEMViewContainer.h"
 #include "gui/kit/CZEMViewContainerWrapper.h"
 #include "presetbar/controls/PresetBarNameControl.h"
+#include "presetbar/controls/PresetBarScaleMenuButton.h"
 #include "presetbar/controls/PresetBarScaleOptionMenuHandler.h"
 #include "tests/platform/win32/FakeDialogProgram.h"
 #include "tests/platform/win32/TemporaryFolder.h"
@@ -540,6 +541,43 @@ TEST_F(EditorHostPointer, DraggingTheCornerResizesOnceForANewZoomAndStoresItAtTh
   EXPECT_FLOAT_EQ(storedSetting(), static_cast<float>(0.94 * 0.1));
   EXPECT_EQ(frameSize(), VSTGUI::CPoint(380, 435));
   EXPECT_DOUBLE_EQ(host->getEditorZoom(), 435.0 / 463.0);
+}
+
+// The zoom button's hint would lie over the open menu's top items: while the menu is open no
+// hint shows, whether or not one was up when it opened, and hints come back once it closes.
+TEST_F(EditorHostPointer, NoHintWhileTheZoomMenuIsOpen)
+{
+  const int32_t hintsBefore = globalHintsShown;
+  globalHintsShown = 1;
+  auto* platform = static_cast<VSTGUI::OffscreenPlatformFrame*>(host->getZEMFrame()->getPlatformFrame());
+  const auto ticks = [&](int n) {
+    for (int i = 0; i < n; ++i)
+      host->onIdleTick();
+  };
+  for (bool hintUp : {true, false})
+  {
+    SCOPED_TRACE(hintUp ? "opened under a shown hint" : "opened before the hint showed");
+    move(30.0, 13.0);
+    ticks(hintUp ? 17 : 5);
+    ASSERT_EQ(platform->isTooltipShown(), hintUp);
+    if (hintUp)
+    {
+      EXPECT_EQ(platform->getTooltipText(), std::string(host->zoomButton->getTooltipText()));
+    }
+    press(30.0, 13.0);
+    release(30.0, 13.0);
+    ASSERT_TRUE(host->zoomMenuHandler->isOpen());
+    ticks(1);
+    EXPECT_FALSE(platform->isTooltipShown()) << "the hint stays over the opened menu";
+    ticks(40);
+    EXPECT_FALSE(platform->isTooltipShown()) << "a hint came up over the open menu";
+    host->zoomMenuHandler->closeMenu();
+    ticks(17);
+    EXPECT_TRUE(platform->isTooltipShown()) << "hints come back once the menu closes";
+    move(200.0, 440.0);
+    ticks(1);
+  }
+  globalHintsShown = hintsBefore;
 }
 
 // The zoom menu opens under its button, in the panel's coordinates just below the strip,

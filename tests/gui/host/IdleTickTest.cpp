@@ -7,7 +7,9 @@
 
 #include "core/GlobalSettings.h"
 #include "gui/controls/ZEMBaseControl.h"
+#include "gui/controls/ZEMTextEdit.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/interfaces/ZEMEngineTextEdit.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "vstgui/lib/platform/offscreenplatformframe.h"
 #include "vstgui/lib/timerservice.h"
@@ -159,6 +161,49 @@ TEST_F(IdleTick, AViewWithoutHintIsNotAskedAgainUntilAReset)
 }
 
 // Positions are the frame window's: the zoom is not divided out by the tick.
+// A hint would lie over the text being typed: while the edit box's text editor is open (opened by
+// a click or by the control itself) no hint shows and a shown one goes; once the editor closes
+// the hints come back.
+TEST_F(IdleTick, NoHintWhileATextEditorIsOpen)
+{
+  const CPoint overEditBox(50, 200);
+  host->product()->editBox->setTooltipText("Frequency");
+  auto* peer = dynamic_cast<ZEMEngineTextEdit*>(host->product()->editBox->getPeer());
+  ASSERT_NE(peer, nullptr);
+  struct Case
+  {
+    const char* name;
+    void (*open)(IdleTick& t, ZEMEngineTextEdit* peer);
+  };
+  const Case cases[] = {
+    {"a click on the box",
+     [](IdleTick& t, ZEMEngineTextEdit*) {
+       CPoint p(50, 200);
+       t.frame()->platformOnMouseDown(p, VSTGUI::kLButton);
+       t.ticks(1);
+       t.frame()->platformOnMouseUp(p, 0);
+     }},
+    {"the control", [](IdleTick&, ZEMEngineTextEdit* peer) { peer->beginEditing(); }},
+  };
+  for (const Case& c : cases)
+  {
+    SCOPED_TRACE(c.name);
+    moveTo(overEditBox);
+    ticks(17);
+    ASSERT_TRUE(platform()->isTooltipShown()) << "the box's hint shows while nobody types";
+    c.open(*this, peer);
+    ticks(1);
+    EXPECT_FALSE(platform()->isTooltipShown()) << "the shown hint stays over the typed text";
+    ticks(40);
+    EXPECT_FALSE(platform()->isTooltipShown()) << "a hint came up while typing";
+    VSTGUI::VstKeyCode enter{};
+    enter.virt = VSTGUI::VKEY_RETURN;
+    frame()->platformOnKeyDown(enter);
+    ticks(17);
+    EXPECT_TRUE(platform()->isTooltipShown()) << "hints come back once the editor closes";
+  }
+}
+
 TEST_F(IdleTick, MousePollAndHintsUseWindowCoordinatesUnderZoom)
 {
   EXPECT_EQ(host->getMousePosition(), (ZEMPoint{-1.0, -1.0})) << "before the first tick";

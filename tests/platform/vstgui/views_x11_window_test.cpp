@@ -222,6 +222,74 @@ TEST_F (X11Window, AClickOnAShownTooltipReachesTheControlUnderItAndHidesTheToolt
 	    << "the tooltip stays over the clicked control";
 }
 
+// No window manager keeps an override-redirect window on the screen: a tooltip for a control by
+// the screen's right edge moves left, one by the bottom edge goes above the control, and one too
+// tall for either side of the control ends at the screen's bottom, so its text is never cut.
+TEST_F (X11Window, ATooltipByTheScreensEdgeStaysWholeOnTheScreen)
+{
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::FrameConfig config;
+	config.runLoop = loop;
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent)), kX11EmbedWindowID, &config));
+	const int screenW = DisplayWidth (display, DefaultScreen (display));
+	const int screenH = DisplayHeight (display, DefaultScreen (display));
+	const std::string wide = "Adjusts the scope's zoom: drag up or down, double-click for 100 %";
+	std::string tall = "Band";
+	for (int i = 0; i < 20; ++i)
+		tall += "\nline";
+	enum Vertical { kBelow, kAbove, kScreenBottom };
+	// The host's window (300 x 200) is placed in each case so that the control lies where named.
+	const struct
+	{
+		const char* where;
+		const std::string& text;
+		int parentX, parentY;
+		CRect control;  // frame coordinates
+		bool byRight;
+		Vertical vertical;
+	} cases[] = {
+	    {"away from the edges", wide, 0, 0, CRect (50, 30, 75, 45), false, kBelow},
+	    {"by the right edge", wide, screenW - 300, 0, CRect (280, 30, 295, 45), true, kBelow},
+	    {"by the bottom edge", wide, 0, screenH - 200, CRect (50, 180, 75, 195), false, kAbove},
+	    {"in the bottom-right corner", wide, screenW - 300, screenH - 200, CRect (280, 180, 295, 195), true, kAbove},
+	    {"mid-screen, too tall for above or below", tall, 0, screenH / 2 - 100, CRect (50, 90, 75, 105), false,
+	     kScreenBottom},
+	};
+	for (const auto& c : cases)
+	{
+		SCOPED_TRACE (c.where);
+		XMoveWindow (display, parent, c.parentX, c.parentY);
+		XSync (display, False);
+		frame->getPlatformFrame ()->showTooltip (c.control, c.text.c_str ());
+		XRectangle tip;
+		ASSERT_TRUE (findMappedOverrideRedirectWindow (display, tip));
+		const int controlLeft = c.parentX + static_cast<int> (c.control.left);
+		const int controlTop = c.parentY + static_cast<int> (c.control.top);
+		const int controlBottom = c.parentY + static_cast<int> (c.control.bottom);
+		if (c.byRight)
+			ASSERT_GT (tip.width, screenW - controlLeft) << "the case needs a text that reaches past the edge";
+		if (c.vertical != kBelow)
+			ASSERT_GT (tip.height, screenH - controlBottom) << "the case needs a tooltip that reaches past the edge";
+		if (c.vertical == kScreenBottom)
+			ASSERT_GT (tip.height, controlTop) << "the case needs a tooltip with no room above the control";
+		EXPECT_GE (tip.x, 0);
+		EXPECT_GE (tip.y, 0);
+		EXPECT_LE (tip.x + tip.width, screenW) << "cut by the right edge";
+		EXPECT_LE (tip.y + tip.height, screenH) << "cut by the bottom edge";
+		if (c.byRight)
+			EXPECT_EQ (tip.x + tip.width, screenW) << "moved left only as far as needed";
+		else
+			EXPECT_EQ (tip.x, controlLeft) << "left edges aligned";
+		switch (c.vertical)
+		{
+			case kBelow: EXPECT_EQ (tip.y, controlBottom) << "just below the control"; break;
+			case kAbove: EXPECT_EQ (tip.y + tip.height, controlTop) << "just above the control"; break;
+			case kScreenBottom: EXPECT_EQ (tip.y + tip.height, screenH) << "as low as the screen allows"; break;
+		}
+		frame->getPlatformFrame ()->hideTooltip ();
+	}
+}
+
 TEST (TooltipLines, SplitAtLineBreaksWithoutCarriageReturnsOrAFinalEmptyLine)
 {
 	using Lines = std::vector<std::string>;

@@ -491,8 +491,7 @@ void Frame::showTooltip (const CRect& rect, const char* utf8Text)
 	CPoint origin;
 	if (!tooltip || !utf8Text || !getGlobalPosition (origin))
 		return;
-	tooltip->show (static_cast<int> (origin.x + rect.left), static_cast<int> (origin.y + rect.bottom),
-	               utf8Text);
+	tooltip->show (CRect (rect).offset (origin.x, origin.y), utf8Text);
 }
 
 void Frame::hideTooltip ()

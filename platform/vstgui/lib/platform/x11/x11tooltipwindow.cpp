@@ -29,6 +29,25 @@ bool serverTakesInputRegions (Display* display)
 	       (major > 1 || (major == 1 && minor >= 1));
 }
 
+// The top-left corner of a window of outer size (border included) w x h for an area, on a screen
+// of screenW x screenH pixels.
+CPoint placement (const CRect& area, int w, int h, int screenW, int screenH)
+{
+	const double lastX = static_cast<double> (screenW - w);
+	const double lastY = static_cast<double> (screenH - h);
+	// Cut by the right edge: moved left, as far as the left edge allows.
+	const double x = std::max (0., std::min (std::floor (area.left), lastX));
+	double y = std::floor (area.bottom);
+	if (y > lastY)
+	{
+		// No room below: above the area, or, with no room there either, as low as the screen
+		// allows (over the area rather than cut).
+		const double above = std::ceil (area.top) - h;
+		y = above >= 0. ? above : lastY;
+	}
+	return CPoint (x, std::max (0., y));
+}
+
 } // namespace
 
 std::vector<std::string> TooltipWindow::splitLines (const std::string& text)
@@ -49,6 +68,11 @@ std::vector<std::string> TooltipWindow::splitLines (const std::string& text)
 }
 
 void TooltipWindow::show (int x, int y, const std::string& newText)
+{
+	show (CRect (x, y, x, y), newText);
+}
+
+void TooltipWindow::show (const CRect& area, const std::string& newText)
 {
 	hide ();
 	lines = splitLines (newText);
@@ -71,13 +95,16 @@ void TooltipWindow::show (int x, int y, const std::string& newText)
 	height = static_cast<int> (std::ceil (fontExtents.height * static_cast<double> (lines.size ()))) + 2 * kPadding;
 
 	const int screen = DefaultScreen (display);
+	const CPoint place = placement (area, width + 2 * kBorder, height + 2 * kBorder, DisplayWidth (display, screen),
+	                                DisplayHeight (display, screen));
 	XSetWindowAttributes attributes {};
 	attributes.override_redirect = True;
 	attributes.background_pixel = 0xFFFFE1;
 	attributes.border_pixel = 0x000000;
 	attributes.event_mask = ExposureMask;
-	window = XCreateWindow (display, RootWindow (display, screen), x, y, static_cast<unsigned> (width),
-	                        static_cast<unsigned> (height), 1, CopyFromParent, InputOutput, CopyFromParent,
+	window = XCreateWindow (display, RootWindow (display, screen), static_cast<int> (place.x),
+	                        static_cast<int> (place.y), static_cast<unsigned> (width),
+	                        static_cast<unsigned> (height), kBorder, CopyFromParent, InputOutput, CopyFromParent,
 	                        CWOverrideRedirect | CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
 	// The tooltip sits near the pointer, often over the next control the user goes for: with an
 	// empty input region the pointer passes through it, so a press there reaches the window

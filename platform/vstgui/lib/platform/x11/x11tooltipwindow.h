@@ -1,7 +1,10 @@
 // A tooltip on X11: a small override-redirect window (no window-manager decoration) near the
 // pointer, showing the text one line per line break. It takes no pointer input: presses and motion
-// over it belong to the window beneath.
+// over it belong to the window beneath. No window manager keeps such a window on the screen, so
+// it places itself there.
 #pragma once
+
+#include "vstgui/lib/crect.h"
 
 #include <X11/Xlib.h>
 #include <string>
@@ -18,7 +21,10 @@ public:
 	TooltipWindow (const TooltipWindow&) = delete;
 	TooltipWindow& operator= (const TooltipWindow&) = delete;
 
-	// Shows the text with the window's top-left at (x, y) on the screen.
+	// Shows the text for an area of the screen (in pixels): below the area, its left edges
+	// aligned, moved left to stay on the screen, and above the area when there is no room below.
+	void show (const CRect& area, const std::string& text);
+	// The same for the point (x, y): the window's top-left there unless the screen ends first.
 	void show (int x, int y, const std::string& text);
 	void hide ();
 	bool isShown () const { return window != 0; }
@@ -38,6 +44,7 @@ private:
 	std::vector<std::string> lines;
 	int width {0};
 	int height {0};
+	static constexpr int kBorder = 1;
 };
 
 } // namespace X11
