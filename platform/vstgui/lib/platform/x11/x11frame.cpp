@@ -512,23 +512,45 @@ void Frame::takeKeyboardFocus ()
 		return;
 	// Focusing a window that is not viewable is an X error; ask first.
 	XWindowAttributes attributes;
-	if (XGetWindowAttributes (display, window, &attributes) && attributes.map_state == IsViewable)
-		XSetInputFocus (display, window, RevertToParent, CurrentTime);
+	if (!XGetWindowAttributes (display, window, &attributes) || attributes.map_state != IsViewable)
+		return;
+	// The host reads its keys in a window of its own choosing (often its top-level window, not
+	// the one it gave the frame): that window is remembered to get the focus back. Taking the
+	// focus again while holding it keeps the first one.
+	Window focused = 0;
+	int revert = 0;
+	XGetInputFocus (display, &focused, &revert);
+	if (focused != window)
+		focusBefore = focused;
+	XSetInputFocus (display, window, RevertToParent, CurrentTime);
 }
 
 void Frame::returnKeyboardFocus ()
 {
-	if (!display || !window || !parent)
+	const Window before = focusBefore;
+	focusBefore = 0;
+	if (!display || !window)
 		return;
-	// Only a frame that holds the focus gives it away; the parent must be viewable to take it.
+	// Only a frame that holds the focus gives it away.
 	Window focused = 0;
 	int revert = 0;
 	XGetInputFocus (display, &focused, &revert);
 	if (focused != window)
 		return;
-	XWindowAttributes attributes;
-	if (XGetWindowAttributes (display, parent, &attributes) && attributes.map_state == IsViewable)
-		XSetInputFocus (display, parent, RevertToParent, CurrentTime);
+	// Back to the window that held it; to the parent when there was none (no focus, or the
+	// pointer's window) or it is gone or hidden by now. The window must be viewable to take it.
+	auto giveTo = [this] (Window target) {
+		if (target == None || target == PointerRoot)
+			return false;
+		ErrorTrap trap (display);
+		XWindowAttributes attributes;
+		if (!XGetWindowAttributes (display, target, &attributes) || attributes.map_state != IsViewable)
+			return false;
+		XSetInputFocus (display, target, RevertToParent, CurrentTime);
+		return !trap.failed ();
+	};
+	if (!giveTo (before))
+		giveTo (parent);
 }
 
 } // namespace X11
