@@ -1,8 +1,10 @@
 // Keys typed into an edit box of the editor on a real X server, with and without a window manager
 // (openbox, which focuses on click as desktops do), input through XTest. The host stands in for a
-// toolkit host: its top-level window holds a small focus window of its own, where it reads its
-// keys (its shortcuts), and an embedding window that it gives to the plug-in; a window manager
-// hands it the focus with WM_TAKE_FOCUS and it passes the focus on to its focus window.
+// toolkit host: its top-level window holds an embedding window that it gives to the plug-in, and
+// it reads keys on any window of its own. It keeps the keyboard focus either on a small focus
+// window of its own (a window manager hands it the focus with WM_TAKE_FOCUS, and it passes the
+// focus on) or on its top-level window, which contains the plug-in's window: the pointer then
+// decides where keys go, so they reach the host only when the plug-in's window does not take them.
 #include <gtest/gtest.h>
 
 #include <X11/Xlib.h>
@@ -28,14 +30,21 @@
 namespace
 {
 
-class EditorHostKeyboard : public ::testing::TestWithParam<bool>
+struct Desktop
+{
+  bool windowManager;
+  // The host keeps the focus on a focus window of its own, else on its top-level window.
+  bool focusWindow;
+};
+
+class EditorHostKeyboard : public ::testing::TestWithParam<Desktop>
 {
 public:
   void SetUp() override
   {
     std::string error;
     ASSERT_TRUE(server.start(640, 800, error)) << error;
-    if (GetParam())
+    if (GetParam().windowManager)
     {
       ASSERT_TRUE(manager.start(server.display(), error)) << error;
     }
@@ -50,23 +59,28 @@ public:
     const Window root = DefaultRootWindow(display);
     top = XCreateSimpleWindow(display, root, 0, 0, 500, 700, 0, 0, 0x808080);
     XSelectInput(display, top, StructureNotifyMask | KeyPressMask);
-    XSetWMProtocols(display, top, &takeFocus, 1);
     XWMHints hints{};
     hints.flags = InputHint;
-    hints.input = False;  // the host sets the focus itself when the manager offers it
+    hints.input = True;
+    if (GetParam().focusWindow)
+    {
+      XSetWMProtocols(display, top, &takeFocus, 1);
+      hints.input = False;  // the host sets the focus itself when the manager offers it
+      XSetWindowAttributes inputOnly{};
+      focusWindow = XCreateWindow(display, top, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &inputOnly);
+      XSelectInput(display, focusWindow, KeyPressMask);
+    }
     XSetWMHints(display, top, &hints);
-    XSetWindowAttributes inputOnly{};
-    focusWindow = XCreateWindow(display, top, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &inputOnly);
-    XSelectInput(display, focusWindow, KeyPressMask);
+    keyWindow = focusWindow ? focusWindow : top;
     embedding = XCreateSimpleWindow(display, top, 0, 0, 500, 700, 0, 0, 0x404040);
     XSelectInput(display, embedding, KeyPressMask);
     XMapSubwindows(display, top);
     XMapWindow(display, top);
     XSync(display, False);
     ASSERT_TRUE(pumpUntil([&] { return viewable(embedding); }));
-    if (!GetParam())
-      XSetInputFocus(display, focusWindow, RevertToParent, CurrentTime);
-    ASSERT_TRUE(pumpUntil([&] { return focused() == focusWindow; })) << "the host reads its keys";
+    if (!GetParam().windowManager)
+      XSetInputFocus(display, keyWindow, RevertToParent, CurrentTime);
+    ASSERT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "the host reads its keys";
     host = new zemtest::TestEditorHost();
   }
   void TearDown() override
@@ -103,7 +117,7 @@ public:
       if (event.type == ClientMessage && event.xclient.message_type == protocols &&
           static_cast<Atom>(event.xclient.data.l[0]) == takeFocus && focusWindow)
         XSetInputFocus(display, focusWindow, RevertToParent, static_cast<Time>(event.xclient.data.l[1]));
-      else if (event.type == KeyPress && event.xkey.window == focusWindow)
+      else if (event.type == KeyPress)
         hostKeys.push_back(XLookupKeysym(&event.xkey, 0));
     }
   }
@@ -159,14 +173,17 @@ public:
   Display* display = nullptr;
   Atom takeFocus = 0, protocols = 0;
   Window top = 0, focusWindow = 0, embedding = 0;
+  // Where the host keeps the focus: its focus window, or its top-level window.
+  Window keyWindow = 0;
   zemtest::TestEditorHost* host = nullptr;
   ZEMEngineTextEdit* peer = nullptr;
   std::vector<KeySym> hostKeys;
 };
 
-std::string withOrWithoutManager(const ::testing::TestParamInfo<bool>& info)
+std::string desktopName(const ::testing::TestParamInfo<Desktop>& info)
 {
-  return info.param ? "UnderAWindowManager" : "OnABareServer";
+  return std::string(info.param.windowManager ? "UnderAWindowManager" : "OnABareServer") +
+         (info.param.focusWindow ? "FocusWindow" : "TopLevelWindow");
 }
 
 // A number typed into the box replaces the old text; after Return the host reads its keys again
@@ -181,7 +198,8 @@ TEST_P(EditorHostKeyboard, TypedNumberReplacesTheTextAndTheHostGetsItsKeysBack)
   typeKey(XK_Return);
   ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
   EXPECT_STREQ(host->product()->editBox->getText(), "50");
-  EXPECT_TRUE(pumpUntil([&] { return focused() == focusWindow; })) << "focus left with window " << focused();
+  EXPECT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "focus left with window " << focused();
+  // The pointer still lies over the edit box.
   typeKey(XK_space);
   EXPECT_TRUE(pumpUntil([&] { return !hostKeys.empty(); })) << "the host's shortcut key was lost";
   if (!hostKeys.empty())
@@ -199,12 +217,14 @@ TEST_P(EditorHostKeyboard, EscapeGivesTheKeysBackToo)
   typeKey(XK_Escape);
   ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
   EXPECT_STREQ(host->product()->editBox->getText(), "HPF");
-  EXPECT_TRUE(pumpUntil([&] { return focused() == focusWindow; })) << "focus left with window " << focused();
+  EXPECT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "focus left with window " << focused();
 }
 
 // The window that held the focus is gone by the end of the edit: the parent takes the keys.
 TEST_P(EditorHostKeyboard, WithThePreviousWindowGoneTheParentGetsTheKeys)
 {
+  if (!GetParam().focusWindow)
+    GTEST_SKIP() << "the host's top-level window holds the plug-in's: it cannot go first";
   openAndClickTheEditBox();
   if (HasFatalFailure())
     return;
@@ -216,7 +236,9 @@ TEST_P(EditorHostKeyboard, WithThePreviousWindowGoneTheParentGetsTheKeys)
   EXPECT_TRUE(pumpUntil([&] { return focused() == embedding; })) << "focus left with window " << focused();
 }
 
-// Xlib defines Bool: the two cases are named.
-INSTANTIATE_TEST_SUITE_P(Desktop, EditorHostKeyboard, ::testing::Values(false, true), withOrWithoutManager);
+INSTANTIATE_TEST_SUITE_P(Desktops, EditorHostKeyboard,
+                         ::testing::Values(Desktop{false, true}, Desktop{true, true}, Desktop{false, false},
+                                           Desktop{true, false}),
+                         desktopName);
 
 }  // namespace

@@ -107,9 +107,9 @@ bool Frame::open ()
 	const int screen = DefaultScreen (display);
 	Window parentWindow = parent ? parent : RootWindow (display, screen);
 	XSetWindowAttributes attributes {};
+	// Keys are selected only while the frame holds the keyboard (takeKeyboardFocus).
 	attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-	                        EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
-	                        StructureNotifyMask | FocusChangeMask;
+	                        EnterWindowMask | LeaveWindowMask | StructureNotifyMask | FocusChangeMask;
 	attributes.background_pixel = BlackPixel (display, screen);
 	const auto w = static_cast<unsigned> (std::max (1., std::ceil (size.getWidth ())));
 	const auto h = static_cast<unsigned> (std::max (1., std::ceil (size.getHeight ())));
@@ -522,6 +522,7 @@ void Frame::takeKeyboardFocus ()
 	XGetInputFocus (display, &focused, &revert);
 	if (focused != window)
 		focusBefore = focused;
+	XSelectInput (display, window, attributes.your_event_mask | KeyPressMask | KeyReleaseMask);
 	XSetInputFocus (display, window, RevertToParent, CurrentTime);
 }
 
@@ -531,6 +532,12 @@ void Frame::returnKeyboardFocus ()
 	focusBefore = 0;
 	if (!display || !window)
 		return;
+	// The frame reads keys only while it holds the keyboard: a key typed with the pointer over
+	// it while the focus is on one of the host's windows that contains it (its top-level window,
+	// say) goes on to the host's windows then, as if the frame were not there.
+	XWindowAttributes own;
+	if (XGetWindowAttributes (display, window, &own))
+		XSelectInput (display, window, own.your_event_mask & ~(KeyPressMask | KeyReleaseMask));
 	// Only a frame that holds the focus gives it away.
 	Window focused = 0;
 	int revert = 0;
