@@ -44,6 +44,7 @@ VSTGUI::CMouseEventResult CZEMTextEditWrapper::onMouseDown(VSTGUI::CPoint&, cons
 void CZEMTextEditWrapper::takeFocus()
 {
   reportedWhileFocused = false;
+  holdsKeyboard = true;
   CZEMTextEdit2::takeFocus();
 }
 
@@ -57,17 +58,30 @@ void CZEMTextEditWrapper::looseFocus()
     valueChanged();
   reportedWhileFocused = false;
   endEditGesture();
-  // Keys go back to the host (its shortcuts); a field taking the focus next takes it again.
-  VSTGUI::CFrame* frame = getFrame();
-  if (frame && frame->getPlatformFrame())
-    frame->getPlatformFrame()->returnKeyboardFocus();
+  returnKeyboard();
 }
 
 bool CZEMTextEditWrapper::removed(VSTGUI::CView* parent)
 {
-  // Leaving the frame (the editor closing over an open edit) ends the gesture too.
+  // Leaving the frame (the editor closing over an open edit) ends the gesture too. The field
+  // may leave while its edit ends (a knob takes its box away when the committed value comes
+  // back), before or instead of losing the focus: the frame forgets its focus view then without
+  // telling it, so the keyboard goes back here.
   endEditGesture();
-  return CZEMTextEdit2::removed(parent);
+  const bool kept = CZEMTextEdit2::removed(parent);
+  returnKeyboard();
+  return kept;
+}
+
+void CZEMTextEditWrapper::returnKeyboard()
+{
+  if (!holdsKeyboard)
+    return;
+  holdsKeyboard = false;
+  // Keys go back to the host (its shortcuts); a field taking the focus next takes it again.
+  VSTGUI::CFrame* frame = getFrame();
+  if (frame && frame->getPlatformFrame())
+    frame->getPlatformFrame()->returnKeyboardFocus();
 }
 
 void CZEMTextEditWrapper::endEditGesture()

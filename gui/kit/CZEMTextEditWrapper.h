@@ -68,9 +68,13 @@ public:
 private:
   // Ends the kit gesture beginEditing opened, once.
   void endEditGesture();
+  // Gives the keyboard back to the host once the editor that took it has closed.
+  void returnKeyboard();
 
   bool reportedWhileFocused = false;
   bool gestureOpen = false;
+  // The field took the keyboard for its editor and has not given it back yet.
+  bool holdsKeyboard = false;
 };
 
 }  // namespace Corvelind

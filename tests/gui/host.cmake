@@ -26,3 +26,10 @@ zem_add_gtest(gui_host_desktop_hints_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostDesktopHintsTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
           ${PROJECT_SOURCE_DIR}/tests/platform/vstgui/views_lsan_suppressions.cpp
   LIBS zem_gui_kit_test_support zem_tools_common)
+
+# Keys typed into the editor's edit box through XTest, on a private Xvfb with and without a
+# window manager (openbox).
+zem_add_gtest(gui_host_keyboard_test
+  SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/host/x11/EditorHostKeyboardTest.cpp ${CMAKE_CURRENT_SOURCE_DIR}/host/FakeProductEditor.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/support/lsanSuppressions.cpp
+  LIBS zem_gui_kit_test_support zem_tools_common)

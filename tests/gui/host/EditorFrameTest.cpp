@@ -7,6 +7,7 @@
 
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/host/ZEMFrame.h"
+#include "gui/interfaces/ZEMViewContainer.h"
 #include "gui/interfaces/ZEMEngineTextEdit.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "vstgui/lib/platform/offscreenplatformframe.h"
@@ -107,10 +108,44 @@ TEST(EditorFrame, HooksNeverBlockDispatchToControlsAndTheFocusedEditBox)
   VSTGUI::VstKeyCode enter{};
   enter.virt = VSTGUI::VKEY_RETURN;
   frame->platformOnKeyDown(enter);
-  EXPECT_STREQ(product->editBox->getText(), "HPFx");
+  EXPECT_STREQ(product->editBox->getText(), "x") << "the key replaced the text the editor opened with, all selected";
   EXPECT_FALSE(platform->hasKeyboardFocus());
   EXPECT_EQ(platform->getKeyboardFocusReturns(), 1u);
 
   host->close();
   host->release();
+}
+
+// A box taken away while its edit ends (as a knob takes its box away when the committed value
+// comes back) leaves the frame without telling the box it lost the focus: the keyboard still
+// goes back to the host's window, whether the edit was committed or dropped.
+TEST(EditorFrame, KeyboardGoesBackWhenTheEndingEditTakesTheBoxAway)
+{
+  for (VSTGUI::VirtualKey key : {VSTGUI::VKEY_RETURN, VSTGUI::VKEY_ESCAPE})
+  {
+    auto* host = new zemtest::TestEditorHost();
+    ASSERT_TRUE(host->open(nullptr));
+    ZEMFrame* frame = host->getZEMFrame();
+    auto* platform = static_cast<VSTGUI::OffscreenPlatformFrame*>(frame->getPlatformFrame());
+    zemtest::FakeProductEditor* product = host->product();
+    product->onChange = [](zemtest::FakeProductEditor* editor, int tag) {
+      if (tag == 31)
+        editor->main->removeControl(editor->editBox);
+    };
+    auto* peer = dynamic_cast<ZEMEngineTextEdit*>(product->editBox->getPeer());
+    ASSERT_NE(peer, nullptr);
+    peer->beginEditing();
+    ASSERT_TRUE(platform->hasKeyboardFocus());
+    VSTGUI::VstKeyCode k{};
+    k.virt = key;
+    frame->platformOnKeyDown(k);
+    EXPECT_FALSE(peer->isEditing()) << key;
+    ASSERT_FALSE(product->changes.empty()) << key;
+    EXPECT_EQ(product->changes.back().first, 31) << key;
+    EXPECT_EQ(frame->getFocusView(), nullptr) << key;
+    EXPECT_FALSE(platform->hasKeyboardFocus()) << key;
+    EXPECT_EQ(platform->getKeyboardFocusReturns(), 1u) << key;
+    host->close();
+    host->release();
+  }
 }

@@ -41,7 +41,12 @@ public:
   void open() override;
   void close() override;
   void setParameter(int id, double value) override { parameters.emplace_back(id, value); }
-  void controlValueChanged(int tag, double value) override { changes.emplace_back(tag, value); }
+  void controlValueChanged(int tag, double value) override
+  {
+    changes.emplace_back(tag, value);
+    if (onChange)
+      onChange(this, tag);
+  }
   void idle() override;
   ZEMEditorViewRect getViewRect() const override { return rect; }
 
@@ -55,6 +60,8 @@ public:
   // Runs inside idle (to close the editor from a tick, for example).
   void (*onIdle)(FakeProductEditor* editor) = nullptr;
   void* context = nullptr;
+  // Runs inside controlValueChanged (to take a control away as the change arrives, for example).
+  void (*onChange)(FakeProductEditor* editor, int tag) = nullptr;
 
   // Set while open.
   ZEMViewContainer* main = nullptr;

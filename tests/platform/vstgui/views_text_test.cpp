@@ -67,6 +67,7 @@ TEST_F (TextEditing, ClickOpensTypingChangesEnterCommitsAndDropsTheFocus)
 	click (CPoint (20, 20));
 	ASSERT_TRUE (edit->isTextEditorOpen ());
 	EXPECT_EQ (frame->getFocusView (), edit);
+	press (VKEY_END);
 	press (VKEY_BACK);
 	type ("5.5");
 	press (VKEY_LEFT);
@@ -97,7 +98,7 @@ TEST_F (TextEditing, ClickingElsewhereCommitsThroughTheFocusLoss)
 	type ("3");
 	click (CPoint (20, 60));
 	EXPECT_FALSE (edit->isTextEditorOpen ());
-	EXPECT_THAT (listener.heard, ElementsAre ("changed 123"));
+	EXPECT_THAT (listener.heard, ElementsAre ("changed 3")) << "the typed text replaced the selected old one";
 }
 
 TEST_F (TextEditing, DoubleClickStyleOpensOnlyOnADoubleClick)
@@ -116,21 +117,91 @@ TEST_F (TextEditing, StringToValueTurnsTheCommittedTextIntoTheValue)
 		return true;
 	});
 	click (CPoint (20, 20));
-	type ("5");
+	type ("50");
 	press (VKEY_ENTER);
-	EXPECT_FLOAT_EQ (edit->getValue (), 1.25f);
+	EXPECT_FLOAT_EQ (edit->getValue (), 0.5f);
 }
 
 TEST_F (TextEditing, MultiByteCharactersAreTypedAndErasedWhole)
 {
 	click (CPoint (20, 20));
+	press (VKEY_END);
 	VstKeyCode euro = makeCharKey (0x20AC);
 	frame->platformOnKeyDown (euro);
 	EXPECT_EQ (edit->getEditText (), "12\xE2\x82\xAC");
 	press (VKEY_BACK);
 	EXPECT_EQ (edit->getEditText (), "12");
-	VstKeyCode control = makeCharKey ('a', MODIFIER_CONTROL);
+	VstKeyCode control = makeCharKey ('z', MODIFIER_CONTROL);
 	EXPECT_EQ (frame->platformOnKeyDown (control), -1) << "shortcuts are not typed";
+	EXPECT_EQ (edit->getEditText (), "12");
+}
+
+// The editor opens with all of its text selected, as platform text editors do, so a new value
+// replaces the old one; the usual keys move the caret and change the selection.
+TEST_F (TextEditing, KeysActOnTheSelectionAsInPlatformTextEditors)
+{
+	const auto ch = [] (int32_t c, unsigned char modifier = 0) { return makeCharKey (c, modifier); };
+	const auto key = [] (VirtualKey v, unsigned char modifier = 0) { return makeVirtualKey (v, modifier); };
+	const VstKeyCode end = key (VKEY_END), home = key (VKEY_HOME), left = key (VKEY_LEFT), right = key (VKEY_RIGHT);
+	const VstKeyCode shiftLeft = key (VKEY_LEFT, MODIFIER_SHIFT), shiftRight = key (VKEY_RIGHT, MODIFIER_SHIFT);
+	const VstKeyCode back = key (VKEY_BACK), del = key (VKEY_DELETE);
+	const struct
+	{
+		const char* text;
+		std::vector<VstKeyCode> keys;
+		const char* edited;
+		size_t selectionStart, selectionEnd;
+	} cases[] = {
+	    {"10", {}, "10", 0, 2},
+	    {"10", {ch ('5'), ch ('0')}, "50", 2, 2},
+	    {"0", {ch ('5'), ch ('0')}, "50", 2, 2},
+	    {"10", {key (VKEY_SPACE)}, " ", 1, 1},
+	    {"10", {back}, "", 0, 0},
+	    {"10", {del}, "", 0, 0},
+	    {"10", {end, ch ('5')}, "105", 3, 3},
+	    {"10", {home, ch ('5')}, "510", 1, 1},
+	    {"10", {left, ch ('5')}, "510", 1, 1},
+	    {"10", {right, ch ('5')}, "105", 3, 3},
+	    {"250", {end, shiftLeft}, "250", 2, 3},
+	    {"250", {end, shiftLeft, ch ('9')}, "259", 3, 3},
+	    {"250", {end, shiftLeft, shiftLeft, back}, "2", 1, 1},
+	    {"250", {home, shiftRight, shiftRight, del}, "0", 0, 0},
+	    {"250", {home, shiftRight, right, ch ('.')}, "2.50", 2, 2},
+	    {"250", {end, shiftLeft, shiftLeft, left, ch ('.')}, "2.50", 2, 2},
+	    {"250", {home, key (VKEY_END, MODIFIER_SHIFT), ch ('7')}, "7", 1, 1},
+	    {"250", {right, key (VKEY_HOME, MODIFIER_SHIFT)}, "250", 0, 3},
+	    {"250", {end, ch ('a', MODIFIER_CONTROL)}, "250", 0, 3},
+	    {"250", {end, ch ('A', MODIFIER_CONTROL | MODIFIER_SHIFT), ch ('1')}, "1", 1, 1},
+	    {"2\xE2\x82\xAC" "0", {end, shiftLeft, shiftLeft}, "2\xE2\x82\xAC" "0", 1, 5},
+	    {"2\xE2\x82\xAC" "0", {end, shiftLeft, shiftLeft, back}, "2", 1, 1},
+	};
+	for (const auto& c : cases)
+	{
+		const std::string name = "case " + std::to_string (&c - cases);
+		edit->setText (c.text);
+		click (CPoint (20, 20));
+		ASSERT_TRUE (edit->isTextEditorOpen ()) << name;
+		for (VstKeyCode k : c.keys)
+			EXPECT_EQ (frame->platformOnKeyDown (k), 1) << name;
+		EXPECT_EQ (edit->getEditText (), c.edited) << name;
+		EXPECT_EQ (edit->getSelectionStart (), c.selectionStart) << name;
+		EXPECT_EQ (edit->getSelectionEnd (), c.selectionEnd) << name;
+		press (VKEY_ESCAPE);
+	}
+}
+
+// A value pushed into an open editor replaces what it shows, selected as on opening.
+TEST_F (TextEditing, TextSetWhileOpenIsShownAllSelected)
+{
+	click (CPoint (20, 20));
+	press (VKEY_END);
+	edit->setText ("440");
+	EXPECT_EQ (edit->getEditText (), "440");
+	EXPECT_EQ (edit->getSelectionStart (), 0u);
+	EXPECT_EQ (edit->getSelectionEnd (), 3u);
+	type ("5");
+	press (VKEY_RETURN);
+	EXPECT_THAT (listener.heard, ElementsAre ("changed 5"));
 }
 
 TEST_F (TextEditing, RemovingTheFieldWhileEditingEndsTheEditWithoutCommit)
@@ -273,6 +344,36 @@ TEST_F (TextEditing, OpenEditorDrawsItsTextAndCaretWithinTheTextInset)
 	EXPECT_EQ (open.first, closed.first) << "the typed text starts where the field's text does";
 	EXPECT_GE (open.second, closed.second) << "the caret stands after the text";
 	EXPECT_LE (open.second, closed.second + 3);
+}
+
+// Pixels of a render in the rows top..bottom where a blue highlight shows.
+int highlightedPixels (CBitmap* bitmap, int top, int bottom)
+{
+	int count = 0;
+	auto access = CBitmapPixelAccess::create (bitmap, false);
+	for (uint32_t y = static_cast<uint32_t> (top); access && y < static_cast<uint32_t> (bottom); ++y)
+	{
+		for (uint32_t x = 0; access->setPosition (x, y); ++x)
+		{
+			CColor c;
+			access->getColor (c);
+			if (c.blue > 120 && c.red < 100 && c.blue > c.green)
+				++count;
+		}
+	}
+	return count;
+}
+
+// The selection the editor opens with is seen (behind the text); once collapsed it is not.
+TEST_F (TextEditing, TheSelectionIsShownBehindTheText)
+{
+	edit->setFontColor (kWhiteCColor);
+	edit->setBackColor (kBlackCColor);
+	click (CPoint (50, 20));
+	ASSERT_TRUE (edit->isTextEditorOpen ());
+	EXPECT_GT (highlightedPixels (frame->render ()->getBitmap (), 10, 30), 0) << "the selected text is highlighted";
+	press (VKEY_END);
+	EXPECT_EQ (highlightedPixels (frame->render ()->getBitmap (), 10, 30), 0) << "no selection, no highlight";
 }
 
 TEST (Popup, NeedsAnOpenFrame)

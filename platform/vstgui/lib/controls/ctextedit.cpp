@@ -32,27 +32,14 @@ void appendUTF8 (std::string& out, uint32_t cp)
 	}
 }
 
-bool isContinuation (char c) { return (static_cast<unsigned char> (c) & 0xC0) == 0x80; }
-
-size_t previousCharacter (const std::string& s, size_t pos)
+// Ctrl+A (Cmd+A), whatever the Shift key makes of the letter.
+bool isSelectAll (const VstKeyCode& key)
 {
-	if (pos == 0)
-		return 0;
-	--pos;
-	while (pos > 0 && isContinuation (s[pos]))
-		--pos;
-	return pos;
+	return (key.modifier & (MODIFIER_CONTROL | MODIFIER_COMMAND)) && (key.character == 'a' || key.character == 'A');
 }
 
-size_t nextCharacter (const std::string& s, size_t pos)
-{
-	if (pos >= s.size ())
-		return s.size ();
-	++pos;
-	while (pos < s.size () && isContinuation (s[pos]))
-		++pos;
-	return pos;
-}
+// The colour behind selected text.
+const CColor kSelectionColor (51, 153, 255, 160);
 
 } // namespace
 
@@ -70,8 +57,7 @@ void CTextEdit::setText (const UTF8String& txt)
 	CTextLabel::setText (txt);
 	if (editorOpen)
 	{
-		editText = text.getString ();
-		caret = editText.size ();
+		editor.reset (text.getString ());
 		setDirty (true);
 	}
 }
@@ -96,9 +82,9 @@ bool CTextEdit::wantsFocus () const
 
 void CTextEdit::openEditor ()
 {
+	// As platform text editors open: all of the text selected, so what is typed replaces it.
 	editorOpen = true;
-	editText = text.getString ();
-	caret = editText.size ();
+	editor.reset (text.getString ());
 	setDirty (true);
 }
 
@@ -107,9 +93,8 @@ void CTextEdit::closeEditor (bool commit)
 	if (!editorOpen)
 		return;
 	editorOpen = false;
-	std::string typed = std::move (editText);
-	editText.clear ();
-	caret = 0;
+	std::string typed = editor.getText ();
+	editor.clear ();
 	setDirty (true);
 	if (commit)
 	{
@@ -148,6 +133,7 @@ int32_t CTextEdit::onKeyDown (VstKeyCode& keyCode)
 	if (!editorOpen)
 		return -1;
 	SharedPointer<CTextEdit> guard (this);
+	const bool extend = (keyCode.modifier & MODIFIER_SHIFT) != 0;
 	switch (keyCode.virt)
 	{
 		case VKEY_RETURN:
@@ -159,41 +145,26 @@ int32_t CTextEdit::onKeyDown (VstKeyCode& keyCode)
 			closeEditor (false);
 			dropFocus ();
 			return 1;
-		case VKEY_BACK:
-		{
-			const size_t from = previousCharacter (editText, caret);
-			editText.erase (from, caret - from);
-			caret = from;
-			break;
-		}
-		case VKEY_DELETE:
-			editText.erase (caret, nextCharacter (editText, caret) - caret);
-			break;
-		case VKEY_LEFT:
-			caret = previousCharacter (editText, caret);
-			break;
-		case VKEY_RIGHT:
-			caret = nextCharacter (editText, caret);
-			break;
-		case VKEY_HOME:
-			caret = 0;
-			break;
-		case VKEY_END:
-			caret = editText.size ();
-			break;
-		case VKEY_SPACE:
-			editText.insert (caret, 1, ' ');
-			++caret;
-			break;
+		case VKEY_BACK: editor.eraseBackward (); break;
+		case VKEY_DELETE: editor.eraseForward (); break;
+		case VKEY_LEFT: editor.moveLeft (extend); break;
+		case VKEY_RIGHT: editor.moveRight (extend); break;
+		case VKEY_HOME: editor.moveHome (extend); break;
+		case VKEY_END: editor.moveEnd (extend); break;
+		case VKEY_SPACE: editor.insert (" "); break;
 		case VKEY_NONE:
 		{
+			if (isSelectAll (keyCode))
+			{
+				editor.selectAll ();
+				break;
+			}
 			if (keyCode.character < 0x20 || keyCode.character == 0x7F ||
 			    (keyCode.modifier & (MODIFIER_CONTROL | MODIFIER_COMMAND)))
 				return -1;
 			std::string encoded;
 			appendUTF8 (encoded, static_cast<uint32_t> (keyCode.character));
-			editText.insert (caret, encoded);
-			caret += encoded.size ();
+			editor.insert (encoded);
 			break;
 		}
 		default:
@@ -228,21 +199,32 @@ void CTextEdit::draw (CDrawContext* context)
 	if (context)
 	{
 		drawBack (context);
-		// The text drawing applies the inset itself; the caret is placed in the same inset area.
-		drawPlatformText (context, editText.c_str (), getViewSize ());
+		const std::string& shown = editor.getText ();
 		CRect textRect (getViewSize ());
 		textRect.inset (textInset);
-		// The caret: a thin line after the characters before it.
+		// Positions within the text as the text drawing places it (it applies the inset itself).
 		context->setFont (font.get ());
-		const CCoord fullWidth = context->getStringWidth (editText.c_str ());
-		const CCoord before = context->getStringWidth (editText.substr (0, caret).c_str ());
-		CCoord x = textRect.left + before;
+		const CCoord fullWidth = context->getStringWidth (shown.c_str ());
+		CCoord left = textRect.left;
 		if (horiAlign == kCenterText)
-			x = textRect.getCenter ().x - fullWidth / 2. + before;
+			left = textRect.getCenter ().x - fullWidth / 2.;
 		else if (horiAlign == kRightText)
-			x = textRect.right - fullWidth + before;
+			left = textRect.right - fullWidth;
+		auto xAt = [&] (size_t position) {
+			return left + context->getStringWidth (shown.substr (0, position).c_str ());
+		};
 		const CCoord h = font ? font->getSize () : textRect.getHeight ();
 		const CCoord mid = textRect.getCenter ().y;
+		if (editor.hasSelection ())
+		{
+			context->setFillColor (kSelectionColor);
+			context->drawRect (CRect (xAt (editor.getSelectionStart ()), mid - h / 2., xAt (editor.getSelectionEnd ()),
+			                          mid + h / 2.),
+			                   kDrawFilled);
+		}
+		drawPlatformText (context, shown.c_str (), getViewSize ());
+		// The caret: a thin line after the characters before it.
+		const CCoord x = xAt (editor.getCaret ());
 		context->setLineWidth (1.);
 		context->setLineStyle (kLineSolid);
 		context->setFrameColor (fontColor);

@@ -1,10 +1,13 @@
 // An editable text field. It edits in place, inside the frame: taking the focus opens the
-// editor (a copy of the text with a caret), typed keys change the copy, Enter commits it (the
+// editor (a copy of the text, all of it selected, so typing replaces it), typed keys change the
+// copy (Ctrl+A selects all, Shift with the arrows, Home and End extends the selection), Enter
+// commits it (the
 // text is set, valueChanged tells the listener, the focus goes), Escape drops it, and losing the
 // focus to another view commits it. A click gives the field the focus; with kDoubleClickStyle
 // only a double click does.
 #pragma once
 
+#include "vstgui/lib/controls/ctexteditbuffer.h"
 #include "vstgui/lib/controls/ctextlabel.h"
 
 #include <functional>
@@ -29,14 +32,17 @@ public:
 
 	void setStringToValueFunction (const StringToValueFunction& func) { stringToValue = func; }
 
-	// While the editor is open it shows the new text too (caret at its end).
+	// While the editor is open it shows the new text too, all of it selected as on opening.
 	void setText (const UTF8String& txt) override;
 	// True while the in-place editor is open.
 	bool isTextEditorOpen () const { return editorOpen; }
 	// The text being typed (the committed text while the editor is closed).
-	const std::string& getEditText () const { return editorOpen ? editText : text.getString (); }
+	const std::string& getEditText () const { return editorOpen ? editor.getText () : text.getString (); }
 	// Caret position in bytes within the edit text.
-	size_t getCaretPosition () const { return caret; }
+	size_t getCaretPosition () const { return editor.getCaret (); }
+	// The selected bytes of the edit text, [start, end); empty when start equals end.
+	size_t getSelectionStart () const { return editor.getSelectionStart (); }
+	size_t getSelectionEnd () const { return editor.getSelectionEnd (); }
 
 	// Converts the text through the string-to-value function, then tells the listener.
 	void valueChanged () override;
@@ -58,8 +64,7 @@ protected:
 	void dropFocus ();
 
 	StringToValueFunction stringToValue;
-	std::string editText;
-	size_t caret {0};
+	TextEditBuffer editor;
 	bool editorOpen {false};
 };
 

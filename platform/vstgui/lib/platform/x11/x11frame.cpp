@@ -107,9 +107,9 @@ bool Frame::open ()
 	const int screen = DefaultScreen (display);
 	Window parentWindow = parent ? parent : RootWindow (display, screen);
 	XSetWindowAttributes attributes {};
+	// Keys are selected only while the frame holds the keyboard (takeKeyboardFocus).
 	attributes.event_mask = ExposureMask | ButtonPressMask | ButtonReleaseMask | PointerMotionMask |
-	                        EnterWindowMask | LeaveWindowMask | KeyPressMask | KeyReleaseMask |
-	                        StructureNotifyMask | FocusChangeMask;
+	                        EnterWindowMask | LeaveWindowMask | StructureNotifyMask | FocusChangeMask;
 	attributes.background_pixel = BlackPixel (display, screen);
 	const auto w = static_cast<unsigned> (std::max (1., std::ceil (size.getWidth ())));
 	const auto h = static_cast<unsigned> (std::max (1., std::ceil (size.getHeight ())));
@@ -511,23 +511,52 @@ void Frame::takeKeyboardFocus ()
 		return;
 	// Focusing a window that is not viewable is an X error; ask first.
 	XWindowAttributes attributes;
-	if (XGetWindowAttributes (display, window, &attributes) && attributes.map_state == IsViewable)
-		XSetInputFocus (display, window, RevertToParent, CurrentTime);
+	if (!XGetWindowAttributes (display, window, &attributes) || attributes.map_state != IsViewable)
+		return;
+	// The host reads its keys in a window of its own choosing (often its top-level window, not
+	// the one it gave the frame): that window is remembered to get the focus back. Taking the
+	// focus again while holding it keeps the first one.
+	Window focused = 0;
+	int revert = 0;
+	XGetInputFocus (display, &focused, &revert);
+	if (focused != window)
+		focusBefore = focused;
+	XSelectInput (display, window, attributes.your_event_mask | KeyPressMask | KeyReleaseMask);
+	XSetInputFocus (display, window, RevertToParent, CurrentTime);
 }
 
 void Frame::returnKeyboardFocus ()
 {
-	if (!display || !window || !parent)
+	const Window before = focusBefore;
+	focusBefore = 0;
+	if (!display || !window)
 		return;
-	// Only a frame that holds the focus gives it away; the parent must be viewable to take it.
+	// The frame reads keys only while it holds the keyboard: a key typed with the pointer over
+	// it while the focus is on one of the host's windows that contains it (its top-level window,
+	// say) goes on to the host's windows then, as if the frame were not there.
+	XWindowAttributes own;
+	if (XGetWindowAttributes (display, window, &own))
+		XSelectInput (display, window, own.your_event_mask & ~(KeyPressMask | KeyReleaseMask));
+	// Only a frame that holds the focus gives it away.
 	Window focused = 0;
 	int revert = 0;
 	XGetInputFocus (display, &focused, &revert);
 	if (focused != window)
 		return;
-	XWindowAttributes attributes;
-	if (XGetWindowAttributes (display, parent, &attributes) && attributes.map_state == IsViewable)
-		XSetInputFocus (display, parent, RevertToParent, CurrentTime);
+	// Back to the window that held it; to the parent when there was none (no focus, or the
+	// pointer's window) or it is gone or hidden by now. The window must be viewable to take it.
+	auto giveTo = [this] (Window target) {
+		if (target == None || target == PointerRoot)
+			return false;
+		ErrorTrap trap (display);
+		XWindowAttributes attributes;
+		if (!XGetWindowAttributes (display, target, &attributes) || attributes.map_state != IsViewable)
+			return false;
+		XSetInputFocus (display, target, RevertToParent, CurrentTime);
+		return !trap.failed ();
+	};
+	if (!giveTo (before))
+		giveTo (parent);
 }
 
 } // namespace X11

@@ -83,6 +83,8 @@ private:
 	GC copyGC {nullptr};
 	bool putVisualChecked {false};
 	Visual* putVisual {nullptr};
+	// The window that held the keyboard focus when the frame took it; it gets it back.
+	Window focusBefore {0};
 	// The last press, for double clicks.
 	unsigned int lastPressButton {0};
 	Time lastPressTime {0};

@@ -1,0 +1,244 @@
+// Keys typed into an edit box of the editor on a real X server, with and without a window manager
+// (openbox, which focuses on click as desktops do), input through XTest. The host stands in for a
+// toolkit host: its top-level window holds an embedding window that it gives to the plug-in, and
+// it reads keys on any window of its own. It keeps the keyboard focus either on a small focus
+// window of its own (a window manager hands it the focus with WM_TAKE_FOCUS, and it passes the
+// focus on) or on its top-level window, which contains the plug-in's window: the pointer then
+// decides where keys go, so they reach the host only when the plug-in's window does not take them.
+#include <gtest/gtest.h>
+
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
+#include <chrono>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "gui/controls/ZEMTextEdit.h"
+#include "gui/host/ZEMFrame.h"
+#include "gui/interfaces/ZEMEngineTextEdit.h"
+#include "tests/gui/host/TestEditorHost.h"
+#include "tools/common/PrivateWindowManager.h"
+#include "tools/common/PrivateXServer.h"
+#include "vstgui/lib/cview.h"
+#include "vstgui/lib/timerservice.h"
+
+namespace
+{
+
+struct Desktop
+{
+  bool windowManager;
+  // The host keeps the focus on a focus window of its own, else on its top-level window.
+  bool focusWindow;
+};
+
+class EditorHostKeyboard : public ::testing::TestWithParam<Desktop>
+{
+public:
+  void SetUp() override
+  {
+    std::string error;
+    ASSERT_TRUE(server.start(640, 800, error)) << error;
+    if (GetParam().windowManager)
+    {
+      ASSERT_TRUE(manager.start(server.display(), error)) << error;
+    }
+    setenv("DISPLAY", server.display().c_str(), 1);
+    display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    int eventBase, errorBase, major, minor;
+    ASSERT_TRUE(XTestQueryExtension(display, &eventBase, &errorBase, &major, &minor));
+    takeFocus = XInternAtom(display, "WM_TAKE_FOCUS", False);
+    protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+
+    const Window root = DefaultRootWindow(display);
+    top = XCreateSimpleWindow(display, root, 0, 0, 500, 700, 0, 0, 0x808080);
+    XSelectInput(display, top, StructureNotifyMask | KeyPressMask);
+    XWMHints hints{};
+    hints.flags = InputHint;
+    hints.input = True;
+    if (GetParam().focusWindow)
+    {
+      XSetWMProtocols(display, top, &takeFocus, 1);
+      hints.input = False;  // the host sets the focus itself when the manager offers it
+      XSetWindowAttributes inputOnly{};
+      focusWindow = XCreateWindow(display, top, -1, -1, 1, 1, 0, 0, InputOnly, CopyFromParent, 0, &inputOnly);
+      XSelectInput(display, focusWindow, KeyPressMask);
+    }
+    XSetWMHints(display, top, &hints);
+    keyWindow = focusWindow ? focusWindow : top;
+    embedding = XCreateSimpleWindow(display, top, 0, 0, 500, 700, 0, 0, 0x404040);
+    XSelectInput(display, embedding, KeyPressMask);
+    XMapSubwindows(display, top);
+    XMapWindow(display, top);
+    XSync(display, False);
+    ASSERT_TRUE(pumpUntil([&] { return viewable(embedding); }));
+    if (!GetParam().windowManager)
+      XSetInputFocus(display, keyWindow, RevertToParent, CurrentTime);
+    ASSERT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "the host reads its keys";
+    host = new zemtest::TestEditorHost();
+  }
+  void TearDown() override
+  {
+    if (host)
+    {
+      host->close();
+      host->release();
+    }
+    if (display)
+      XCloseDisplay(display);
+  }
+
+  Window focused()
+  {
+    Window w = 0;
+    int revert = 0;
+    XGetInputFocus(display, &w, &revert);
+    return w;
+  }
+  bool viewable(Window w)
+  {
+    XWindowAttributes a;
+    return XGetWindowAttributes(display, w, &a) && a.map_state == IsViewable;
+  }
+  // The host's own event handling: the focus offered by the manager goes to its focus window,
+  // and the keys it reads there are noted.
+  void serveHost()
+  {
+    while (XPending(display))
+    {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == ClientMessage && event.xclient.message_type == protocols &&
+          static_cast<Atom>(event.xclient.data.l[0]) == takeFocus && focusWindow)
+        XSetInputFocus(display, focusWindow, RevertToParent, static_cast<Time>(event.xclient.data.l[1]));
+      else if (event.type == KeyPress)
+        hostKeys.push_back(XLookupKeysym(&event.xkey, 0));
+    }
+  }
+  // Pumps the kit (which drains the frame's connection) and the host until the condition holds.
+  bool pumpUntil(const std::function<bool()>& condition)
+  {
+    for (int i = 0; i < 500; ++i)
+    {
+      VSTGUI::TimerService::get().pump();
+      serveHost();
+      if (condition())
+        return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+  }
+  void typeKey(KeySym sym)
+  {
+    const KeyCode code = XKeysymToKeycode(display, sym);
+    XTestFakeKeyEvent(display, code, True, 0);
+    XTestFakeKeyEvent(display, code, False, 0);
+    XFlush(display);
+  }
+  Window frameWindow() const
+  {
+    return static_cast<Window>(reinterpret_cast<uintptr_t>(host->getNativeWindow()));
+  }
+  // Opens the editor in the embedding window and clicks its edit box with the pointer.
+  void openAndClickTheEditBox()
+  {
+    ASSERT_TRUE(host->open(reinterpret_cast<void*>(static_cast<uintptr_t>(embedding)), VSTGUI::kX11EmbedWindowID));
+    ASSERT_TRUE(pumpUntil([&] { return viewable(frameWindow()); }));
+    peer = dynamic_cast<ZEMEngineTextEdit*>(host->product()->editBox->getPeer());
+    ASSERT_NE(peer, nullptr);
+    auto* view = dynamic_cast<VSTGUI::CView*>(peer);
+    ASSERT_NE(view, nullptr);
+    VSTGUI::CPoint centre = view->getViewSize().getCenter();
+    view->getParentView()->localToFrame(centre);
+    int x = 0, y = 0;
+    Window child = 0;
+    ASSERT_TRUE(XTranslateCoordinates(display, frameWindow(), DefaultRootWindow(display), static_cast<int>(centre.x),
+                                      static_cast<int>(centre.y), &x, &y, &child));
+    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, 0);
+    XTestFakeButtonEvent(display, 1, True, 0);
+    XTestFakeButtonEvent(display, 1, False, 0);
+    XFlush(display);
+    ASSERT_TRUE(pumpUntil([&] { return peer->isEditing(); })) << "the click opens the editor";
+    ASSERT_TRUE(pumpUntil([&] { return focused() == frameWindow(); })) << "the edit box takes the keys";
+  }
+
+  zemtools::XvfbServer server;
+  zemtools::PrivateWindowManager manager;
+  Display* display = nullptr;
+  Atom takeFocus = 0, protocols = 0;
+  Window top = 0, focusWindow = 0, embedding = 0;
+  // Where the host keeps the focus: its focus window, or its top-level window.
+  Window keyWindow = 0;
+  zemtest::TestEditorHost* host = nullptr;
+  ZEMEngineTextEdit* peer = nullptr;
+  std::vector<KeySym> hostKeys;
+};
+
+std::string desktopName(const ::testing::TestParamInfo<Desktop>& info)
+{
+  return std::string(info.param.windowManager ? "UnderAWindowManager" : "OnABareServer") +
+         (info.param.focusWindow ? "FocusWindow" : "TopLevelWindow");
+}
+
+// A number typed into the box replaces the old text; after Return the host reads its keys again
+// where it read them before the click (Space reaches it, not the plug-in's or its parent window).
+TEST_P(EditorHostKeyboard, TypedNumberReplacesTheTextAndTheHostGetsItsKeysBack)
+{
+  openAndClickTheEditBox();
+  if (HasFatalFailure())
+    return;
+  typeKey(XK_5);
+  typeKey(XK_0);
+  typeKey(XK_Return);
+  ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
+  EXPECT_STREQ(host->product()->editBox->getText(), "50");
+  EXPECT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "focus left with window " << focused();
+  // The pointer still lies over the edit box.
+  typeKey(XK_space);
+  EXPECT_TRUE(pumpUntil([&] { return !hostKeys.empty(); })) << "the host's shortcut key was lost";
+  if (!hostKeys.empty())
+  {
+    EXPECT_EQ(hostKeys[0], static_cast<KeySym>(XK_space));
+  }
+}
+
+TEST_P(EditorHostKeyboard, EscapeGivesTheKeysBackToo)
+{
+  openAndClickTheEditBox();
+  if (HasFatalFailure())
+    return;
+  typeKey(XK_7);
+  typeKey(XK_Escape);
+  ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
+  EXPECT_STREQ(host->product()->editBox->getText(), "HPF");
+  EXPECT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "focus left with window " << focused();
+}
+
+// The window that held the focus is gone by the end of the edit: the parent takes the keys.
+TEST_P(EditorHostKeyboard, WithThePreviousWindowGoneTheParentGetsTheKeys)
+{
+  if (!GetParam().focusWindow)
+    GTEST_SKIP() << "the host's top-level window holds the plug-in's: it cannot go first";
+  openAndClickTheEditBox();
+  if (HasFatalFailure())
+    return;
+  XDestroyWindow(display, focusWindow);
+  focusWindow = 0;
+  XSync(display, False);
+  typeKey(XK_Return);
+  ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
+  EXPECT_TRUE(pumpUntil([&] { return focused() == embedding; })) << "focus left with window " << focused();
+}
+
+INSTANTIATE_TEST_SUITE_P(Desktops, EditorHostKeyboard,
+                         ::testing::Values(Desktop{false, true}, Desktop{true, true}, Desktop{false, false},
+                                           Desktop{true, false}),
+                         desktopName);
+
+}  // namespace
