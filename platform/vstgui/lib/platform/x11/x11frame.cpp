@@ -293,14 +293,21 @@ void Frame::handleEvent (XEvent& event)
 		}
 		case EnterNotify:
 		{
-			CPoint where (event.xcrossing.x, event.xcrossing.y);
-			frame->platformOnMouseMoved (where, buttonsFromState (event.xcrossing.state));
+			// A window manager that focuses on click grabs the press and replays it: the pointer
+			// comes back from the grab with the button already down, just before the press. Taken
+			// as a move, it would drag the control under the pointer before its press set the drag
+			// up. The crossing of a grab moves nothing while a button is held.
+			const auto& e = event.xcrossing;
+			if (e.mode != NotifyNormal && (e.state & (Button1Mask | Button2Mask | Button3Mask)))
+				break;
+			CPoint where (e.x, e.y);
+			frame->platformOnMouseMoved (where, buttonsFromState (e.state));
 			break;
 		}
 		case LeaveNotify:
 		{
-			if (event.xcrossing.mode != NotifyNormal)
-				break;
+			// Leaving because another client grabbed the pointer (a host, a window manager) is
+			// leaving too: no other crossing may follow, and the hover would stay drawn.
 			CPoint where (event.xcrossing.x, event.xcrossing.y);
 			frame->platformOnMouseExited (where, buttonsFromState (event.xcrossing.state));
 			break;
