@@ -436,21 +436,23 @@ TEST_F (BundleEditorUnderWindowManager, AStillClickOnAKnobChangesNothingAndADrag
 	window->close ();
 }
 
-// Near the screen's edges the window manager moves a window that grows, which moves the editor
-// under a pointer that rests: the corner's zoom follows the pointer's travel on the screen, and
-// stops when the pointer does.
+// The resize corner dragged in steps of ten pixels. Near the screen's edges the window manager
+// moves a window that grows, which moves the editor under a pointer that rests; a window that
+// shrinks leaves the pointer outside. The corner's zoom follows the pointer's travel on the
+// screen to the release, and stops when the pointer does.
 struct CornerDrag
 {
-	const char* edge;
+	const char* name;
+	bool atRightEdge, atBottomEdge;
 	int travelX, travelY;
 	double zoom; // the pointer's travel alone gives, from 100 %
 };
 
-class BundleEditorCornerAtScreenEdge : public BundleEditorUnderWindowManager, public ::testing::WithParamInterface<CornerDrag>
+class BundleEditorCornerDrag : public BundleEditorUnderWindowManager, public ::testing::WithParamInterface<CornerDrag>
 {
 };
 
-TEST_P (BundleEditorCornerAtScreenEdge, StopsWhereThePointerStops)
+TEST_P (BundleEditorCornerDrag, FollowsThePointerOnTheScreenAndStopsWithIt)
 {
 	const CornerDrag& c = GetParam ();
 	auto instance = makeInstance ();
@@ -458,18 +460,23 @@ TEST_P (BundleEditorCornerAtScreenEdge, StopsWhereThePointerStops)
 	ASSERT_TRUE (instance && window);
 	ASSERT_TRUE (openEditor (*instance, *window));
 	ASSERT_EQ (window->width (), 405);
-	// The window where the pointer's travel ends a few pixels from the screen's edge, so that the
-	// window, growing with it, reaches past that edge.
-	int left = c.travelX ? kScreenWidth - 5 - c.travelX - kCornerX : 200;
-	int top = c.travelY ? kScreenHeight - 5 - c.travelY - kCornerY : 200;
+	// At an edge, the window where the pointer's travel ends a few pixels from the screen's edge,
+	// so that the window, growing with it, reaches past that edge.
+	int left = c.atRightEdge ? kScreenWidth - 5 - c.travelX - kCornerX : 200;
+	int top = c.atBottomEdge ? kScreenHeight - 5 - c.travelY - kCornerY : 200;
 	ASSERT_TRUE (placeWindow (*window, left, top));
 
 	pointAt (*window, kCornerX, kCornerY);
 	press (*window, true);
 	runTicks (10);
-	pointerTo (*window, left + kCornerX + c.travelX, top + kCornerY + c.travelY);
+	const int steps = std::max (std::abs (c.travelX), std::abs (c.travelY)) / 10;
+	for (int step = 1; step <= steps; ++step)
+	{
+		pointerTo (*window, left + kCornerX + c.travelX * step / steps, top + kCornerY + c.travelY * step / steps);
+		runTicks (5);
+	}
 	const int width = static_cast<int> (405 * c.zoom);
-	EXPECT_TRUE (loop.runUntil ([&] { return window->width () >= width - 3; }, 5000)) << window->width ();
+	EXPECT_TRUE (loop.runUntil ([&] { return std::abs (window->width () - width) <= 3; }, 5000)) << window->width ();
 	// The pointer rests: so does the size.
 	runTicks (40);
 	EXPECT_NEAR (window->width (), width, 4);
@@ -483,9 +490,11 @@ TEST_P (BundleEditorCornerAtScreenEdge, StopsWhereThePointerStops)
 	window->close ();
 }
 
-INSTANTIATE_TEST_SUITE_P (Edges, BundleEditorCornerAtScreenEdge,
-                          ::testing::Values (CornerDrag {"right", 100, 0, 1.0 + 100.0 / kCornerX * 1.02},
-                                             CornerDrag {"bottom", 0, 60, 1.0 + 60.0 / kCornerY * 1.02}),
-                          [] (const ::testing::TestParamInfo<CornerDrag>& info) { return std::string (info.param.edge); });
+INSTANTIATE_TEST_SUITE_P (
+    Drags, BundleEditorCornerDrag,
+    ::testing::Values (CornerDrag {"GrowingAtTheRightEdge", true, false, 100, 0, 1.0 + 100.0 / kCornerX * 1.02},
+                       CornerDrag {"GrowingAtTheBottomEdge", false, true, 0, 60, 1.0 + 60.0 / kCornerY * 1.02},
+                       CornerDrag {"ShrinkingAwayFromThePointer", false, false, -80, 0, 1.0 - 80.0 / kCornerX * 0.9}),
+    [] (const ::testing::TestParamInfo<CornerDrag>& info) { return std::string (info.param.name); });
 
 } // namespace

@@ -70,6 +70,20 @@ private:
 	}
 };
 
+// The frame as an editor's frame uses it: it hears that the pointer left the window (and takes
+// the buttons for released then).
+class ExitCountingFrame : public CFrame
+{
+public:
+	using CFrame::CFrame;
+	int exits {0};
+	CMouseEventResult onMouseExited (CPoint&, const CButtonState&) override
+	{
+		++exits;
+		return kMouseEventNotImplemented;
+	}
+};
+
 bool isDragStep (const PointerEvent& e) { return e.kind == PointerEvent::moved && e.buttons != 0; }
 
 struct X11WindowManager : ::testing::Test
@@ -93,7 +107,7 @@ struct X11WindowManager : ::testing::Test
 
 	Display* display {nullptr};
 	Window host {0};
-	CFrame* frame {nullptr};
+	ExitCountingFrame* frame {nullptr};
 	PointerProbe* knob {nullptr};
 	SharedPointer<X11::StandaloneRunLoop> loop;
 
@@ -108,7 +122,7 @@ struct X11WindowManager : ::testing::Test
 		XMapWindow (display, host);
 		for (XEvent event; XWindowEvent (display, host, StructureNotifyMask, &event), event.type != MapNotify;)
 			;
-		frame = new CFrame (CRect (0, 0, 200, 100), nullptr);
+		frame = new ExitCountingFrame (CRect (0, 0, 200, 100), nullptr);
 		knob = new PointerProbe (CRect (20, 20, 120, 70));
 		frame->addView (knob);
 		loop = makeOwned<X11::StandaloneRunLoop> ();
@@ -203,6 +217,29 @@ TEST_F (X11WindowManager, ADragMovesAfterItsPressByThePointersTravel)
 	}
 }
 
+// A drag that leaves the window (or a window that shrinks away from under the pointer) still
+// belongs to its press: the pointer leaves the view only when the button is released.
+TEST_F (X11WindowManager, ADragThatLeavesTheWindowKeepsThePointerUntilTheRelease)
+{
+	pointAt (50, 40);
+	knob->events.clear ();
+	button (true);
+	ASSERT_TRUE (loop->runUntil ([&] () { return knob->saw (PointerEvent::down); }, 3000));
+	const CPoint pressed = knob->find (PointerEvent::down)->where;
+	// The window manager's grab of the press may have counted as one.
+	const int exitsAtPress = frame->exits;
+	for (int step = 1; step <= 5; ++step)
+		movePointer (50 + 40 * step, 40);
+	ASSERT_TRUE (loop->runUntil (
+	    [&] () { return !knob->events.empty () && isDragStep (knob->events.back ()) && knob->events.back ().where.x == pressed.x + 200; },
+	    3000))
+	    << "the moves outside the window are the drag's";
+	EXPECT_EQ (frame->exits, exitsAtPress) << "left while the button is held";
+	button (false);
+	ASSERT_TRUE (loop->runUntil ([&] () { return knob->saw (PointerEvent::up); }, 3000));
+	EXPECT_TRUE (loop->runUntil ([&] () { return frame->exits == exitsAtPress + 1; }, 3000)) << "no leave at the release";
+}
+
 // A client that grabs the pointer (a host, a window manager) takes it away from the frame: the
 // frame hears only that the pointer left for the grab, and nothing when it moves on from there.
 TEST_F (X11WindowManager, ThePointerTakenByAnotherClientsGrabLeavesTheView)
@@ -217,6 +254,7 @@ TEST_F (X11WindowManager, ThePointerTakenByAnotherClientsGrabLeavesTheView)
 	XUngrabPointer (display, CurrentTime);
 	XFlush (display);
 	EXPECT_TRUE (loop->runUntil ([&] () { return knob->saw (PointerEvent::exited); }, 3000)) << "the hover stays";
+	EXPECT_EQ (frame->exits, 1) << "the editor's frame would keep the pointer inside";
 }
 
 } // namespace
