@@ -30,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Fontconfig keeps pattern values as offsets, so its configuration looks unreachable at exit.
 // cairo's X11 backend keeps 32 bytes per drawing connection for itself after the kit has
@@ -63,6 +64,12 @@ constexpr int kZoomKnobX = 327;
 constexpr int kZoomKnobY = 52 + 441;
 constexpr int kCornerX = 395;
 constexpr int kCornerY = 52 + 401;
+
+// The preset bar's previous/next arrows at 100 % (window coordinates; the right half steps on).
+constexpr int kStepLeft = 62;
+constexpr int kStepTop = 0;
+constexpr int kStepRight = 122;
+constexpr int kStepBottom = 27;
 
 // The editor's tooltip is the one override-redirect window the test's X server shows.
 bool findTooltip (Display* display, XRectangle& place) { return zemtest::findMappedOverrideRedirectWindow (display, place); }
@@ -433,6 +440,50 @@ TEST_F (BundleEditorUnderWindowManager, AStillClickOnAKnobChangesNothingAndADrag
 		dragZoomKnobUp (*window, 50);
 		EXPECT_NEAR (controller->getParamNormalized (2), before + drags * 50.0 / 300.0, 0.01) << "drag " << drags;
 	}
+	window->close ();
+}
+
+// A host echoes the parameter values a preset step changed back to the controller (Ardour does),
+// and the editor lays its panel out anew while the pointer rests on the arrows: once the pointer
+// has left the editor, the arrows are drawn as before, without their hover box.
+TEST_F (BundleEditorUnderWindowManager, TheHoverBoxGoesWhenThePointerLeavesAfterAnEchoedPresetStep)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+	const unsigned width = kStepRight - kStepLeft, height = kStepBottom - kStepTop;
+	auto arrows = [&] {
+		XImage* image = XGetImage (window->display (), window->window (), kStepLeft, kStepTop, width, height, AllPlanes, ZPixmap);
+		std::vector<unsigned long> pixels;
+		for (unsigned y = 0; image && y < height; ++y)
+			for (unsigned x = 0; x < width; ++x)
+				pixels.push_back (XGetPixel (image, static_cast<int> (x), static_cast<int> (y)));
+		if (image)
+			XDestroyImage (image);
+		return pixels;
+	};
+	pointAt (*window, 200, 52 + 200);
+	runTicks (10);
+	const auto plain = arrows ();
+	ASSERT_FALSE (plain.empty ());
+
+	instance->handler ().clear ();
+	pointAt (*window, (kStepLeft + kStepRight) / 2 + 15, (kStepTop + kStepBottom) / 2);
+	click (*window);
+	ASSERT_TRUE (loop.runUntil ([&] { return hasEdit (instance->handler (), ComponentHandler::Event::EndEdit, 7); }, 3000))
+	    << "the step applied no preset";
+	runTicks (10);
+	for (const auto& e : instance->handler ().events ())
+	{
+		if (e.kind == ComponentHandler::Event::PerformEdit)
+			instance->controller ()->setParamNormalized (e.id, e.value);
+	}
+	runTicks (10);
+	int left = 0, top = 0;
+	ASSERT_TRUE (window->screenPosition (left, top));
+	pointerTo (*window, left + window->width () + 100, top + window->height () + 100);
+	EXPECT_TRUE (loop.runUntil ([&] { return arrows () == plain; }, 5000)) << "the hover box stays";
 	window->close ();
 }
 

@@ -240,6 +240,26 @@ TEST_F (X11WindowManager, ADragThatLeavesTheWindowKeepsThePointerUntilTheRelease
 	EXPECT_TRUE (loop->runUntil ([&] () { return frame->exits == exitsAtPress + 1; }, 3000)) << "no leave at the release";
 }
 
+// An editor takes containers out of the frame and puts them back when it lays itself out anew (a
+// host that echoes a parameter's value makes it do so after a click): the view under the resting
+// pointer must still lose its hover when the pointer then leaves the window.
+TEST_F (X11WindowManager, AViewTakenOutAndPutBackUnderTheRestingPointerLosesItsHoverWhenThePointerLeaves)
+{
+	pointAt (50, 40);
+	ASSERT_TRUE (knob->saw (PointerEvent::entered));
+	// Taken out without being released, and put back with the same reference.
+	frame->removeView (knob, false);
+	frame->addView (knob);
+	const int exitsBefore = frame->exits;
+	movePointer (-200, -200);
+	ASSERT_TRUE (loop->runUntil ([&] () { return frame->exits > exitsBefore; }, 3000)) << "the pointer never left";
+	const auto last = std::find_if (knob->events.rbegin (), knob->events.rend (), [] (const PointerEvent& e) {
+		return e.kind == PointerEvent::entered || e.kind == PointerEvent::exited;
+	});
+	ASSERT_NE (last, knob->events.rend ());
+	EXPECT_EQ (last->kind, PointerEvent::exited) << "the hover stays drawn";
+}
+
 // A client that grabs the pointer (a host, a window manager) takes it away from the frame: the
 // frame hears only that the pointer left for the grab, and nothing when it moves on from there.
 TEST_F (X11WindowManager, ThePointerTakenByAnotherClientsGrabLeavesTheView)
