@@ -157,9 +157,12 @@ void ZEMPresetBarEditor::trackResizeCorner()
       endCornerDrag();
       return;
     }
-    const double z = currentZoom;
-    const double x = z * mousePosition.x;
-    const double y = z * mousePosition.y + kBarHeight;
+    // The pointer's travel on the screen since the press, from where the press was in the
+    // window: the window's own moves (a window manager keeps a growing window on the screen)
+    // change nothing, so a still pointer keeps the size.
+    const ZEMPoint pointer = pointerOnScreen();
+    const double x = dragStart.x + (pointer.x - dragStartOnScreen.x);
+    const double y = dragStart.y + (pointer.y - dragStartOnScreen.y);
     const double rx = x / dragStart.x;
     const double ry = y / dragStart.y;
     double r = std::fabs(rx - 1.0) > std::fabs(ry - 1.0) ? rx : ry;
@@ -187,12 +190,26 @@ void ZEMPresetBarEditor::trackResizeCorner()
       // (and so the window's size) exactly as it is.
       zoomAtDragStart = requestedZoom > 0.0 ? requestedZoom : currentZoom;
       dragStart = ZEMPoint{currentZoom * mousePosition.x, currentZoom * mousePosition.y + kBarHeight};
+      dragStartOnScreen = pointerOnScreen();
       dragging = true;
     }
   } else if (cornerContainerShown) {
     engine->removeViewContainer(cornerContainer);
     cornerContainerShown = false;
   }
+}
+
+ZEMPoint ZEMPresetBarEditor::pointerOnScreen() const
+{
+  // The window pixel under the pointer, from the panel point the engine reports.
+  ZEMPoint pointer{currentZoom * mousePosition.x, currentZoom * (mousePosition.y + kBarHeight)};
+  double left = 0.0;
+  double top = 0.0;
+  if (engine != nullptr && engine->getFrameScreenPosition(left, top)) {
+    pointer.x += left;
+    pointer.y += top;
+  }
+  return pointer;
 }
 
 void ZEMPresetBarEditor::storeDraggedZoom()

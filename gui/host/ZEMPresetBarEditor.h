@@ -159,6 +159,7 @@ public:
   int mouseButtons = 0;
   bool dragging = false;
   ZEMPoint dragStart{0.0, 0.0};
+  ZEMPoint dragStartOnScreen{0.0, 0.0};  // the pointer's screen pixel at the press
   double zoomAtDragStart = 1.0;
 
 private:
@@ -170,6 +171,8 @@ private:
   void deletePages();
   void clearPressHighlight(PresetBarBasicControl* control);
   void trackResizeCorner();
+  // The pointer's screen pixel, or its window pixel while the window's place is unknown.
+  ZEMPoint pointerOnScreen() const;
   void saveChosenPresetFile(const char* chosen);
   void writePresetFileTo(const char* folder, const char* fileName);
   void showUserPresetFolder();

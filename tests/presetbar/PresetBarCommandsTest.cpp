@@ -349,6 +349,45 @@ TEST_F(CornerDragTest, AStoredZoomArrivingDuringADragWaitsForItsEnd)
   EXPECT_DOUBLE_EQ(bar->requestedZoom, 1.1);
 }
 
+// A window manager keeps a window that grows at the screen's right edge on the screen by moving
+// it left (and a host may keep its right edge where it was when it shrinks): the editor moves
+// under a pointer that rests. The zoom follows the pointer's travel on the screen only.
+TEST_F(CornerDragTest, TheWindowMovingUnderAStillPointerLeavesTheDraggedZoomAsItIs)
+{
+  constexpr double kScreenRight = 1920.0;
+  constexpr double kWindowTop = 100.0;
+  const struct
+  {
+    int percent;
+    double travel;  // screen pixels, sideways
+    double zoom;    // the pointer's travel alone gives
+  } cases[] = {
+      {100, 39.5, 1.0 + 0.1 * 1.02},  // 395 pixels from the window's left: a tenth further
+      {100, 100.0, 1.0 + 100.0 / 395.0 * 1.02},
+      {166, -100.0, 1.66 * (1.0 - 100.0 / (395.0 * 1.66) * 0.9)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.percent << " % by " << c.travel << " pixels");
+    openAt(c.percent);
+    engine.frameOnScreen = true;
+    // The window's right edge stays at the screen's, whatever its width.
+    auto placeWindow = [&] { engine.frameScreenPosition = ZEMPoint{kScreenRight - 405.0 * bar->currentZoom, kWindowTop}; };
+    placeWindow();
+    const auto [x, y] = pressCorner();
+    ASSERT_TRUE(bar->dragging);
+    const ZEMPoint pointer{engine.frameScreenPosition.x + x + c.travel, kWindowTop + y};
+    for (int tick = 0; tick < 40; ++tick) {
+      tickWithPointerAt(pointer.x - engine.frameScreenPosition.x, pointer.y - engine.frameScreenPosition.y);
+      placeWindow();
+    }
+    EXPECT_NEAR(bar->requestedZoom, c.zoom, 0.005) << "the pointer rested";
+    engine.buttons = 0;
+    tickWithPointerAt(pointer.x - engine.frameScreenPosition.x, pointer.y - engine.frameScreenPosition.y);
+    EXPECT_EQ(state->zoomPercent, static_cast<int>(std::lround(c.zoom * 100.0)));
+    engine.frameOnScreen = false;
+  }
+}
+
 TEST_F(PresetBarCommandsTest, APressHighlightLastsThirtyIdleTicks)
 {
   bar->openRouted();

@@ -99,6 +99,7 @@ void HostRunLoop::runOnce (int waitMilliseconds)
 		if (live == timers.end () || live->due > now ())
 			continue;
 		live->due = now () + live->interval;
+		++timerCallCount;
 		t.handler->onTimer ();
 	}
 }

@@ -27,6 +27,8 @@ public:
 
 	size_t eventHandlerCount () const { return events.size (); }
 	size_t timerCount () const { return timers.size (); }
+	// Timer calls made so far: an editor's ticks, counted rather than waited for.
+	uint64_t timerCalls () const { return timerCallCount; }
 
 	Steinberg::tresult PLUGIN_API registerEventHandler (Steinberg::Linux::IEventHandler* handler,
 	                                                    Steinberg::Linux::FileDescriptor fd) SMTG_OVERRIDE;
@@ -53,6 +55,7 @@ private:
 
 	std::vector<Event> events;
 	std::vector<Timer> timers;
+	uint64_t timerCallCount = 0;
 };
 
 } // namespace vst3host

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 namespace VSTGUI {
@@ -269,11 +270,22 @@ void CFrame::onViewRemoved (CView* pView)
 {
 	if (focusView && isSameOrAncestor (pView, focusView.get ()))
 		focusView = nullptr;
-	mouseOverViews.erase (std::remove_if (mouseOverViews.begin (), mouseOverViews.end (),
+	auto leaving = std::stable_partition (mouseOverViews.begin (), mouseOverViews.end (),
 	                                      [&] (const SharedPointer<CView>& v) {
-		                                      return isSameOrAncestor (pView, v.get ());
-	                                      }),
-	                      mouseOverViews.end ());
+		                                      return !isSameOrAncestor (pView, v.get ());
+	                                      });
+	std::vector<SharedPointer<CView>> left (std::make_move_iterator (leaving),
+	                                        std::make_move_iterator (mouseOverViews.end ()));
+	mouseOverViews.erase (leaving, mouseOverViews.end ());
+	// Off the list, a view would never hear that the pointer left it (a container taken out and
+	// put back while the pointer rests, as a resize does): it hears it now, and is entered again
+	// when the pointer next moves over it.
+	for (auto it = left.rbegin (); it != left.rend (); ++it)
+	{
+		CPoint p (lastMousePosition);
+		(*it)->frameToLocal (p);
+		(*it)->onMouseExited (p, lastMouseButtons);
+	}
 }
 
 CMouseEventResult CFrame::platformOnMouseDown (CPoint& where, const CButtonState& buttons)

@@ -115,7 +115,8 @@ protected:
 
 private:
 	friend class CViewContainer;
-	// A view (and what it holds) is leaving the tree: it stops being focus or mouse-over view.
+	// A view (and what it holds) is leaving the tree: it stops being focus or mouse-over view,
+	// and a mouse-over view hears that the pointer left it.
 	void onViewRemoved (CView* pView);
 	void updateMouseOverViews (const CPoint& where, const CButtonState& buttons);
 	bool finishOpen (SharedPointer<IPlatformFrame> platform);

@@ -10,6 +10,7 @@
 #include "tools/vst3host/HostRunLoop.h"
 #include "tools/vst3host/PluginInstance.h"
 #include "tools/vst3host/PluginModule.h"
+#include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
 #include "tests/support/RenderFolder.h"
 
@@ -29,6 +30,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 // Fontconfig keeps pattern values as offsets, so its configuration looks unreachable at exit.
 // cairo's X11 backend keeps 32 bytes per drawing connection for itself after the kit has
@@ -55,6 +57,19 @@ constexpr int kExpandLeft = 315;
 constexpr int kExpandTop = 52 + 372;
 constexpr int kExpandRight = 376;
 constexpr int kExpandBottom = 52 + 394;
+
+// The panel's ZOOM knob (parameter 2), shown once the panel is expanded, and the resize corner of
+// the collapsed panel, at 100 % (window coordinates).
+constexpr int kZoomKnobX = 327;
+constexpr int kZoomKnobY = 52 + 441;
+constexpr int kCornerX = 395;
+constexpr int kCornerY = 52 + 401;
+
+// The preset bar's previous/next arrows at 100 % (window coordinates; the right half steps on).
+constexpr int kStepLeft = 62;
+constexpr int kStepTop = 0;
+constexpr int kStepRight = 122;
+constexpr int kStepBottom = 27;
 
 // The editor's tooltip is the one override-redirect window the test's X server shows.
 bool findTooltip (Display* display, XRectangle& place) { return zemtest::findMappedOverrideRedirectWindow (display, place); }
@@ -154,6 +169,13 @@ protected:
 		const auto& requests = window.resizeRequests ();
 		return !requests.empty () && requests.back ().left == 0 && requests.back ().top == 0 &&
 		       requests.back ().getWidth () == width && requests.back ().getHeight () == height;
+	}
+
+	// The editor's run loop ticks that many times (its frame's timer) with nothing else happening.
+	void runTicks (uint64_t count)
+	{
+		const uint64_t until = loop.timerCalls () + count;
+		loop.runUntil ([&] { return loop.timerCalls () >= until; }, 10000);
 	}
 
 	static zemtools::PrivateXServer* server;
@@ -308,5 +330,222 @@ TEST_F (BundleEditorWindow, TwoInstancesShowTheirEditorsAtOnceAndEachHostHearsOn
 	firstWindow->close ();
 	secondWindow->close ();
 }
+
+// The same editor under a window manager, as on a user's desktop: openbox focuses and raises on
+// click, so it grabs every press and replays it, and it keeps a window that grows on the screen
+// by moving it.
+class BundleEditorUnderWindowManager : public BundleEditorWindow
+{
+protected:
+	static constexpr int kScreenWidth = 1920;
+	static constexpr int kScreenHeight = 1080;
+	static void SetUpTestSuite ()
+	{
+		server = new zemtools::PrivateXServer;
+		manager = new zemtools::PrivateWindowManager;
+		std::string error;
+		serverStarted = server->start (kScreenWidth, kScreenHeight, error) && manager->start (server->display (), error);
+	}
+	static void TearDownTestSuite ()
+	{
+		delete manager;
+		manager = nullptr;
+		BundleEditorWindow::TearDownTestSuite ();
+	}
+	void press (EditorWindow& window, bool down)
+	{
+		XTestFakeButtonEvent (window.display (), 1, down, 0);
+		XFlush (window.display ());
+	}
+	// The pointer to a point of the screen.
+	void pointerTo (EditorWindow& window, int x, int y)
+	{
+		XTestFakeMotionEvent (window.display (), DefaultScreen (window.display ()), x, y, 0);
+		XFlush (window.display ());
+	}
+	// A drag of the ZOOM knob straight up by that many pixels, in steps of ten, to its release.
+	void dragZoomKnobUp (EditorWindow& window, int pixels)
+	{
+		int left = 0, top = 0;
+		ASSERT_TRUE (window.screenPosition (left, top));
+		pointAt (window, kZoomKnobX, kZoomKnobY);
+		press (window, true);
+		runTicks (10);
+		for (int step = 10; step <= pixels; step += 10)
+		{
+			pointerTo (window, left + kZoomKnobX, top + kZoomKnobY - step);
+			runTicks (3);
+		}
+		press (window, false);
+		runTicks (10);
+	}
+
+	// Moves the window (its inside, without the manager's frame) to a point of the screen; openbox
+	// places the frame by the request, so the request is corrected once by what came of it.
+	bool placeWindow (EditorWindow& window, int x, int y)
+	{
+		int left = 0, top = 0;
+		if (!window.screenPosition (left, top))
+			return false;
+		int requestX = x, requestY = y;
+		for (int attempt = 0; attempt < 2 && (left != x || top != y); ++attempt)
+		{
+			XMoveWindow (window.display (), window.window (), requestX, requestY);
+			XFlush (window.display ());
+			const int wasLeft = left, wasTop = top;
+			if (!loop.runUntil ([&] { return window.screenPosition (left, top) && (left != wasLeft || top != wasTop); }, 3000))
+				return false;
+			requestX += x - left;
+			requestY += y - top;
+		}
+		return left == x && top == y;
+	}
+
+	static zemtools::PrivateWindowManager* manager;
+};
+
+zemtools::PrivateWindowManager* BundleEditorUnderWindowManager::manager = nullptr;
+
+TEST_F (BundleEditorUnderWindowManager, AStillClickOnAKnobChangesNothingAndADragMovesByThePointersTravel)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+	pointAt (*window, kExpandX, kExpandY);
+	click (*window);
+	ASSERT_TRUE (loop.runUntil ([&] { return window->height () == 612; }, 3000)) << "the panel did not expand";
+	auto* controller = instance->controller ();
+	const double before = controller->getParamNormalized (2);
+	ASSERT_GT (before, 0.1) << "a still click must not take the knob to its minimum unseen";
+
+	pointAt (*window, kZoomKnobX, kZoomKnobY);
+	for (int clicks = 0; clicks < 2; ++clicks)
+	{
+		click (*window);
+		runTicks (10);
+		EXPECT_NEAR (controller->getParamNormalized (2), before, 1e-6) << "click " << clicks;
+	}
+	for (const auto& e : instance->handler ().events ())
+	{
+		if (e.kind == ComponentHandler::Event::PerformEdit && e.id == 2)
+		{
+			EXPECT_NEAR (e.value, before, 1e-6) << "a still click performed an edit";
+		}
+	}
+
+	// Every 50-pixel drag moves the knob by the same sixth of its range, from where it is.
+	for (int drags = 1; drags <= 2; ++drags)
+	{
+		dragZoomKnobUp (*window, 50);
+		EXPECT_NEAR (controller->getParamNormalized (2), before + drags * 50.0 / 300.0, 0.01) << "drag " << drags;
+	}
+	window->close ();
+}
+
+// A host echoes the parameter values a preset step changed back to the controller (Ardour does),
+// and the editor lays its panel out anew while the pointer rests on the arrows: once the pointer
+// has left the editor, the arrows are drawn as before, without their hover box.
+TEST_F (BundleEditorUnderWindowManager, TheHoverBoxGoesWhenThePointerLeavesAfterAnEchoedPresetStep)
+{
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+	const unsigned width = kStepRight - kStepLeft, height = kStepBottom - kStepTop;
+	auto arrows = [&] {
+		XImage* image = XGetImage (window->display (), window->window (), kStepLeft, kStepTop, width, height, AllPlanes, ZPixmap);
+		std::vector<unsigned long> pixels;
+		for (unsigned y = 0; image && y < height; ++y)
+			for (unsigned x = 0; x < width; ++x)
+				pixels.push_back (XGetPixel (image, static_cast<int> (x), static_cast<int> (y)));
+		if (image)
+			XDestroyImage (image);
+		return pixels;
+	};
+	pointAt (*window, 200, 52 + 200);
+	runTicks (10);
+	const auto plain = arrows ();
+	ASSERT_FALSE (plain.empty ());
+
+	instance->handler ().clear ();
+	pointAt (*window, (kStepLeft + kStepRight) / 2 + 15, (kStepTop + kStepBottom) / 2);
+	click (*window);
+	ASSERT_TRUE (loop.runUntil ([&] { return hasEdit (instance->handler (), ComponentHandler::Event::EndEdit, 7); }, 3000))
+	    << "the step applied no preset";
+	runTicks (10);
+	for (const auto& e : instance->handler ().events ())
+	{
+		if (e.kind == ComponentHandler::Event::PerformEdit)
+			instance->controller ()->setParamNormalized (e.id, e.value);
+	}
+	runTicks (10);
+	int left = 0, top = 0;
+	ASSERT_TRUE (window->screenPosition (left, top));
+	pointerTo (*window, left + window->width () + 100, top + window->height () + 100);
+	EXPECT_TRUE (loop.runUntil ([&] { return arrows () == plain; }, 5000)) << "the hover box stays";
+	window->close ();
+}
+
+// The resize corner dragged in steps of ten pixels. Near the screen's edges the window manager
+// moves a window that grows, which moves the editor under a pointer that rests; a window that
+// shrinks leaves the pointer outside. The corner's zoom follows the pointer's travel on the
+// screen to the release, and stops when the pointer does.
+struct CornerDrag
+{
+	const char* name;
+	bool atRightEdge, atBottomEdge;
+	int travelX, travelY;
+	double zoom; // the pointer's travel alone gives, from 100 %
+};
+
+class BundleEditorCornerDrag : public BundleEditorUnderWindowManager, public ::testing::WithParamInterface<CornerDrag>
+{
+};
+
+TEST_P (BundleEditorCornerDrag, FollowsThePointerOnTheScreenAndStopsWithIt)
+{
+	const CornerDrag& c = GetParam ();
+	auto instance = makeInstance ();
+	auto window = makeWindow ();
+	ASSERT_TRUE (instance && window);
+	ASSERT_TRUE (openEditor (*instance, *window));
+	ASSERT_EQ (window->width (), 405);
+	// At an edge, the window where the pointer's travel ends a few pixels from the screen's edge,
+	// so that the window, growing with it, reaches past that edge.
+	int left = c.atRightEdge ? kScreenWidth - 5 - c.travelX - kCornerX : 200;
+	int top = c.atBottomEdge ? kScreenHeight - 5 - c.travelY - kCornerY : 200;
+	ASSERT_TRUE (placeWindow (*window, left, top));
+
+	pointAt (*window, kCornerX, kCornerY);
+	press (*window, true);
+	runTicks (10);
+	const int steps = std::max (std::abs (c.travelX), std::abs (c.travelY)) / 10;
+	for (int step = 1; step <= steps; ++step)
+	{
+		pointerTo (*window, left + kCornerX + c.travelX * step / steps, top + kCornerY + c.travelY * step / steps);
+		runTicks (5);
+	}
+	const int width = static_cast<int> (405 * c.zoom);
+	EXPECT_TRUE (loop.runUntil ([&] { return std::abs (window->width () - width) <= 3; }, 5000)) << window->width ();
+	// The pointer rests: so does the size.
+	runTicks (40);
+	EXPECT_NEAR (window->width (), width, 4);
+	press (*window, false);
+	runTicks (20);
+	EXPECT_NEAR (window->width (), width, 4) << "after the release";
+	EXPECT_NEAR (window->height (), 463 * c.zoom, 5) << "after the release";
+	ASSERT_TRUE (window->screenPosition (left, top));
+	EXPECT_LE (left + window->width (), kScreenWidth) << "off the screen";
+	EXPECT_LE (top + window->height (), kScreenHeight) << "off the screen";
+	window->close ();
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Drags, BundleEditorCornerDrag,
+    ::testing::Values (CornerDrag {"GrowingAtTheRightEdge", true, false, 100, 0, 1.0 + 100.0 / kCornerX * 1.02},
+                       CornerDrag {"GrowingAtTheBottomEdge", false, true, 0, 60, 1.0 + 60.0 / kCornerY * 1.02},
+                       CornerDrag {"ShrinkingAwayFromThePointer", false, false, -80, 0, 1.0 - 80.0 / kCornerX * 0.9}),
+    [] (const ::testing::TestParamInfo<CornerDrag>& info) { return std::string (info.param.name); });
 
 } // namespace

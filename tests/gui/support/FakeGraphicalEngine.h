@@ -31,13 +31,22 @@ public:
   ZEMBaseParametersController* getParametersController() override { return nullptr; }
   ZEMBaseEditor* getProductEditor() override { return nullptr; }
   bool moveFrameTo(double, double) override { return false; }
-  bool getFrameScreenPosition(double&, double&) override { return false; }
+  bool getFrameScreenPosition(double& x, double& y) override
+  {
+    if (!frameOnScreen)
+      return false;
+    x = frameScreenPosition.x;
+    y = frameScreenPosition.y;
+    return true;
+  }
   int onParameterMouseDown(int, const int&) override { return 0; }
   void attachPresetBarExtension(ZEMViewContainer*, ZEMBaseControl*) override {}
   void setHostDirty(bool) override {}
 
   ZEMPoint mouse{0.0, 0.0};
   int buttons = 0;                            // what getMouseButtons answers
+  bool frameOnScreen = false;                 // getFrameScreenPosition answers only when set
+  ZEMPoint frameScreenPosition{0.0, 0.0};
   bool editorOpen = true;                     // createViewContainer answers null while false
   std::vector<ZEMViewContainer*> inFrame;     // containers added and not removed
   std::vector<PeeringContainer*> made;        // every container made, in order

@@ -1,6 +1,6 @@
 # Tests of the kit's views, frame dispatch, text controls, timers, file selector, VST3 editor base
-# and the real X11 window (under a private Xvfb that the test starts itself).
-foreach(name dispatch tree text timer timer_unload fileselector x11_window paint)
+# and the real X11 window (under a private Xvfb that the test starts itself, bare or with openbox).
+foreach(name dispatch tree text timer timer_unload fileselector x11_window x11_window_manager paint)
   if(EXISTS ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp)
     zem_add_gtest(views_${name}_test
       SOURCES ${CMAKE_CURRENT_LIST_DIR}/views_${name}_test.cpp ${CMAKE_CURRENT_LIST_DIR}/views_lsan_suppressions.cpp

@@ -42,6 +42,9 @@ namespace X11 {
 
 namespace {
 
+// The buttons a press can hold (the wheel's are released at once).
+constexpr unsigned int kPointerButtonMask = Button1Mask | Button2Mask | Button3Mask;
+
 // A key event as the kit delivers it.
 VstKeyCode translateKey (XKeyEvent& event)
 {
@@ -259,6 +262,7 @@ void Frame::handleEvent (XEvent& event)
 				break;
 			}
 			buttons |= e.button == 1 ? kLButton : e.button == 2 ? kMButton : e.button == 3 ? kRButton : 0;
+			pressHeld = pressHeld || e.button <= 3;
 			if (e.button == lastPressButton && e.time - lastPressTime <= kDoubleClickTime &&
 			    std::abs (e.x - lastPressX) <= kDoubleClickDistance && std::abs (e.y - lastPressY) <= kDoubleClickDistance)
 			{
@@ -280,6 +284,8 @@ void Frame::handleEvent (XEvent& event)
 			const auto& e = event.xbutton;
 			if (e.button >= 4)
 				break;
+			// The state is the one before the release: other buttons may still be held.
+			pressHeld = (e.state & kPointerButtonMask & ~(Button1Mask << (e.button - 1))) != 0;
 			CPoint where (e.x, e.y);
 			CButtonState buttons = buttonsFromState (e.state);
 			frame->platformOnMouseUp (where, buttons);
@@ -293,16 +299,29 @@ void Frame::handleEvent (XEvent& event)
 		}
 		case EnterNotify:
 		{
-			CPoint where (event.xcrossing.x, event.xcrossing.y);
-			frame->platformOnMouseMoved (where, buttonsFromState (event.xcrossing.state));
+			// A window manager that focuses on click grabs the press and replays it: the pointer
+			// comes back from the grab with the button already down, just before the press. Taken
+			// as a move, it would drag the control under the pointer before its press set the drag
+			// up. The crossing of a grab moves nothing while a button is held.
+			const auto& e = event.xcrossing;
+			if (e.mode != NotifyNormal && (e.state & kPointerButtonMask))
+				break;
+			CPoint where (e.x, e.y);
+			frame->platformOnMouseMoved (where, buttonsFromState (e.state));
 			break;
 		}
 		case LeaveNotify:
 		{
-			if (event.xcrossing.mode != NotifyNormal)
+			// While a button pressed here is held, the press keeps the pointer (every move still
+			// comes here, as a drag needs, also when the window shrinks away from under it); X
+			// reports the leave again at the release. Leaving because another client grabbed the
+			// pointer (a host, a window manager) is leaving too: no other crossing may follow, and
+			// the hover would stay drawn.
+			const auto& e = event.xcrossing;
+			if (e.mode == NotifyNormal && pressHeld && (e.state & kPointerButtonMask))
 				break;
-			CPoint where (event.xcrossing.x, event.xcrossing.y);
-			frame->platformOnMouseExited (where, buttonsFromState (event.xcrossing.state));
+			CPoint where (e.x, e.y);
+			frame->platformOnMouseExited (where, buttonsFromState (e.state));
 			break;
 		}
 		case KeyPress:

@@ -90,6 +90,9 @@ private:
 	Time lastPressTime {0};
 	int lastPressX {0};
 	int lastPressY {0};
+	// A button pressed in this window is held: X sends the pointer's every move here until the
+	// release, and reports a leave again at the release.
+	bool pressHeld {false};
 };
 
 } // namespace X11
