@@ -24,6 +24,7 @@
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/XTestInput.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -142,19 +143,12 @@ protected:
 		XFlush (window.display ());
 		loop.runUntil (nullptr, 150);
 	}
-	void click (EditorWindow& window)
-	{
-		XTestFakeButtonEvent (window.display (), 1, True, 0);
-		XTestFakeButtonEvent (window.display (), 1, False, 0);
-		XFlush (window.display ());
-	}
+	void click (EditorWindow& window) { zemtest::xtestClick (window.display ()); }
 	void wheelUp (EditorWindow& window, int notches)
 	{
 		for (int i = 0; i < notches; ++i)
 		{
-			XTestFakeButtonEvent (window.display (), 4, True, 0);
-			XTestFakeButtonEvent (window.display (), 4, False, 0);
-			XFlush (window.display ());
+			zemtest::xtestClick (window.display (), 4);
 			loop.runUntil (nullptr, 40);
 		}
 	}

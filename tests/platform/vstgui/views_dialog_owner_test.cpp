@@ -26,6 +26,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include "tests/support/XTestInput.h"
 
 extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options ()
 {
@@ -158,10 +159,8 @@ struct DialogOwner : ::testing::Test
 		XTranslateCoordinates (display, host, DefaultRootWindow (display), 5, 1490, &hostX, &hostY, &child);
 		ASSERT_FALSE (hostX >= dialogX && hostX < dialogX + attributes.width && hostY >= dialogY &&
 		              hostY < dialogY + attributes.height);
-		XTestFakeMotionEvent (display, DefaultScreen (display), hostX, hostY, 0);
-		XTestFakeButtonEvent (display, 1, True, 0);
-		XTestFakeButtonEvent (display, 1, False, 0);
-		XFlush (display);
+		zemtest::xtestMoveTo (display, hostX, hostY);
+		zemtest::xtestClick (display);
 		// The press focuses the host; the raise that comes with it is done by then.
 		ASSERT_TRUE (waitUntil ([&] {
 			pump ();

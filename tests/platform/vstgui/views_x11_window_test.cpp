@@ -20,6 +20,7 @@
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/XTestInput.h"
 #include <cairo/cairo.h>
 #include <limits>
 #include <string>
@@ -104,18 +105,10 @@ struct X11Window : ::testing::Test
 	// Moves the pointer to a point of the frame window (at the parent's origin) and clicks.
 	void clickAt (int x, int y)
 	{
-		XTestFakeMotionEvent (display, DefaultScreen (display), x, y, 0);
-		XTestFakeButtonEvent (display, 1, True, 0);
-		XTestFakeButtonEvent (display, 1, False, 0);
-		XFlush (display);
+		zemtest::xtestMoveTo (display, x, y);
+		zemtest::xtestClick (display);
 	}
-	void typeKey (KeySym sym)
-	{
-		const KeyCode code = XKeysymToKeycode (display, sym);
-		XTestFakeKeyEvent (display, code, True, 0);
-		XTestFakeKeyEvent (display, code, False, 0);
-		XFlush (display);
-	}
+	void typeKey (KeySym sym) { zemtest::xtestTypeKey (display, sym); }
 	Window frameWindow () const
 	{
 		return static_cast<Window> (reinterpret_cast<uintptr_t> (frame->getPlatformFrame ()->getPlatformRepresentation ()));
@@ -267,11 +260,17 @@ TEST_F (X11Window, ATooltipByTheScreensEdgeStaysWholeOnTheScreen)
 		const int controlTop = c.parentY + static_cast<int> (c.control.top);
 		const int controlBottom = c.parentY + static_cast<int> (c.control.bottom);
 		if (c.byRight)
+		{
 			ASSERT_GT (tip.width, screenW - controlLeft) << "the case needs a text that reaches past the edge";
+		}
 		if (c.vertical != kBelow)
+		{
 			ASSERT_GT (tip.height, screenH - controlBottom) << "the case needs a tooltip that reaches past the edge";
+		}
 		if (c.vertical == kScreenBottom)
+		{
 			ASSERT_GT (tip.height, controlTop) << "the case needs a tooltip with no room above the control";
+		}
 		EXPECT_GE (tip.x, 0);
 		EXPECT_GE (tip.y, 0);
 		EXPECT_LE (tip.x + tip.width, screenW) << "cut by the right edge";

@@ -21,6 +21,7 @@
 #include "gui/interfaces/ZEMEngineView.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/XTestInput.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
 #include "vstgui/lib/controls/ctextedit.h"
@@ -117,19 +118,8 @@ public:
     XTestFakeMotionEvent(display, DefaultScreen(display), static_cast<int>(p.x), static_cast<int>(p.y), 0);
     XFlush(display);
   }
-  void click()
-  {
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
-  }
-  void typeKey(KeySym sym)
-  {
-    const KeyCode code = XKeysymToKeycode(display, sym);
-    XTestFakeKeyEvent(display, code, True, 0);
-    XTestFakeKeyEvent(display, code, False, 0);
-    XFlush(display);
-  }
+  void click() { zemtest::xtestClick(display); }
+  void typeKey(KeySym sym) { zemtest::xtestTypeKey(display, sym); }
   // A hint: a mapped override-redirect window that shows on the screen (the window manager keeps
   // one of its own mapped wholly beyond the screen).
   bool tooltipShown(XRectangle& place)

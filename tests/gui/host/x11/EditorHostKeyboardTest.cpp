@@ -22,6 +22,7 @@
 #include "gui/host/ZEMFrame.h"
 #include "gui/interfaces/ZEMEngineTextEdit.h"
 #include "tests/gui/host/TestEditorHost.h"
+#include "tests/support/XTestInput.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
 #include "vstgui/lib/cview.h"
@@ -134,13 +135,7 @@ public:
     }
     return false;
   }
-  void typeKey(KeySym sym)
-  {
-    const KeyCode code = XKeysymToKeycode(display, sym);
-    XTestFakeKeyEvent(display, code, True, 0);
-    XTestFakeKeyEvent(display, code, False, 0);
-    XFlush(display);
-  }
+  void typeKey(KeySym sym) { zemtest::xtestTypeKey(display, sym); }
   Window frameWindow() const
   {
     return static_cast<Window>(reinterpret_cast<uintptr_t>(host->getNativeWindow()));
@@ -160,10 +155,8 @@ public:
     Window child = 0;
     ASSERT_TRUE(XTranslateCoordinates(display, frameWindow(), DefaultRootWindow(display), static_cast<int>(centre.x),
                                       static_cast<int>(centre.y), &x, &y, &child));
-    XTestFakeMotionEvent(display, DefaultScreen(display), x, y, 0);
-    XTestFakeButtonEvent(display, 1, True, 0);
-    XTestFakeButtonEvent(display, 1, False, 0);
-    XFlush(display);
+    zemtest::xtestMoveTo(display, x, y);
+    zemtest::xtestClick(display);
     ASSERT_TRUE(pumpUntil([&] { return peer->isEditing(); })) << "the click opens the editor";
     ASSERT_TRUE(pumpUntil([&] { return focused() == frameWindow(); })) << "the edit box takes the keys";
   }
