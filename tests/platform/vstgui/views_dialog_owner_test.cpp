@@ -26,6 +26,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include "tests/support/MappedOverrideRedirectWindow.h"
 #include "tests/support/XTestInput.h"
 
 extern "C" __attribute__ ((visibility ("default"))) const char* __asan_default_options ()
@@ -79,9 +80,13 @@ Window activeWindow (Display* display)
 	return active.empty () ? 0 : active[0];
 }
 
-// The managed window titled title, or 0.
+// The managed window titled title, or 0. A listed window may be gone before its name is read
+// (zenity's windows come and go as it starts): that error is expected, not fatal.
 Window clientTitled (Display* display, const std::string& title)
 {
+	XSync (display, False);
+	auto previous = XSetErrorHandler (zemtest::ignoreVanishedWindowErrors);
+	Window found = 0;
 	for (Window window : windowList (display, "_NET_CLIENT_LIST"))
 	{
 		char* name = nullptr;
@@ -89,9 +94,14 @@ Window clientTitled (Display* display, const std::string& title)
 		if (name)
 			XFree (name);
 		if (match)
-			return window;
+		{
+			found = window;
+			break;
+		}
 	}
-	return 0;
+	XSync (display, False);
+	XSetErrorHandler (previous);
+	return found;
 }
 
 struct DialogOwner : ::testing::Test
