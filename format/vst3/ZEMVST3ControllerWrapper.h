@@ -64,8 +64,6 @@ public:
 	// out when the heartbeat has stood still long enough on the tick count (ZEMAudioStoppedWatch);
 	// how many editors look, and how often, changes nothing.
 	void watchHeartbeat ();
-	// The longest block the processor said it may be given (ms, 0 while it has said nothing).
-	double getLongestBlockMilliseconds () const { return longestBlockMilliseconds; }
 	const ZEMVST3EditorList& getOpenEditors () const { return openEditors; }
 	// Between a successful initialize and terminate.
 	bool isInitialized () const { return initialized; }
@@ -93,7 +91,7 @@ private:
 	ZEMAlgorithmsTesterController* productController = nullptr;
 	PresetState* presetState = nullptr;
 	double heartbeatValue = 0.0;
-	double longestBlockMilliseconds = 0.0;
+	double longestBlockMilliseconds = 0.0;   // the longest block the processor said it may be given
 	ZEMAudioStoppedWatch heartbeatWatch;
 	bool settingParameter = false;   // re-entry guard of setParameter, not a lock
 	// The SDK base refuses a second initialize only when the first brought a host context.

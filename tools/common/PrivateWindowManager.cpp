@@ -1,13 +1,12 @@
 // A window manager on a private X server.
 #include "tools/common/PrivateWindowManager.h"
 
+#include "tools/common/QuietChild.h"
+
 #include <X11/Xlib.h>
 #include <cstring>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -92,20 +91,7 @@ bool PrivateWindowManager::start (const std::string& display, std::string& error
 	environment.push_back (const_cast<char*> (displayVariable.c_str ()));
 	environment.push_back (nullptr);
 	char* const arguments[] = {const_cast<char*> ("openbox"), const_cast<char*> ("--sm-disable"), nullptr};
-	pid = fork ();
-	if (pid == 0)
-	{
-		// Gone with its parent; no descriptor of the parent's kept open (a test runner waits for
-		// its pipes to close).
-		prctl (PR_SET_PDEATHSIG, SIGKILL);
-		const int devNull = open ("/dev/null", O_RDWR);
-		dup2 (devNull, STDIN_FILENO);
-		dup2 (devNull, STDOUT_FILENO);
-		dup2 (devNull, STDERR_FILENO);
-		syscall (SYS_close_range, 3u, ~0u, 0u);
-		execvpe ("openbox", arguments, environment.data ());
-		_exit (127);
-	}
+	pid = startQuietChild (arguments, environment.data ());
 	if (pid < 0)
 	{
 		pid = 0;

@@ -1,12 +1,11 @@
 // Private virtual X servers.
 #include "tools/common/PrivateXServer.h"
 
+#include "tools/common/QuietChild.h"
+
 #include <cstdlib>
-#include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sys/prctl.h>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -40,21 +39,7 @@ bool XvfbServer::start (int width, int height, std::string& error)
 	for (auto& a : args)
 		argv.push_back (const_cast<char*> (a.c_str ()));
 	argv.push_back (nullptr);
-	pid = fork ();
-	if (pid == 0)
-	{
-		// Gone with its parent, and holding none of the parent's other descriptors: a test runner
-		// waits for its pipes to close before it reports.
-		prctl (PR_SET_PDEATHSIG, SIGKILL);
-		const int devNull = open ("/dev/null", O_RDWR);
-		dup2 (devNull, STDIN_FILENO);
-		dup2 (devNull, STDOUT_FILENO);
-		dup2 (devNull, STDERR_FILENO);
-		dup2 (fds[1], 3);
-		syscall (SYS_close_range, 4u, ~0u, 0u);
-		execvp ("Xvfb", argv.data ());
-		_exit (127);
-	}
+	pid = startQuietChild (argv.data (), environ, fds[1]);
 	close (fds[1]);
 	if (pid < 0)
 	{

@@ -1,0 +1,14 @@
+// A helper program a tool starts for its own use (an X server, a window manager): it ends with
+// the tool, its standard streams are /dev/null, and it holds none of the tool's descriptors but
+// the one it may be handed as its descriptor 3 (a test runner waits for its pipes to close before
+// it reports).
+#pragma once
+
+#include <sys/types.h>
+
+namespace zemtools {
+
+// argv[0] is looked up on PATH; envp is the program's whole environment. The pid, or -1.
+pid_t startQuietChild (char* const argv[], char* const envp[], int descriptor3 = -1);
+
+} // namespace zemtools
