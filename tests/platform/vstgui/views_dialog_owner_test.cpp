@@ -104,6 +104,21 @@ Window clientTitled (Display* display, const std::string& title)
 	return found;
 }
 
+// Whether the window manager manages the window: it sets WM_STATE on it then.
+bool hasWmState (Display* display, Window window)
+{
+	Atom type = 0;
+	int format = 0;
+	unsigned long items = 0, remaining = 0;
+	unsigned char* data = nullptr;
+	const bool found = XGetWindowProperty (display, window, XInternAtom (display, "WM_STATE", False), 0, 0, False,
+	                                       AnyPropertyType, &type, &format, &items, &remaining, &data) == Success &&
+	                   type != None;
+	if (data)
+		XFree (data);
+	return found;
+}
+
 struct DialogOwner : ::testing::Test
 {
 	static void SetUpTestSuite ()
@@ -138,7 +153,9 @@ struct DialogOwner : ::testing::Test
 		XMapWindow (display, embedder);
 		XMapWindow (display, host);
 		XFlush (display);
-		ASSERT_TRUE (waitUntil ([&] { return clientTitled (display, "Host") == host; }))
+		// The manager's list may still name the previous test's host, which had the same id and
+		// title: managed means the window manager has put its WM_STATE on this window.
+		ASSERT_TRUE (waitUntil ([&] { return clientTitled (display, "Host") == host && hasWmState (display, host); }))
 		    << "the window manager did not manage the host's window";
 	}
 	void TearDown () override
@@ -156,11 +173,15 @@ struct DialogOwner : ::testing::Test
 	{
 		// Up, focused, and handed to the host's window (zenity's file dialog is handed over only
 		// once its window is up).
+		Window active = 0;
+		Window owner = 0;
 		ASSERT_TRUE (waitUntil ([&] {
 			pump ();
-			Window owner = 0;
-			return activeWindow (display) == dialog && XGetTransientForHint (display, dialog, &owner) && owner == host;
-		})) << "the dialog was never made to belong to the host's window";
+			active = activeWindow (display);
+			owner = 0;
+			return active == dialog && XGetTransientForHint (display, dialog, &owner) && owner == host;
+		})) << "the dialog was never made to belong to the host's window (active window " << active << ", dialog "
+		    << dialog << ", its owner " << owner << ", the host's " << host << ")";
 		XWindowAttributes attributes;
 		ASSERT_TRUE (XGetWindowAttributes (display, dialog, &attributes));
 		int dialogX = 0, dialogY = 0, hostX = 0, hostY = 0;

@@ -136,6 +136,19 @@ public:
     return false;
   }
   void typeKey(KeySym sym) { zemtest::xtestTypeKey(display, sym); }
+  // Which of the test's windows a window is, for failure messages.
+  std::string focusName(Window w) const
+  {
+    if (w == frameWindow())
+      return "the editor's window";
+    if (w == focusWindow && focusWindow != 0)
+      return "the host's focus window";
+    if (w == top)
+      return "the host's top-level window";
+    if (w == embedding)
+      return "the host's embedding window";
+    return "window " + std::to_string(w);
+  }
   Window frameWindow() const
   {
     return static_cast<Window>(reinterpret_cast<uintptr_t>(host->getNativeWindow()));
@@ -158,7 +171,8 @@ public:
     zemtest::xtestMoveTo(display, x, y);
     zemtest::xtestClick(display);
     ASSERT_TRUE(pumpUntil([&] { return peer->isEditing(); })) << "the click opens the editor";
-    ASSERT_TRUE(pumpUntil([&] { return focused() == frameWindow(); })) << "the edit box takes the keys";
+    ASSERT_TRUE(pumpUntil([&] { return focused() == frameWindow(); }))
+        << "the edit box takes the keys (the focus is on " << focusName(focused()) << ")";
   }
 
   zemtools::XvfbServer server;
