@@ -9,13 +9,16 @@
 #include "vstgui/lib/platform/platformframefactory.h"
 #include "vstgui/lib/timerservice.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xutil.h>
 #include <algorithm>
 #include <X11/keysym.h>
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 namespace VSTGUI {
 
@@ -263,6 +266,7 @@ void Frame::handleEvent (XEvent& event)
 			}
 			buttons |= e.button == 1 ? kLButton : e.button == 2 ? kMButton : e.button == 3 ? kRButton : 0;
 			pressHeld = pressHeld || e.button <= 3;
+			pressEventTime = e.time;
 			if (e.button == lastPressButton && e.time - lastPressTime <= kDoubleClickTime &&
 			    std::abs (e.x - lastPressX) <= kDoubleClickDistance && std::abs (e.y - lastPressY) <= kDoubleClickDistance)
 			{
@@ -540,8 +544,38 @@ void Frame::takeKeyboardFocus ()
 	XGetInputFocus (display, &focused, &revert);
 	if (focused != window)
 		focusBefore = focused;
-	XSelectInput (display, window, attributes.your_event_mask | KeyPressMask | KeyReleaseMask);
-	XSetInputFocus (display, window, RevertToParent, CurrentTime);
+	XSelectInput (display, window, attributes.your_event_mask | KeyPressMask | KeyReleaseMask | PropertyChangeMask);
+	XSetInputFocus (display, window, RevertToParent, serverTime ());
+}
+
+Time Frame::serverTime ()
+{
+	// CurrentTime would be the time of the last input event, the press that opened the editor:
+	// a host that hands the focus to a window of its own for that same press (a window
+	// manager's WM_TAKE_FOCUS carries its time) would then take it back whenever its request
+	// comes second. A property change is stamped with the server's own clock; one stamped in the
+	// press's own millisecond is stamped again, so the focus is the later request by its time.
+	// Appending nothing changes nothing.
+	const Atom stamp = XInternAtom (display, "_ZEM_FOCUS_TIME", False);
+	for (int attempt = 0; attempt < kServerTimeAttempts; ++attempt)
+	{
+		XChangeProperty (display, window, stamp, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+		XSync (display, False);
+		XEvent event;
+		Time time = CurrentTime;
+		while (XCheckTypedWindowEvent (display, window, PropertyNotify, &event))
+		{
+			if (event.xproperty.atom == stamp)
+				time = event.xproperty.time;
+		}
+		if (time == CurrentTime)
+			return CurrentTime;
+		// Server times wrap after 49 days: "later" is a positive difference.
+		if (static_cast<long> (time - pressEventTime) > 0)
+			return time;
+		std::this_thread::sleep_for (std::chrono::milliseconds (1));
+	}
+	return CurrentTime;
 }
 
 void Frame::returnKeyboardFocus ()

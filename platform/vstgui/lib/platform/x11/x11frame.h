@@ -64,6 +64,8 @@ private:
 	CButtonState buttonsFromState (unsigned int state) const;
 	// The pointer in window coordinates and the button/modifier mask; false without a window.
 	bool queryPointer (int& x, int& y, unsigned int& mask) const;
+	// The X server's time now (a round trip), or CurrentTime when it cannot be had.
+	Time serverTime ();
 
 	CFrame* frame;
 	CRect size;
@@ -88,6 +90,9 @@ private:
 	// The last press, for double clicks.
 	unsigned int lastPressButton {0};
 	Time lastPressTime {0};
+	// The last press's server time: the focus taken for an edit it opens is stamped later.
+	Time pressEventTime {0};
+	static constexpr int kServerTimeAttempts = 20;
 	int lastPressX {0};
 	int lastPressY {0};
 	// A button pressed in this window is held: X sends the pointer's every move here until the
