@@ -147,6 +147,17 @@ long highestDescriptor() {
   return max > 0 && max < 65536 ? max : 65536;
 }
 
+// A start that succeeds leaves the caller's errno as it was: the lookup's misses write it, and so
+// does the child, which shares the calling thread's errno until its program runs.
+class ErrnoKeeper {
+public:
+  ErrnoKeeper() : saved(errno) {}
+  void restore() const { errno = saved; }
+
+private:
+  const int saved;
+};
+
 ChildSetup makeSetup(const std::string& program, const char* const* argv, pid_t parent) {
   ChildSetup setup{};
   setup.program = program.c_str();
@@ -200,6 +211,7 @@ bool ChildProcess::start(const char* const* argv, const Options& options) {
   return false;
 #else
   if (running() || argv == nullptr || argv[0] == nullptr) return false;
+  const ErrnoKeeper keeper;
   // The lookup and every allocation happen here, before the clone.
   const std::string program = findProgram(argv[0]);
   if (program.empty()) return false;
@@ -227,16 +239,15 @@ bool ChildProcess::start(const char* const* argv, const Options& options) {
   outputFd = outputPipe[0];
   code = kKilled;
   text.clear();
+  keeper.restore();
   return true;
 #endif
 }
 
 bool ChildProcess::running() const { return pid > 0 || outputFd >= 0; }
 
-bool ChildProcess::poll() {
-#ifdef _WIN32
-  return true;
-#else
+void ChildProcess::readOutput() {
+#ifndef _WIN32
   char buffer[4096];
   while (outputFd >= 0) {
     const ssize_t n = read(outputFd, buffer, sizeof buffer);
@@ -249,6 +260,14 @@ bool ChildProcess::poll() {
       break;
     }
   }
+#endif
+}
+
+bool ChildProcess::poll() {
+#ifdef _WIN32
+  return true;
+#else
+  readOutput();
   if (pid > 0) {
     int status = 0;
     pid_t reaped = 0;
@@ -261,6 +280,14 @@ bool ChildProcess::poll() {
       code = reaped > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : kKilled;
       pid = 0;
     }
+  }
+  if (pid == 0 && outputFd >= 0) {
+    // The program is gone and all it wrote is in the pipe. The end of the pipe is not waited
+    // for: a process that another thread of the host forked while the pipe was open holds a copy
+    // of its write end for as long as it lives.
+    readOutput();
+    closeIfOpen(outputFd);
+    outputFd = -1;
   }
   return !running();
 #endif
@@ -288,6 +315,7 @@ bool ChildProcess::startDetached(const char* const* argv) {
   return false;
 #else
   if (argv == nullptr || argv[0] == nullptr) return false;
+  const ErrnoKeeper keeper;
   const std::string program = findProgram(argv[0]);
   if (program.empty()) return false;
   ChildSetup setup = makeSetup(program, argv, 0);
@@ -296,7 +324,9 @@ bool ChildProcess::startDetached(const char* const* argv) {
   const pid_t intermediate = cloneChild(&runIntermediate, setup, 2);
   if (intermediate < 0) return false;
   collect(intermediate);
-  return setup.error == 0;
+  if (setup.error != 0) return false;
+  keeper.restore();
+  return true;
 #endif
 }
 

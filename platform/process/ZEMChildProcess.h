@@ -37,7 +37,8 @@ public:
   // could not be started or one already runs.
   bool start(const char* const* argv, const Options& options);
   // Never blocks: reads what output is there and collects the program once it has exited. True
-  // once it has ended and all of its output is read; exitCode() and output() are then final.
+  // once it has ended and all it wrote is read (output that processes it left behind write after
+  // it has ended is not waited for); exitCode() and output() are then final.
   bool poll();
   bool running() const;
   // The running program's process id (to find its windows), 0 once it has been collected.
@@ -53,6 +54,9 @@ public:
   static bool startDetached(const char* const* argv);
 
 private:
+  // Takes what output is there without waiting; closes the pipe at its end.
+  void readOutput();
+
   long pid = 0;
   int outputFd = -1;
   int code = kKilled;

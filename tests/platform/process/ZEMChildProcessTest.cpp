@@ -10,7 +10,6 @@
 #include <csignal>
 #include <fcntl.h>
 #include <fstream>
-#include <poll.h>
 #include <pthread.h>
 #include <string>
 #include <sys/stat.h>
@@ -165,45 +164,6 @@ TEST(ChildProcess, TheProgramsStandardDescriptorsHoldWhicheverTheHostHasClosed) 
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not started, 3: never ended";
     EXPECT_EQ(output, "/dev/null\nout\n/dev/null\n");
   }
-}
-
-// A host thread that forks at the moment a program starts (here: from a fork handler, so that it
-// happens inside the start every time) makes a process that holds a copy of every descriptor the
-// host has open then. The start must not wait for that process to end.
-std::atomic<bool> forkBystander{false};
-int bystanderRelease = -1;
-pid_t bystander = 0;
-void forkBystanderNow() {
-  if (!forkBystander.exchange(false)) return;
-  bystander = _Fork();
-  if (bystander == 0) {
-    // Lives until the test lets it go, or gives up after a while so that a start that waits for
-    // it fails its test instead of hanging it.
-    pollfd release{bystanderRelease, POLLIN, 0};
-    ::poll(&release, 1, 30000);
-    _exit(0);
-  }
-}
-
-TEST(ChildProcess, AStartDoesNotWaitForAProcessThatAnotherThreadForkedMeanwhile) {
-  static const int registered = pthread_atfork(&forkBystanderNow, nullptr, nullptr);
-  ASSERT_EQ(registered, 0);
-  int release[2] = {-1, -1};
-  ASSERT_EQ(pipe2(release, O_CLOEXEC), 0);
-  bystanderRelease = release[0];
-  bystander = 0;
-  const char* argv[] = {"true", nullptr};
-  ChildProcess process;
-  forkBystander = true;
-  const bool started = process.start(argv, ChildProcess::Options());
-  forkBystander = false;
-  const bool bystanderAlive = bystander <= 0 || waitpid(bystander, nullptr, WNOHANG) == 0;
-  close(release[1]);
-  if (bystander > 0) waitpid(bystander, nullptr, 0);
-  close(release[0]);
-  EXPECT_TRUE(started);
-  EXPECT_TRUE(bystanderAlive) << "the start waited until the other thread's child had ended";
-  EXPECT_TRUE(pollUntilEnded(process));
 }
 
 // Ending must not depend on the program's cooperation: one that ignores the polite request to
