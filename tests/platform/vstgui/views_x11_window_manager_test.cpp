@@ -240,6 +240,50 @@ TEST_F (X11WindowManager, ADragThatLeavesTheWindowKeepsThePointerUntilTheRelease
 	EXPECT_TRUE (loop->runUntil ([&] () { return frame->exits == exitsAtPress + 1; }, 3000)) << "no leave at the release";
 }
 
+// A button pressed elsewhere (under another client's grab, given up while the button stays
+// down) is no press of this window: once the window's own drag has ended, the pointer that comes
+// in and goes out again with that button held leaves at once.
+TEST_F (X11WindowManager, AfterADragEndsThePointerHoldingAButtonPressedElsewhereLeavesAtOnce)
+{
+	pointAt (50, 40);
+	button (true);
+	ASSERT_TRUE (loop->runUntil ([&] () { return knob->saw (PointerEvent::down); }, 3000));
+	movePointer (50, 30);
+	ASSERT_TRUE (loop->runUntil ([&] () { return !knob->events.empty () && isDragStep (knob->events.back ()); }, 3000));
+	button (false);
+	ASSERT_TRUE (loop->runUntil ([&] () { return knob->saw (PointerEvent::up); }, 3000));
+	const int exitsAtRelease = frame->exits;
+	XTestFakeMotionEvent (display, DefaultScreen (display), 630, 470, 0);
+	XFlush (display);
+	ASSERT_TRUE (loop->runUntil ([&] () { return frame->exits > exitsAtRelease; }, 3000)) << "the pointer never left";
+
+	ASSERT_EQ (XGrabPointer (display, DefaultRootWindow (display), False, ButtonPressMask | ButtonReleaseMask,
+	                         GrabModeAsync, GrabModeAsync, 0, 0, CurrentTime),
+	           GrabSuccess);
+	button (true);
+	struct ReleaseAtEnd
+	{
+		X11WindowManager& test;
+		~ReleaseAtEnd () { test.button (false); }
+	} releaseAtEnd {*this};
+	XUngrabPointer (display, CurrentTime);
+	XSync (display, False);
+	knob->events.clear ();
+	movePointer (50, 40);
+	ASSERT_TRUE (loop->runUntil (
+	    [&] () {
+		    return std::any_of (knob->events.begin (), knob->events.end (),
+		                        [] (const PointerEvent& e) { return e.kind == PointerEvent::moved && e.buttons == kLButton; });
+	    },
+	    3000))
+	    << "the pointer came in without the button held";
+	const int exitsInside = frame->exits;
+	XTestFakeMotionEvent (display, DefaultScreen (display), 630, 470, 0);
+	XFlush (display);
+	EXPECT_TRUE (loop->runUntil ([&] () { return frame->exits > exitsInside; }, 3000))
+	    << "the leave waits for a release of a press this window never had";
+}
+
 // An editor takes containers out of the frame and puts them back when it lays itself out anew (a
 // host that echoes a parameter's value makes it do so after a click): the view under the resting
 // pointer must still lose its hover when the pointer then leaves the window.

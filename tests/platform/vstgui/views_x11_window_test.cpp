@@ -13,6 +13,7 @@
 
 #include <X11/Xlib.h>
 // After gtest: Xlib defines None, which gtest uses as a name.
+#include "vstgui/lib/platform/x11/x11servertime.h"
 #include "vstgui/lib/platform/x11/x11tooltipwindow.h"
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
@@ -305,6 +306,30 @@ TEST (TooltipLines, SplitAtLineBreaksWithoutCarriageReturnsOrAFinalEmptyLine)
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ (X11::TooltipWindow::splitLines (c.text), c.lines) << c.text;
+}
+
+// The server's clock wraps every 49.7 days of its uptime: a stamp just past the wrap is later
+// than a press just before it, or the focus request tries in vain for a later stamp and goes out
+// unstamped.
+TEST (ServerTime, LaterIsAheadOnTheWrappingThirtyTwoBitClock)
+{
+	const struct
+	{
+		Time time;
+		Time other;
+		bool later;
+	} cases[] = {
+	    {0x00000010, 0xFFFFFFF0, true},
+	    {0xFFFFFFF0, 0x00000010, false},
+	    {0x00000000, 0xFFFFFFFF, true},
+	    {0x12345678, 0x12345678, false},
+	    {1001, 1000, true},
+	    {1000, 1001, false},
+	    {0x7FFFFFFF, 0x00000000, true},
+	    {0xFFFFFFFF, 0x00000000, false},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ (X11::isLaterServerTime (c.time, c.other), c.later) << std::hex << c.time << " after " << c.other;
 }
 
 TEST_F (X11Window, AMultiLineTooltipIsAsWideAsItsWidestLineAndOneLineHighPerLine)

@@ -21,6 +21,7 @@
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/host/ZEMFrame.h"
 #include "gui/interfaces/ZEMEngineTextEdit.h"
+#include "gui/interfaces/ZEMViewContainer.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/support/XTestInput.h"
 #include "tools/common/PrivateWindowManager.h"
@@ -158,7 +159,12 @@ public:
   {
     ASSERT_TRUE(host->open(reinterpret_cast<void*>(static_cast<uintptr_t>(embedding)), VSTGUI::kX11EmbedWindowID));
     ASSERT_TRUE(pumpUntil([&] { return viewable(frameWindow()); }));
-    peer = dynamic_cast<ZEMEngineTextEdit*>(host->product()->editBox->getPeer());
+    clickToEdit(host->product()->editBox);
+  }
+  // Clicks an edit box of the open editor with the pointer; it edits and holds the keys then.
+  void clickToEdit(ZEMTextEdit* box)
+  {
+    peer = dynamic_cast<ZEMEngineTextEdit*>(box->getPeer());
     ASSERT_NE(peer, nullptr);
     auto* view = dynamic_cast<VSTGUI::CView*>(peer);
     ASSERT_NE(view, nullptr);
@@ -241,6 +247,37 @@ TEST_P(EditorHostKeyboard, WithThePreviousWindowGoneTheParentGetsTheKeys)
   typeKey(XK_Return);
   ASSERT_TRUE(pumpUntil([&] { return !peer->isEditing(); }));
   EXPECT_TRUE(pumpUntil([&] { return focused() == embedding; })) << "focus left with window " << focused();
+}
+
+// Clicking from one box into another commits the first box's edit, and its knob takes it away
+// when the committed value comes back from the host, while the second box is edited: the first
+// box gave the keys back when it lost the focus, and taking it away gives nothing back again.
+TEST_P(EditorHostKeyboard, ABoxTakenAwayAfterItsEditLeavesTheKeysWithTheBoxEditedNext)
+{
+  ASSERT_TRUE(host->open(reinterpret_cast<void*>(static_cast<uintptr_t>(embedding)), VSTGUI::kX11EmbedWindowID));
+  ASSERT_TRUE(pumpUntil([&] { return viewable(frameWindow()); }));
+  zemtest::FakeProductEditor* product = host->product();
+  ZEMTextEdit* second = new ZEMTextEdit(ZEMRect{20.0, 180.0, 120.0, 200.0}, 32, nullptr, 0);
+  second->setText("LPF");
+  ASSERT_TRUE(product->main->addControl(second));
+  ZEMTextEdit* first = product->editBox;
+  clickToEdit(first);
+  if (HasFatalFailure())
+    return;
+  ZEMEngineTextEdit* firstPeer = peer;
+  typeKey(XK_5);
+  clickToEdit(second);
+  if (HasFatalFailure())
+    return;
+  ASSERT_FALSE(firstPeer->isEditing()) << "the click into the second box ends the first box's edit";
+  product->main->removeControl(first);
+  typeKey(XK_2);
+  typeKey(XK_0);
+  typeKey(XK_Return);
+  EXPECT_TRUE(pumpUntil([&] { return !peer->isEditing(); }))
+      << "the second box never heard Return (the focus is on " << focusName(focused()) << ")";
+  EXPECT_STREQ(second->getText(), "20");
+  EXPECT_TRUE(pumpUntil([&] { return focused() == keyWindow; })) << "focus left with " << focusName(focused());
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, EditorHostKeyboard,

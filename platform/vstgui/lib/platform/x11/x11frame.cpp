@@ -2,6 +2,7 @@
 #include "vstgui/lib/platform/x11/x11frame.h"
 
 #include "vstgui/lib/platform/x11/x11errortrap.h"
+#include "vstgui/lib/platform/x11/x11servertime.h"
 
 #include "vstgui/lib/cdrawcontext.h"
 #include "vstgui/lib/cframe.h"
@@ -570,8 +571,7 @@ Time Frame::serverTime ()
 		}
 		if (time == CurrentTime)
 			return CurrentTime;
-		// Server times wrap after 49 days: "later" is a positive difference.
-		if (static_cast<long> (time - pressEventTime) > 0)
+		if (isLaterServerTime (time, pressEventTime))
 			return time;
 		std::this_thread::sleep_for (std::chrono::milliseconds (1));
 	}

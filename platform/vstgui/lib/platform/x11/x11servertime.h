@@ -1,0 +1,21 @@
+// X server times: milliseconds of the server's clock, sent in 32 bits, so they wrap after about
+// 49.7 days of the server's uptime. Xlib carries them in a Time that may be wider; only the low
+// 32 bits count.
+#pragma once
+
+#include <X11/X.h>
+#include <cstdint>
+
+namespace VSTGUI {
+namespace X11 {
+
+// True when time is later than other on the server's clock, also across the wrap: a stamp is
+// later when it lies less than half the clock's range ahead.
+inline bool isLaterServerTime (Time time, Time other)
+{
+	const auto ahead = static_cast<uint32_t> (time) - static_cast<uint32_t> (other);
+	return static_cast<int32_t> (ahead) > 0;
+}
+
+} // namespace X11
+} // namespace VSTGUI
