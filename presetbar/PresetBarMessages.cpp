@@ -16,22 +16,25 @@ void PresetBarMessages::showInEditor(const char* text, const char* caption)
   ZEMPlatform::writeDebugOutput((std::string(caption) + ": " + text + "\n").c_str());
 }
 
-bool PresetBarMessages::isOnScreen(const char* text, const char* caption)
+PresetBarMessages::ShownMessage* PresetBarMessages::onScreen(const char* text, const char* caption)
 {
   // Polled here as well: a dialog the user has just closed no longer counts, even before the
   // next idle tick.
   for (ShownMessage& message : shown) {
     if (message.text == text && message.caption == caption && message.dialog->poll() == MessageBoxRun::State::Running)
-      return true;
+      return &message;
   }
-  return false;
+  return nullptr;
 }
 
 void PresetBarMessages::show(const char* text, const char* caption, uint64_t ownerWindow)
 {
   if (text == nullptr) text = "";
   if (caption == nullptr) caption = "";
-  if (isOnScreen(text, caption)) return;
+  if (ShownMessage* message = onScreen(text, caption)) {
+    if (bringIntoSight) bringIntoSight(message->dialog->processId());
+    return;
+  }
   auto dialog = std::make_unique<MessageBoxRun>();
   switch (dialog->start(text, caption, ZEMPlatform::kMessageBoxOk, ownerWindow)) {
     case MessageBoxRun::State::NotShown:
@@ -54,6 +57,12 @@ void PresetBarMessages::ask(const char* text, const char* caption, const char* s
   pendingAnswer = std::move(answer);
   if (question.start(text, caption, ZEMPlatform::kMessageBoxYesNo, ownerWindow) == MessageBoxRun::State::NotShown)
     showInEditor(safeAnswerNote != nullptr ? safeAnswerNote : text, caption);
+}
+
+void PresetBarMessages::bringQuestionIntoSight()
+{
+  if (pendingAnswer && bringIntoSight && question.poll() == MessageBoxRun::State::Running)
+    bringIntoSight(question.processId());
 }
 
 bool PresetBarMessages::poll()

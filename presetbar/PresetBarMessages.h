@@ -4,14 +4,16 @@
 // editor shows it itself: the bar puts the text in its name field for a while, and a question
 // takes its safe answer (No), with a note of what that meant. A message the editor shows itself
 // also goes to the debug output as a log line. A message already on screen is not shown again
-// (a command clicked five times that fails five times is one dialog); once it is gone, it may
-// show again. Owned by the bar; GUI thread only.
+// (a command clicked five times that fails five times is one dialog) but brought into sight, as
+// the user may have minimised it or left it on another workspace; once it is gone, it may show
+// again. Owned by the bar; GUI thread only.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/ZEMMessageBox.h"
@@ -23,8 +25,10 @@ public:
   static constexpr int kShownTicks = 200;
 
   using Answer = std::function<void(bool yes)>;
+  // Brings the window of a dialog program that is up (its process id) into sight.
+  using BringIntoSight = std::function<void(long processId)>;
 
-  PresetBarMessages() = default;
+  explicit PresetBarMessages(BringIntoSight bringIntoSight = nullptr) : bringIntoSight(std::move(bringIntoSight)) {}
   PresetBarMessages(const PresetBarMessages&) = delete;
   PresetBarMessages& operator=(const PresetBarMessages&) = delete;
   ~PresetBarMessages() = default;  // dialogs still up go with it, unanswered
@@ -37,6 +41,8 @@ public:
   void ask(const char* question, const char* caption, const char* safeAnswerNote, Answer answer,
            uint64_t ownerWindow = 0);
   bool isAsking() const { return static_cast<bool>(pendingAnswer); }
+  // The question that is up is asked for again: its dialog is brought into sight.
+  void bringQuestionIntoSight();
   // A message is still up in a dialog of its own.
   bool isShowing() const { return !shown.empty(); }
 
@@ -59,8 +65,10 @@ private:
     std::string caption;
   };
 
-  bool isOnScreen(const char* text, const char* caption);
+  // The dialog showing text with caption, while it is up; null otherwise.
+  ShownMessage* onScreen(const char* text, const char* caption);
 
+  BringIntoSight bringIntoSight;
   std::vector<ShownMessage> shown;
   ZEMPlatform::MessageBoxRun question;
   Answer pendingAnswer;

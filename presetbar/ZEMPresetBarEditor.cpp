@@ -68,7 +68,9 @@ private:
 }  // namespace
 
 ZEMPresetBarEditor::ZEMPresetBarEditor(ZEMMasterGraphicalEngine* graphicalEngine)
-    : engine(graphicalEngine), zoomHost(new BarZoomHost(this)), messages(new PresetBarMessages)
+    : engine(graphicalEngine),
+      zoomHost(new BarZoomHost(this)),
+      messages(new PresetBarMessages([this](long processId) { bringDialogIntoSight(processId); }))
 {
 }
 
@@ -233,6 +235,8 @@ void ZEMPresetBarEditor::releaseOpenedViews()
 int ZEMPresetBarEditor::getExtraEditorHeight() { return 0; }
 
 uint64_t ZEMPresetBarEditor::getDialogOwnerWindow() { return 0; }
+
+void ZEMPresetBarEditor::bringDialogIntoSight(long) {}
 
 void ZEMPresetBarEditor::refreshBrowser()
 {

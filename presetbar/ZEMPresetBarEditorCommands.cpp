@@ -197,8 +197,12 @@ void ZEMPresetBarEditor::savePresetFile()
 {
   PresetState* state = presetState;
   if (state == nullptr) return;
-  // One save at a time: its dialog or its question is still up.
-  if (messages->isAsking()) return;
+  // One save at a time: its question is still up, and clicked again it comes back into sight (a
+  // file dialog still up does so in the editor host).
+  if (messages->isAsking()) {
+    messages->bringQuestionIntoSight();
+    return;
+  }
 
   // The offered name is the preset's, made a single safe file name.
   char defaultName[kLastPresetPathSize];

@@ -55,8 +55,8 @@ public:
   // editor while one is up. True when the dialog was started; done then gets its answer later, on
   // the GUI thread: the chosen path (terminated, at most pathCapacity - 1 bytes) when the user
   // chose exactly one file, else null. An editor that closes first never gets it. False, and no
-  // answer, when none was started (no frame, a dialog is up already, or no dialog program: that
-  // is shown to the user).
+  // answer, when none was started (no frame, a dialog is up already: it is brought into sight
+  // instead, or no dialog program: that is shown to the user).
   using FileDialogDone = std::function<void(const char* path)>;
   virtual bool startOpenFileDialog(const char* title, const char* initialFolder, const char* filterDescription,
                                    const char* extension, size_t pathCapacity, FileDialogDone done) = 0;
@@ -78,6 +78,10 @@ public:
   // window system: the top-level window holding the editor (a native window id). 0 here: an
   // editor host with a window overrides it.
   virtual uint64_t getDialogOwnerWindow();
+  // Brings the window of a dialog program that is up (its process id) back into sight when the
+  // user asks for the same dialog again, as after minimising it or leaving it on another
+  // workspace. Nothing here: an editor host with a window overrides it.
+  virtual void bringDialogIntoSight(long processId);
 
   // ---- driven by the editor host
   // Builds the bar for a panel of W x H points; nothing without an engine.

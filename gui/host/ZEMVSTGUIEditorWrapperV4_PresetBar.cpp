@@ -247,6 +247,11 @@ uint64_t ZEMVSTGUIEditorWrapperV4_PresetBar::getDialogOwnerWindow()
   return VSTGUI::getDialogOwnerWindow(frame);
 }
 
+void ZEMVSTGUIEditorWrapperV4_PresetBar::bringDialogIntoSight(long processId)
+{
+  VSTGUI::bringProcessWindowIntoSight(processId);
+}
+
 void ZEMVSTGUIEditorWrapperV4_PresetBar::valueChanged(VSTGUI::CControl* control)
 {
   if (!control)
@@ -280,7 +285,16 @@ bool ZEMVSTGUIEditorWrapperV4_PresetBar::startFileDialog(bool save, const char* 
                                                          const char* extension, size_t pathCapacity,
                                                          FileDialogDone done)
 {
-  if (!frame || fileDialog || !done)
+  if (!frame)
+    return false;
+  if (fileDialog)
+  {
+    // Asked for again while it is up: the user may have minimised it or left it on another
+    // workspace, and sees it come back instead of a button that does nothing. Still one dialog.
+    fileDialog->bringIntoSight();
+    return false;
+  }
+  if (!done)
     return false;
   if (!VSTGUI::CNewFileSelector::isAvailable())
   {

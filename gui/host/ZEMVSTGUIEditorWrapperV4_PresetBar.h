@@ -57,6 +57,8 @@ public:
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
   // The top-level window that holds the open frame; 0 while closed.
   uint64_t getDialogOwnerWindow() override;
+  // Through the window manager of the display the frame's windows are on.
+  void bringDialogIntoSight(long processId) override;
 
   // ---- kit control listener: the bar, then the product editor.
   void valueChanged(VSTGUI::CControl* control) override;

@@ -50,6 +50,9 @@ public:
   int answer() const { return result; }
   // Takes a dialog that is still up down; the run then counts as not shown.
   void end();
+  // The dialog program's process id while its dialog is up (to find its window); 0 otherwise,
+  // and always for the real message box, which is modal.
+  long processId() const { return current == State::Running ? process.processId() : 0; }
 
 private:
   ChildProcess process;

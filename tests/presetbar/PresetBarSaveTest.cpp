@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -231,6 +232,41 @@ TEST_F(PresetBarSaveTest, MessagesAndQuestionsBelongToTheEditorsWindow)
   EXPECT_TRUE(hasArgument(dialogs.calls()[0], attach));
   EXPECT_TRUE(hasArgument(dialogs.calls()[1], "--error"));
   EXPECT_TRUE(hasArgument(dialogs.calls()[1], attach));
+}
+
+// A question or message asked for again while its dialog is up (the user may have minimised it)
+// is brought into sight by its dialog's process, neither ignored nor shown a second time.
+TEST_F(PresetBarSaveTest, ADialogAskedForAgainWhileUpIsBroughtIntoSightNotShownTwice)
+{
+  {
+    std::ofstream out(folder + "/Mids.zem", std::ios::binary);
+    out.write("old", 3);
+  }
+  const struct
+  {
+    const char* what;
+    std::string chosen;
+    std::function<void()> askAgain;
+  } cases[] = {
+      {"the replace question, Save clicked again", folder + "/Mids", [&] { bar->controlValueChanged(52, 1.0); }},
+      {"the no-folder message, the same save again", "Mids.zem", [&] { saveAs("Mids.zem"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    FakeDialogProgram dialogs;
+    dialogs.setExitCode(1);  // No
+    dialogs.hold();
+    bar->broughtIntoSight.clear();
+    saveAs(c.chosen);
+    ASSERT_TRUE(FakeDialogProgram::tickUntil([&] { return dialogs.pids().size() == 1; }, [&] { bar->idle(); }));
+    c.askAgain();
+    EXPECT_EQ(bar->broughtIntoSight, std::vector<long>{dialogs.pids()[0]});
+    dialogs.release();
+    // Every dialog started has logged its call before it could end.
+    tickUntilDialogsEnd(dialogs, 1);
+    EXPECT_EQ(dialogs.calls().size(), 1u) << "asked again, a second dialog came up";
+  }
+  EXPECT_EQ(fileBytes(folder + "/Mids.zem"), (std::vector<uint8_t>{'o', 'l', 'd'}));
 }
 
 TEST_F(PresetBarSaveTest, PathsThatDoNotFitAreRefusedAndShown)

@@ -43,6 +43,8 @@ public:
   ZEMViewContainer* createFrameContainer(const ZEMRect& rect) override;
   // The window the editor host would name as its top-level one.
   uint64_t getDialogOwnerWindow() override { return ownerWindow; }
+  // Records the dialog processes the bar asks to bring back into sight.
+  void bringDialogIntoSight(long processId) override { broughtIntoSight.push_back(processId); }
 
   // Opens the 405 x 560 bar and routes every bar control's reports to controlValueChanged.
   void openRouted(int width = 405, int height = 560);
@@ -57,6 +59,7 @@ public:
   std::string dialogAnswer;
   FileDialogDone dialogUp;
   uint64_t ownerWindow = 0;
+  std::vector<long> broughtIntoSight;
 };
 
 }  // namespace zemtest

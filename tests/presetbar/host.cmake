@@ -14,9 +14,11 @@ zem_add_gtest(presetbar_editor_host_test
 # Where the renders go: a folder of the build tree that the test prints.
 zem_write_renders_to(presetbar_editor_host_test ${CMAKE_CURRENT_BINARY_DIR}/renders)
 
-# The same host opened in a host's window under a window manager: what its dialogs belong to.
+# The same host opened in a host's window under a window manager: what its dialogs belong to,
+# and that a minimised dialog comes back when asked for again (under openbox and metacity).
 zem_add_gtest(presetbar_editor_host_window_test
   SOURCES ${CMAKE_CURRENT_SOURCE_DIR}/EditorHostDialogOwnerTest.cpp
+          ${CMAKE_CURRENT_SOURCE_DIR}/EditorHostDialogInSightTest.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/BarEditorHost.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/../gui/host/FakeProductEditor.cpp
           ${CMAKE_CURRENT_SOURCE_DIR}/../gui/support/lsanSuppressions.cpp

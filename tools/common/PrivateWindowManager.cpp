@@ -3,6 +3,7 @@
 
 #include "tools/common/QuietChild.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <cstring>
 #include <poll.h>
@@ -14,6 +15,42 @@
 namespace zemtools {
 
 namespace {
+
+// Whether a manager has taken the screen and says so as the EWMH asks: it owns the screen's WM_S
+// selection and names its check window on the root, so the hints that tests read (the client
+// list, the active window) are its own.
+bool ownsTheScreen (Display* display)
+{
+	const std::string selection = "WM_S" + std::to_string (DefaultScreen (display));
+	if (XGetSelectionOwner (display, XInternAtom (display, selection.c_str (), False)) == 0)
+		return false;
+	Atom type = 0;
+	int format = 0;
+	unsigned long items = 0;
+	unsigned long remaining = 0;
+	unsigned char* data = nullptr;
+	const bool named =
+	    XGetWindowProperty (display, DefaultRootWindow (display), XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", False),
+	                        0, 1, False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success &&
+	    data && format == 32 && items == 1 && *reinterpret_cast<const unsigned long*> (data) != 0;
+	if (data)
+		XFree (data);
+	return named;
+}
+
+// Waits up to a tenth of a second for the root's properties to change (the manager setting its
+// hints), dropping the events.
+void waitForRootChanges (Display* display)
+{
+	pollfd p {ConnectionNumber (display), POLLIN, 0};
+	if (!XPending (display))
+		poll (&p, 1, 100);
+	while (XPending (display))
+	{
+		XEvent event;
+		XNextEvent (display, &event);
+	}
+}
 
 enum class Probe
 {
@@ -60,8 +97,22 @@ Probe probeOnce (Display* display)
 
 } // namespace
 
+const char* PrivateWindowManager::nameOf (Kind kind)
+{
+	switch (kind)
+	{
+		case Kind::openbox:
+			return "openbox";
+		case Kind::metacity:
+			return "metacity";
+	}
+	return "openbox";
+}
+
 PrivateWindowManager::~PrivateWindowManager ()
 {
+	if (probes)
+		XCloseDisplay (probes);
 	if (pid > 0)
 	{
 		kill (pid, SIGTERM);
@@ -90,17 +141,23 @@ bool PrivateWindowManager::start (const std::string& display, std::string& error
 	}
 	environment.push_back (const_cast<char*> (displayVariable.c_str ()));
 	environment.push_back (nullptr);
-	char* const arguments[] = {const_cast<char*> ("openbox"), const_cast<char*> ("--sm-disable"), nullptr};
-	pid = startQuietChild (arguments, environment.data ());
+	const std::string name = nameOf (kind);
+	// No session manager to talk to; metacity's compositing would only cost time on a virtual
+	// screen.
+	char* const openbox[] = {const_cast<char*> ("openbox"), const_cast<char*> ("--sm-disable"), nullptr};
+	char* const metacity[] = {const_cast<char*> ("metacity"), const_cast<char*> ("--sm-disable"),
+	                          const_cast<char*> ("--no-composite"), nullptr};
+	pid = startQuietChild (kind == Kind::metacity ? metacity : openbox, environment.data ());
 	if (pid < 0)
 	{
 		pid = 0;
 		XCloseDisplay (connection);
-		error = "cannot start openbox";
+		error = "cannot start " + name;
 		return false;
 	}
-	// Ready once openbox takes a probe's map request; failed if openbox ends first (not
-	// installed, or another manager runs).
+	// Ready once the manager owns the screen and takes a probe's map request; failed if it ends
+	// first (not installed, or another manager runs).
+	XSelectInput (connection, DefaultRootWindow (connection), PropertyChangeMask);
 	bool ok = false;
 	while (true)
 	{
@@ -108,17 +165,29 @@ bool PrivateWindowManager::start (const std::string& display, std::string& error
 		if (waitpid (pid, &status, WNOHANG) == pid)
 		{
 			pid = 0;
-			error = "openbox ended before it managed the screen (Debian package openbox)";
+			error = name + " ended before it managed the screen (Debian package " + name + ")";
 			break;
 		}
-		if (probeOnce (connection) == Probe::framed)
+		if (!ownsTheScreen (connection))
+			waitForRootChanges (connection);
+		else if (probeOnce (connection) == Probe::framed)
 		{
 			ok = true;
 			break;
 		}
 	}
-	XCloseDisplay (connection);
-	return ok;
+	if (!ok)
+	{
+		XCloseDisplay (connection);
+		return false;
+	}
+	// Kept open while the manager runs: the server would hand the probes' window ids to its next
+	// client (a test's first windows), and a manager still letting go of a probe would take the
+	// test's window of the same id for it.
+	XSelectInput (connection, DefaultRootWindow (connection), NoEventMask);
+	XSync (connection, True);
+	probes = connection;
+	return true;
 }
 
 } // namespace zemtools

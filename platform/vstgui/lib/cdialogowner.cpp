@@ -1,5 +1,6 @@
 // A frame's dialog owner: on X11 the managed top-level window above the frame's window; another
-// process's window is handed to it by setting its transient-for hint.
+// process's window is handed to it by setting its transient-for hint, and brought into sight by
+// an activation request to the window manager.
 #include "vstgui/lib/cdialogowner.h"
 
 #include "vstgui/lib/cframe.h"
@@ -19,14 +20,46 @@ uint64_t getDialogOwnerWindow (const CFrame* frame)
 	return X11::findTopLevelWindow (window->getDisplay (), window->getWindow ());
 }
 
+namespace {
+
+// A connection of the kit's own through DISPLAY, as the frame's. Errors (a window that has just
+// gone) are counted, never fatal.
+Display* openWatchedDisplay ()
+{
+	Display* display = XOpenDisplay (nullptr);
+	if (display)
+		X11::ErrorTrap::watch (display);
+	return display;
+}
+
+void closeWatchedDisplay (Display* display)
+{
+	X11::ErrorTrap::unwatch (display);
+	XCloseDisplay (display);
+}
+
+} // namespace
+
+bool bringProcessWindowIntoSight (long processId)
+{
+	if (processId <= 0)
+		return false;
+	Display* display = openWatchedDisplay ();
+	if (!display)
+		return false;
+	const Window window = X11::findProcessWindow (display, processId);
+	const bool asked = window != 0 && X11::activateWindow (display, window);
+	closeWatchedDisplay (display);
+	return asked;
+}
+
 DialogProcessOwner::~DialogProcessOwner () noexcept { closeDisplay (); }
 
 void DialogProcessOwner::closeDisplay ()
 {
 	if (!display)
 		return;
-	X11::ErrorTrap::unwatch (display);
-	XCloseDisplay (display);
+	closeWatchedDisplay (display);
 	display = nullptr;
 }
 
@@ -36,12 +69,9 @@ bool DialogProcessOwner::poll (long processId)
 		return true;
 	if (!display)
 	{
-		// The frame's own connections go through DISPLAY too. Errors (a window that has just
-		// gone) are counted, never fatal.
-		display = XOpenDisplay (nullptr);
+		display = openWatchedDisplay ();
 		if (!display)
 			return false;
-		X11::ErrorTrap::watch (display);
 	}
 	done = X11::makeProcessWindowTransient (display, processId, static_cast<Window> (owner));
 	if (done)

@@ -252,6 +252,13 @@ void CNewFileSelector::cancel ()
 	forget ();
 }
 
+bool CNewFileSelector::bringIntoSight ()
+{
+	if (!isRunning () || !process)
+		return false;
+	return bringProcessWindowIntoSight (process->processId ());
+}
+
 UTF8StringPtr CNewFileSelector::getSelectedFile (uint32_t index) const
 {
 	return index < selected.size () ? selected[index].c_str () : nullptr;

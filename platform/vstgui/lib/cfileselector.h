@@ -79,6 +79,11 @@ public:
 	bool run (CallbackFunc&& callback);
 	// Ends a dialog started with run: the process is ended and the callback is never called.
 	void cancel ();
+	// Brings the dialog that run started back into sight, for a user who asks for it again while
+	// it is minimised or on another workspace: the window manager shows it, raises it and gives
+	// it the focus. False when no dialog program's window is up (none runs, a scripted runner
+	// answers, or its window is not there yet).
+	bool bringIntoSight ();
 	bool isRunning () const { return callback != nullptr; }
 	~CNewFileSelector () noexcept override;
 	uint32_t getNumSelectedFiles () const { return static_cast<uint32_t> (selected.size ()); }

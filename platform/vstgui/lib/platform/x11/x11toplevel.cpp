@@ -1,5 +1,6 @@
 // Top-level windows: XQueryTree up to the root, WM_STATE marks the managed one; the manager's
-// client list and _NET_WM_PID find another process's window.
+// client list and _NET_WM_PID find another process's window, and a _NET_ACTIVE_WINDOW request
+// brings it back into sight.
 #include "vstgui/lib/platform/x11/x11toplevel.h"
 
 #include <X11/Xatom.h>
@@ -49,23 +50,71 @@ std::vector<unsigned long> longsOf (Display* display, Window window, const char*
 	return values;
 }
 
+// The server's present time: the stamp of a property change on a window of this connection's
+// own. The change's event has arrived once the server has answered the sync after it.
+Time serverTime (Display* display)
+{
+	XSetWindowAttributes attributes {};
+	attributes.event_mask = PropertyChangeMask;
+	const Window clock = XCreateWindow (display, DefaultRootWindow (display), -1, -1, 1, 1, 0, 0, InputOnly,
+	                                    CopyFromParent, CWEventMask, &attributes);
+	XChangeProperty (display, clock, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
+	XSync (display, False);
+	XEvent event;
+	const Time now = XCheckTypedWindowEvent (display, clock, PropertyNotify, &event) ? event.xproperty.time : CurrentTime;
+	XDestroyWindow (display, clock);
+	return now;
+}
+
 } // namespace
 
-bool makeProcessWindowTransient (Display* display, long pid, Window owner)
+Window findProcessWindow (Display* display, long pid)
 {
-	if (!display || pid <= 0 || owner == 0)
-		return false;
-	ErrorTrap trap (display);
+	if (!display || pid <= 0)
+		return 0;
+	// A listed window may go while it is looked at: its error is counted on the caller's watched
+	// connection, and it is not the one.
 	for (Window window : longsOf (display, DefaultRootWindow (display), "_NET_CLIENT_LIST", XA_WINDOW))
 	{
 		const std::vector<unsigned long> windowPid = longsOf (display, window, "_NET_WM_PID", XA_CARDINAL);
-		if (windowPid.size () != 1 || windowPid[0] != static_cast<unsigned long> (pid))
-			continue;
-		XSetTransientForHint (display, window, owner);
-		return !trap.failed ();
+		if (windowPid.size () == 1 && windowPid[0] == static_cast<unsigned long> (pid))
+			return window;
 	}
-	trap.failed ();
-	return false;
+	return 0;
+}
+
+bool makeProcessWindowTransient (Display* display, long pid, Window owner)
+{
+	if (owner == 0)
+		return false;
+	const Window window = findProcessWindow (display, pid);
+	if (window == 0)
+		return false;
+	ErrorTrap trap (display);
+	XSetTransientForHint (display, window, owner);
+	return !trap.failed ();
+}
+
+bool activateWindow (Display* display, Window window)
+{
+	if (!display || window == 0)
+		return false;
+	ErrorTrap trap (display);
+	// The EWMH's source indication 2: a request on the user's direct action (a pager's). An
+	// application's (1) is what focus-stealing prevention holds back.
+	constexpr long kUserRequest = 2;
+	XEvent event {};
+	event.xclient.type = ClientMessage;
+	event.xclient.window = window;
+	event.xclient.message_type = XInternAtom (display, "_NET_ACTIVE_WINDOW", False);
+	event.xclient.format = 32;
+	event.xclient.data.l[0] = kUserRequest;
+	event.xclient.data.l[1] = static_cast<long> (serverTime (display));
+	// No window of the requester's own is active: the click was in the host's window.
+	event.xclient.data.l[2] = 0;
+	XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask,
+	            &event);
+	return !trap.failed ();
 }
 
 Window findTopLevelWindow (Display* display, Window window)
