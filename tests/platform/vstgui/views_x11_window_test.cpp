@@ -22,6 +22,7 @@
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include "tests/support/MappedOverrideRedirectWindow.h"
 #include "tests/support/XTestInput.h"
+#include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
 #include <limits>
 #include <string>
@@ -350,6 +351,42 @@ TEST_F (X11Window, AMultiLineTooltipIsAsWideAsItsWidestLineAndOneLineHighPerLine
 	EXPECT_NEAR (third, second, 1) << "each further line adds one line height";
 	EXPECT_LT (twoLines.getWidth (), joined.getWidth ()) << "not measured as one line";
 	EXPECT_GT (twoLines.getWidth (), oneLine.getWidth ());
+}
+
+// A tooltip shows its text, and once it has gone nothing holds on to cairo's state for the
+// display: what stays referenced outlives the display's close, so every editor that showed a
+// tooltip would leave it behind in the host.
+TEST_F (X11Window, ATooltipShowsItsTextAndLeavesCairosStateForTheDisplayAsItWas)
+{
+	cairo_surface_t* probe = cairo_xlib_surface_create (display, DefaultRootWindow (display),
+	                                                    DefaultVisual (display, DefaultScreen (display)), 1, 1);
+	cairo_device_t* device = cairo_device_reference (cairo_surface_get_device (probe));
+	cairo_surface_destroy (probe);
+	ASSERT_NE (device, nullptr);
+	const unsigned int referencesBefore = cairo_device_get_reference_count (device);
+
+	X11::TooltipWindow tooltip (display);
+	tooltip.show (10, 10, "Zoom");
+	XSync (display, False);
+	XImage* image = XGetImage (display, tooltip.getWindow (), 0, 0, static_cast<unsigned> (tooltip.getWidth ()),
+	                           static_cast<unsigned> (tooltip.getHeight ()), AllPlanes, ZPixmap);
+	ASSERT_NE (image, nullptr);
+	int ink = 0, paper = 0;
+	for (int y = 0; y < image->height; ++y)
+		for (int x = 0; x < image->width; ++x)
+		{
+			const unsigned long pixel = XGetPixel (image, x, y) & 0xFFFFFF;
+			ink += pixel == 0x000000;
+			paper += pixel == 0xFFFFE1;
+		}
+	XDestroyImage (image);
+	EXPECT_GT (ink, 0) << "no text";
+	EXPECT_GT (paper, ink) << "no tooltip background";
+	tooltip.hide ();
+
+	EXPECT_EQ (cairo_device_get_reference_count (device), referencesBefore)
+	    << "cairo's state for the display is still held after the tooltip has gone";
+	cairo_device_destroy (device);
 }
 
 TEST_F (X11Window, KeysTypedIntoTheFocusedTextEdit)

@@ -120,9 +120,12 @@ void TooltipWindow::redraw ()
 {
 	if (!window)
 		return;
-	const int screen = DefaultScreen (display);
-	cairo_surface_t* surface = cairo_xlib_surface_create (display, window, DefaultVisual (display, screen), width, height);
-	cairo_t* cr = cairo_create (surface);
+	// The text is drawn on an image, which then goes to the window: text drawn on the window's
+	// own surface makes cairo keep the glyphs for the display, and that keeps cairo's state for
+	// the display alive after the display has closed (each editor that showed a tooltip would
+	// leave it behind).
+	cairo_surface_t* image = cairo_image_surface_create (CAIRO_FORMAT_RGB24, width, height);
+	cairo_t* cr = cairo_create (image);
 	cairo_set_source_rgb (cr, 1., 1., 225. / 255.);
 	cairo_paint (cr);
 	setTooltipFont (cr);
@@ -137,8 +140,16 @@ void TooltipWindow::redraw ()
 		baseline += fontExtents.height;
 	}
 	cairo_destroy (cr);
+
+	const int screen = DefaultScreen (display);
+	cairo_surface_t* surface = cairo_xlib_surface_create (display, window, DefaultVisual (display, screen), width, height);
+	cr = cairo_create (surface);
+	cairo_set_source_surface (cr, image, 0., 0.);
+	cairo_paint (cr);
+	cairo_destroy (cr);
 	cairo_surface_flush (surface);
 	cairo_surface_destroy (surface);
+	cairo_surface_destroy (image);
 }
 
 void TooltipWindow::hide ()
