@@ -101,7 +101,7 @@ bool activateWindow (Display* display, Window window)
 		return false;
 	ErrorTrap trap (display);
 	// The EWMH's source indication 2: a request on the user's direct action (a pager's). An
-	// application's (1) is what focus-stealing prevention holds back.
+	// application's (1) is what a manager's focus-stealing prevention may hold back.
 	constexpr long kUserRequest = 2;
 	XEvent event {};
 	event.xclient.type = ClientMessage;
