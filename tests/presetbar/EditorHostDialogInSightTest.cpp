@@ -20,6 +20,7 @@
 #include "platform/process/ZEMChildProcess.h"
 #include "tests/platform/win32/TemporaryFolder.h"
 #include "tests/presetbar/BarEditorHost.h"
+#include "tests/support/WaitUntil.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
 #include "vstgui/lib/cfileselector.h"
@@ -29,7 +30,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/ManagedWindows.h"
 #include "tests/support/XTestInput.h"
 
 namespace
@@ -60,77 +61,10 @@ Desktop& desktopFor(Kind kind)
   return *desktop;
 }
 
-// Waits for done with a bound that a loaded machine never reaches and a hang does.
-bool waitUntil(const std::function<bool()>& done)
-{
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done())
-  {
-    if (std::chrono::steady_clock::now() > limit)
-      return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-  }
-  return true;
-}
-
-std::vector<unsigned long> longsOf(Display* display, Window window, const char* property, Atom type)
-{
-  std::vector<unsigned long> values;
-  Atom actual = 0;
-  int format = 0;
-  unsigned long items = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  if (XGetWindowProperty(display, window, XInternAtom(display, property, False), 0, 4096, False, type, &actual,
-                         &format, &items, &remaining, &data) == Success &&
-      data && format == 32)
-  {
-    const auto* longs = reinterpret_cast<const unsigned long*>(data);
-    values.assign(longs, longs + items);
-  }
-  if (data)
-    XFree(data);
-  return values;
-}
-
-Window activeWindow(Display* display)
-{
-  const std::vector<unsigned long> active =
-      longsOf(display, DefaultRootWindow(display), "_NET_ACTIVE_WINDOW", XA_WINDOW);
-  return active.empty() ? 0 : active[0];
-}
-
-// The window's WM_STATE (NormalState, IconicState), or -1 while the manager has set none. A
-// window that has gone has none either.
-long wmStateOf(Display* display, Window window)
-{
-  XSync(display, False);
-  auto previous = XSetErrorHandler(zemtest::ignoreVanishedWindowErrors);
-  const Atom wmState = XInternAtom(display, "WM_STATE", False);
-  const std::vector<unsigned long> state = longsOf(display, window, "WM_STATE", wmState);
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  return state.empty() ? -1 : static_cast<long>(state[0]);
-}
-
-// The managed windows titled title. A listed window may be gone before its name is read (zenity's
-// windows come and go as it starts): that error is expected, not fatal.
-std::vector<Window> clientsTitled(Display* display, const std::string& title)
-{
-  XSync(display, False);
-  auto previous = XSetErrorHandler(zemtest::ignoreVanishedWindowErrors);
-  std::vector<Window> found;
-  for (Window window : longsOf(display, DefaultRootWindow(display), "_NET_CLIENT_LIST", XA_WINDOW))
-  {
-    char* name = nullptr;
-    if (XFetchName(display, window, &name) && name && title == name)
-      found.push_back(window);
-    if (name)
-      XFree(name);
-  }
-  XSync(display, False);
-  XSetErrorHandler(previous);
-  return found;
-}
+using zemtest::activeWindow;
+using zemtest::clientsTitled;
+using zemtest::waitUntil;
+using zemtest::wmStateOf;
 
 class EditorHostDialogInSight : public ::testing::TestWithParam<Kind>, public zemtest::BarEditorHostFixture
 {

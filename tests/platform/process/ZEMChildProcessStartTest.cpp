@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitUntil.h"
 
 using ZEMPlatform::ChildProcess;
 
@@ -158,14 +159,7 @@ extern "C" int clone(int (*entry)(void*), void* stack, int flags, void* argument
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using zemtest::waitUntil;
 
 // Whether the program has exited, without collecting it: that stays the owner's poll.
 bool hasExited(pid_t pid) {

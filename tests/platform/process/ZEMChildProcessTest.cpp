@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitUntil.h"
 
 using ZEMPlatform::ChildProcess;
 
@@ -31,15 +32,7 @@ std::string writeScript(const TemporaryFolder& folder, const std::string& name, 
   return path;
 }
 
-// Waits for done, with a bound that a loaded machine never reaches and a hang does.
-bool waitUntil(const std::function<bool()>& done) {
-  const auto limit = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-  while (!done()) {
-    if (std::chrono::steady_clock::now() > limit) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(2));
-  }
-  return true;
-}
+using zemtest::waitUntil;
 
 bool pollUntilEnded(ChildProcess& process) {
   return waitUntil([&] { return process.poll(); });

@@ -13,6 +13,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/WaitUntil.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -26,6 +28,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include "tests/support/ManagedWindows.h"
 #include "tests/support/MappedOverrideRedirectWindow.h"
 #include "tests/support/XTestInput.h"
 
@@ -42,82 +45,18 @@ zemtools::XvfbServer* server = nullptr;
 zemtools::PrivateWindowManager* manager = nullptr;
 std::string startError;
 
-// Waits for done with a bound that a loaded machine never reaches and a hang does.
-bool waitUntil (const std::function<bool ()>& done)
-{
-	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
-	while (!done ())
-	{
-		if (std::chrono::steady_clock::now () > limit)
-			return false;
-		std::this_thread::sleep_for (std::chrono::milliseconds (5));
-	}
-	return true;
-}
+using zemtest::activeWindow;
+using zemtest::waitUntil;
 
-std::vector<Window> windowList (Display* display, const char* property)
-{
-	std::vector<Window> windows;
-	Atom type = 0;
-	int format = 0;
-	unsigned long items = 0, remaining = 0;
-	unsigned char* data = nullptr;
-	if (XGetWindowProperty (display, DefaultRootWindow (display), XInternAtom (display, property, False), 0, 4096,
-	                        False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success &&
-	    data && format == 32)
-	{
-		const auto* ids = reinterpret_cast<const unsigned long*> (data);
-		windows.assign (ids, ids + items);
-	}
-	if (data)
-		XFree (data);
-	return windows;
-}
-
-Window activeWindow (Display* display)
-{
-	const std::vector<Window> active = windowList (display, "_NET_ACTIVE_WINDOW");
-	return active.empty () ? 0 : active[0];
-}
-
-// The managed window titled title, or 0. A listed window may be gone before its name is read
-// (zenity's windows come and go as it starts): that error is expected, not fatal.
+// The first managed window titled title, or 0.
 Window clientTitled (Display* display, const std::string& title)
 {
-	XSync (display, False);
-	auto previous = XSetErrorHandler (zemtest::ignoreVanishedWindowErrors);
-	Window found = 0;
-	for (Window window : windowList (display, "_NET_CLIENT_LIST"))
-	{
-		char* name = nullptr;
-		const bool match = XFetchName (display, window, &name) && name && title == name;
-		if (name)
-			XFree (name);
-		if (match)
-		{
-			found = window;
-			break;
-		}
-	}
-	XSync (display, False);
-	XSetErrorHandler (previous);
-	return found;
+	const std::vector<Window> titled = zemtest::clientsTitled (display, title);
+	return titled.empty () ? 0 : titled.front ();
 }
 
 // Whether the window manager manages the window: it sets WM_STATE on it then.
-bool hasWmState (Display* display, Window window)
-{
-	Atom type = 0;
-	int format = 0;
-	unsigned long items = 0, remaining = 0;
-	unsigned char* data = nullptr;
-	const bool found = XGetWindowProperty (display, window, XInternAtom (display, "WM_STATE", False), 0, 0, False,
-	                                       AnyPropertyType, &type, &format, &items, &remaining, &data) == Success &&
-	                   type != None;
-	if (data)
-		XFree (data);
-	return found;
-}
+bool hasWmState (Display* display, Window window) { return zemtest::wmStateOf (display, window) != -1; }
 
 struct DialogOwner : ::testing::Test
 {
@@ -197,7 +136,7 @@ struct DialogOwner : ::testing::Test
 			pump ();
 			return activeWindow (display) == host;
 		})) << "the click did not reach the host's window";
-		const std::vector<Window> stacking = windowList (display, "_NET_CLIENT_LIST_STACKING");
+		const std::vector<Window> stacking = zemtest::rootWindowList (display, "_NET_CLIENT_LIST_STACKING");
 		const auto hostAt = std::find (stacking.begin (), stacking.end (), host);
 		const auto dialogAt = std::find (stacking.begin (), stacking.end (), dialog);
 		ASSERT_NE (hostAt, stacking.end ());
