@@ -556,19 +556,10 @@ Time Frame::serverTime ()
 	// manager's WM_TAKE_FOCUS carries its time) would then take it back whenever its request
 	// comes second. A property change is stamped with the server's own clock; one stamped in the
 	// press's own millisecond is stamped again, so the focus is the later request by its time.
-	// Appending nothing changes nothing.
 	const Atom stamp = XInternAtom (display, "_ZEM_FOCUS_TIME", False);
 	for (int attempt = 0; attempt < kServerTimeAttempts; ++attempt)
 	{
-		XChangeProperty (display, window, stamp, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
-		XSync (display, False);
-		XEvent event;
-		Time time = CurrentTime;
-		while (XCheckTypedWindowEvent (display, window, PropertyNotify, &event))
-		{
-			if (event.xproperty.atom == stamp)
-				time = event.xproperty.time;
-		}
+		const Time time = stampPropertyChange (display, window, stamp);
 		if (time == CurrentTime)
 			return CurrentTime;
 		if (isLaterServerTime (time, pressEventTime))

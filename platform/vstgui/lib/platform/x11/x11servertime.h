@@ -3,7 +3,8 @@
 // 32 bits count.
 #pragma once
 
-#include <X11/X.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <cstdint>
 
 namespace VSTGUI {
@@ -15,6 +16,23 @@ inline bool isLaterServerTime (Time time, Time other)
 {
 	const auto ahead = static_cast<uint32_t> (time) - static_cast<uint32_t> (other);
 	return static_cast<int32_t> (ahead) > 0;
+}
+
+// The server's present time: the stamp of an empty append to property on window, a window whose
+// PropertyNotify events this connection selects. Appending nothing changes nothing; the event
+// has arrived once the server has answered the sync after it. CurrentTime when it has not.
+inline Time stampPropertyChange (Display* display, Window window, Atom property)
+{
+	XChangeProperty (display, window, property, XA_INTEGER, 8, PropModeAppend, nullptr, 0);
+	XSync (display, False);
+	XEvent event;
+	Time time = CurrentTime;
+	while (XCheckTypedWindowEvent (display, window, PropertyNotify, &event))
+	{
+		if (event.xproperty.atom == property)
+			time = event.xproperty.time;
+	}
+	return time;
 }
 
 } // namespace X11

@@ -7,6 +7,7 @@
 #include <X11/Xutil.h>
 
 #include "vstgui/lib/platform/x11/x11errortrap.h"
+#include "vstgui/lib/platform/x11/x11servertime.h"
 
 #include <vector>
 
@@ -50,18 +51,14 @@ std::vector<unsigned long> longsOf (Display* display, Window window, const char*
 	return values;
 }
 
-// The server's present time: the stamp of a property change on a window of this connection's
-// own. The change's event has arrived once the server has answered the sync after it.
-Time serverTime (Display* display)
+// The server's present time, stamped on a window of this connection's own made for it.
+Time presentServerTime (Display* display)
 {
 	XSetWindowAttributes attributes {};
 	attributes.event_mask = PropertyChangeMask;
 	const Window clock = XCreateWindow (display, DefaultRootWindow (display), -1, -1, 1, 1, 0, 0, InputOnly,
 	                                    CopyFromParent, CWEventMask, &attributes);
-	XChangeProperty (display, clock, XA_WM_NAME, XA_STRING, 8, PropModeAppend, nullptr, 0);
-	XSync (display, False);
-	XEvent event;
-	const Time now = XCheckTypedWindowEvent (display, clock, PropertyNotify, &event) ? event.xproperty.time : CurrentTime;
+	const Time now = stampPropertyChange (display, clock, XInternAtom (display, "_ZEM_SERVER_TIME", False));
 	XDestroyWindow (display, clock);
 	return now;
 }
@@ -109,7 +106,7 @@ bool activateWindow (Display* display, Window window)
 	event.xclient.message_type = XInternAtom (display, "_NET_ACTIVE_WINDOW", False);
 	event.xclient.format = 32;
 	event.xclient.data.l[0] = kUserRequest;
-	event.xclient.data.l[1] = static_cast<long> (serverTime (display));
+	event.xclient.data.l[1] = static_cast<long> (presentServerTime (display));
 	// No window of the requester's own is active: the click was in the host's window.
 	event.xclient.data.l[2] = 0;
 	XSendEvent (display, DefaultRootWindow (display), False, SubstructureRedirectMask | SubstructureNotifyMask,
