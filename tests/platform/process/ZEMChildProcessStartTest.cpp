@@ -86,6 +86,7 @@ SigactionFunction nextSigaction() {
 // ---- the intermediate of a detached start cannot start the program
 
 std::atomic<bool> refuseCloneInChildren{false};
+std::atomic<int> refusedClones{0};
 
 using CloneFunction = int (*)(int (*)(void*), void*, int, void*, ...);
 CloneFunction nextClone() {
@@ -140,6 +141,7 @@ extern "C" pid_t waitpid(pid_t pid, int* status, int options) {
 
 extern "C" int clone(int (*entry)(void*), void* stack, int flags, void* argument, ...) noexcept {
   if (refuseCloneInChildren.load() && callingProcess() != hostPid) {
+    ++refusedClones;
     errno = EAGAIN;  // as when the user's process limit is reached
     return -1;
   }
@@ -293,7 +295,7 @@ TEST(ChildProcessStart, TheLastWordsBeforeTheProgramEndsArriveWithItsEnd) {
   ASSERT_TRUE(process.start(argv, options));
   finishBeforeNextWait = true;
   const bool ended = process.poll();
-  finishBeforeNextWait = false;
+  ASSERT_FALSE(finishBeforeNextWait.exchange(false)) << "the poll made no wait for the program to end before";
   EXPECT_TRUE(ended);
   EXPECT_EQ(process.output(), "answer\n");
   EXPECT_EQ(process.exitCode(), 0);
@@ -423,9 +425,11 @@ TEST(ChildProcessStart, ADetachedStartWhoseIntermediateCannotStartTheProgramFail
   TemporaryFolder folder;
   const std::string marker = folder.file("ran");
   const char* argv[] = {"touch", marker.c_str(), nullptr};
+  const int refusedBefore = refusedClones;
   refuseCloneInChildren = true;
   const bool started = ChildProcess::startDetached(argv);
   refuseCloneInChildren = false;
+  ASSERT_GT(refusedClones, refusedBefore) << "the intermediate never tried to start the program";
   EXPECT_FALSE(started);
   EXPECT_FALSE(exists(marker));
   // Nothing is left broken: the next start runs the program.

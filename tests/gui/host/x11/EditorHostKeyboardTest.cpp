@@ -270,7 +270,7 @@ TEST_P(EditorHostKeyboard, ABoxTakenAwayAfterItsEditLeavesTheKeysWithTheBoxEdite
   if (HasFatalFailure())
     return;
   ASSERT_FALSE(firstPeer->isEditing()) << "the click into the second box ends the first box's edit";
-  product->main->removeControl(first);
+  ASSERT_TRUE(product->main->removeControl(first)) << "the first box was not taken away";
   typeKey(XK_2);
   typeKey(XK_0);
   typeKey(XK_Return);
