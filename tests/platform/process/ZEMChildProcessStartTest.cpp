@@ -3,7 +3,7 @@
 // that exact moment, what a host's other threads or the system may do there: another thread
 // forks while the output pipe is open, the program ends between the owner's read and its wait, a
 // signal reaches a child before its program runs, the short-lived intermediate of a detached
-// start cannot start the program.
+// start cannot start the program, the host itself cannot make a child.
 #include "platform/process/ZEMChildProcess.h"
 
 #include <gtest/gtest.h>
@@ -83,9 +83,10 @@ SigactionFunction nextSigaction() {
   return next;
 }
 
-// ---- the intermediate of a detached start cannot start the program
+// ---- the intermediate of a detached start cannot start the program, or the host cannot make a child
 
 std::atomic<bool> refuseCloneInChildren{false};
+std::atomic<bool> refuseCloneInHost{false};
 std::atomic<int> refusedClones{0};
 
 using CloneFunction = int (*)(int (*)(void*), void*, int, void*, ...);
@@ -140,7 +141,8 @@ extern "C" pid_t waitpid(pid_t pid, int* status, int options) {
 }
 
 extern "C" int clone(int (*entry)(void*), void* stack, int flags, void* argument, ...) noexcept {
-  if (refuseCloneInChildren.load() && callingProcess() != hostPid) {
+  const bool inHost = callingProcess() == hostPid;
+  if (inHost ? refuseCloneInHost.load() : refuseCloneInChildren.load()) {
     ++refusedClones;
     errno = EAGAIN;  // as when the user's process limit is reached
     return -1;
@@ -385,6 +387,30 @@ TEST(ChildProcessStart, EveryWayAStartEndsGivesTheCallerItsMaskBack) {
          refuseCloneInChildren = true;
          EXPECT_FALSE(ChildProcess::startDetached(argv));
          refuseCloneInChildren = false;
+       }},
+      // The mask is all blocked while the host's own clone is made: a clone that fails must not
+      // leave it so.
+      {"start whose clone the host cannot make",
+       [&] {
+         const char* argv[] = {"true", nullptr};
+         ChildProcess::Options options;
+         options.readOutput = true;
+         ChildProcess process;
+         const int refusedBefore = refusedClones;
+         refuseCloneInHost = true;
+         EXPECT_FALSE(process.start(argv, options));
+         refuseCloneInHost = false;
+         EXPECT_GT(refusedClones, refusedBefore) << "the start never made its clone";
+         EXPECT_FALSE(process.running());
+       }},
+      {"detached start whose clone the host cannot make",
+       [&] {
+         const char* argv[] = {"true", nullptr};
+         const int refusedBefore = refusedClones;
+         refuseCloneInHost = true;
+         EXPECT_FALSE(ChildProcess::startDetached(argv));
+         refuseCloneInHost = false;
+         EXPECT_GT(refusedClones, refusedBefore) << "the start never made its clone";
        }},
   };
   ScopedMask mask({SIGUSR2, SIGPIPE});
