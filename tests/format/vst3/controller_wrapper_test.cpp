@@ -179,9 +179,9 @@ TEST_F (ControllerWrapper, IdsWithoutParameterObjectsStillReachTheProduct)
 {
 	controller->product ()->received.clear ();
 	EXPECT_EQ (controller->setParamNormalized (86, 1.0), kResultOk);    // pseudo id: no parameter object
-	EXPECT_EQ (controller->setParamNormalized (12, 0.5), kResultOk);    // output id: its object keeps nothing
+	EXPECT_EQ (controller->setParamNormalized (12, 0.5), kResultOk);    // output id
 	EXPECT_EQ (controller->setParamNormalized (105, 0.25), kResultOk);  // pseudo id
-	EXPECT_EQ (controller->getParamNormalized (12), 0.0);               // output values are not kept
+	EXPECT_EQ (controller->getParamNormalized (12), 0.5);               // kept as the host passed it
 	const std::vector<std::pair<int, double>> reached = {{86, 1.0}, {12, 0.5}, {105, 0.25}};
 	EXPECT_EQ (controller->product ()->received, reached);
 	EXPECT_EQ (controller->setParamNormalized (0, 0.0), kResultOk);

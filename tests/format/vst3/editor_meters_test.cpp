@@ -2,6 +2,7 @@
 // the processor and the edit controller linked directly, the processor's output parameters handed
 // to the controller after every block as hosts hand them on, and the editor opened offscreen with
 // its own timer on a test clock. A host that stops processing stops handing on anything.
+#include "core/ParameterIds.h"
 #include "editor/StereoControllerDisplay.h"
 #include "editor/StereoMeter.h"
 #include "editor/ZEMAlgorithmsTesterEditor.h"
@@ -11,16 +12,20 @@
 #include "format/vst3/ZEMVST3EditorWrapper.h"
 #include "format/vst3/ZEMVST3EffectWrapper.h"
 #include "gui/controls/cLCDvectorMeter.h"
+#include "gui/host/ZEMFrame.h"
 #include "tests/editor/support/PanelShowsSilence.h"
 #include "tests/format/support/EditorTestClock.h"
 #include "tools/vst3host/ComponentHandler.h"
 #include "tools/vst3host/ParameterChanges.h"
 
 #include "public.sdk/source/vst/hosting/hostclasses.h"
+#include "vstgui/lib/cbitmappixelaccess.h"
+#include "vstgui/lib/coffscreencontext.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -85,8 +90,9 @@ protected:
 	}
 
 	// One block: an identical sine of the given amplitude on both channels (0 is silence); then
-	// the block's output parameters go to the controller, as the host hands them on. A block of
-	// no frames is a host's parameter flush.
+	// the block's output parameters go to the controller, as the host hands them on (every one,
+	// or only those whose value changed, as some hosts do). A block of no frames is a host's
+	// parameter flush.
 	void runBlock (double amplitude, int frames = kBlock)
 	{
 		const size_t size = static_cast<size_t> (frames > 0 ? frames : 1);
@@ -113,9 +119,47 @@ protected:
 		{
 			auto* queue = static_cast<vst3host::ParameterValueQueue*> (outputChanges.getParameterData (i));
 			double value = 0.0;
-			if (queue && queue->lastValue (value))
-				controller->setParamNormalized (queue->getParameterId (), value);
+			if (!queue || !queue->lastValue (value))
+				continue;
+			const ParamID id = queue->getParameterId ();
+			const auto passed = lastPassed.find (id);
+			if (passOnlyChanges && passed != lastPassed.end () && passed->second == value)
+				continue;
+			lastPassed[id] = value;
+			controller->setParamNormalized (id, value);
 		}
+	}
+
+	// The pixels of the goniometer's trace in the picture of the editor as it draws now: the
+	// in-phase sine is a vertical line through the centre, where only the trace's light colour
+	// differs from the blue graticule.
+	int goniometerLinePixels ()
+	{
+		VSTGUI::CFrame* frame = editor->getZEMFrame ();
+		if (!frame)
+			return -1;
+		auto image = frame->render (1.0);
+		if (!image)
+			return -1;
+		image->endDraw ();
+		auto pixels = VSTGUI::CBitmapPixelAccess::create (image->getBitmap (), false, true);
+		if (!pixels)
+			return -1;
+		constexpr double kBar = 52.0;                       // the panel's origin in the frame
+		constexpr double kCentreX = 162.4, kTop = 44.0 + 30.0, kBottom = 324.8 - 30.0;
+		int lit = 0;
+		for (double y = kTop; y < kBottom; y += 1.0)
+			for (double x = kCentreX - 2.0; x <= kCentreX + 2.0; x += 1.0)
+			{
+				VSTGUI::CColor c;
+				if (pixels->setPosition (static_cast<uint32_t> (x), static_cast<uint32_t> (y + kBar)) &&
+				    (pixels->getColor (c), c.red > 120 && c.green > 120 && c.alpha > 30))
+				{
+					++lit;
+					break;
+				}
+			}
+		return lit;
 	}
 
 	void expectSilenceShown (const std::string& when) { expectPanelShowsSilence (*panel (), when); }
@@ -145,6 +189,8 @@ protected:
 	ZEMVST3ControllerWrapper* controller = nullptr;
 	ZEMVST3EditorWrapper* editor = nullptr;
 	long long framesDone = 0;
+	bool passOnlyChanges = false;
+	std::map<ParamID, double> lastPassed;
 };
 
 TEST_F (EditorMeters, AHostThatStopsProcessingLeavesSilenceShownUntilTheNextBlock)
@@ -161,6 +207,25 @@ TEST_F (EditorMeters, AHostThatStopsProcessingLeavesSilenceShownUntilTheNextBloc
 
 	runBlock (0.5);
 	expectSineShown ("after one more block");
+}
+
+TEST_F (EditorMeters, AnEditorMadeWhileAHostPassesOnlyChangedOutputsDrawsTheGoniometerAtOnce)
+{
+	// The goniometer's slot is an output that changes once in an instance's life: such a host
+	// passes it once, to whatever editor is open then.
+	passOnlyChanges = true;
+	playSine ();
+	expectSineShown ("in the editor open while the outputs first came");
+	const int firstLine = goniometerLinePixels ();
+	EXPECT_GT (firstLine, 100) << "the editor open while the outputs first came draws the line";
+
+	closeEditor ();
+	openEditor ();
+	EXPECT_EQ (controller->getParamNormalized (kParamScopeSlot), lastPassed[kParamScopeSlot]);
+	runBlock (0.5);
+	clock.advance (30);
+	expectSineShown ("in an editor made after the outputs came, at its first tick with audio");
+	EXPECT_GT (goniometerLinePixels (), firstLine / 2) << "the new editor draws the line at its first draw with audio";
 }
 
 TEST_F (EditorMeters, ProcessingNeverStopsTheMetersWhateverTheBlocksCarry)
