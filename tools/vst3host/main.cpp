@@ -150,6 +150,9 @@ int process (PluginModule& module, int argc, char** argv)
 
 int main (int argc, char** argv)
 {
+	// Each line reaches a file or a pipe as it is printed: a script that watches the output of a
+	// running host sees the edits as they come, and a host ended by a signal loses none.
+	std::setvbuf (stdout, nullptr, _IOLBF, 0);
 	if (argc < 3)
 	{
 		usage (stderr);
