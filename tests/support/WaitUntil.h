@@ -7,10 +7,13 @@
 
 namespace zemtest {
 
-// Waits for done, with a bound that a loaded machine never reaches and a hang does.
+// A bound that a loaded machine never reaches and a hang does.
+constexpr std::chrono::seconds waitLimit {30};
+
+// Waits for done, up to waitLimit.
 inline bool waitUntil (const std::function<bool ()>& done)
 {
-	const auto limit = std::chrono::steady_clock::now () + std::chrono::seconds (30);
+	const auto limit = std::chrono::steady_clock::now () + waitLimit;
 	while (!done ())
 	{
 		if (std::chrono::steady_clock::now () > limit)

@@ -5,10 +5,14 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -16,36 +20,54 @@ namespace zemtools {
 
 namespace {
 
-// Whether a manager has taken the screen and says so as the EWMH asks: it owns the screen's WM_S
-// selection and names its check window on the root, so the hints that tests read (the client
+using Clock = std::chrono::steady_clock;
+
+// openbox and metacity end at once on SIGTERM; one that does not must not hold the test, and a
+// manager keeps nothing that a kill would lose.
+constexpr std::chrono::seconds managerGrace {2};
+
+// How far a manager has taken the screen, as the EWMH asks it to say so: it owns the screen's
+// WM_S selection and names its check window on the root, so the hints that tests read (the client
 // list, the active window) are its own.
-bool ownsTheScreen (Display* display)
+struct ScreenClaim
 {
-	const std::string selection = "WM_S" + std::to_string (DefaultScreen (display));
-	if (XGetSelectionOwner (display, XInternAtom (display, selection.c_str (), False)) == 0)
-		return false;
+	bool ownsSelection = false;
+	bool namesCheckWindow = false;
+
+	bool whole () const { return ownsSelection && namesCheckWindow; }
+};
+
+std::string selectionOf (Display* display) { return "WM_S" + std::to_string (DefaultScreen (display)); }
+
+ScreenClaim claimOf (Display* display)
+{
+	ScreenClaim claim;
+	claim.ownsSelection = XGetSelectionOwner (display, XInternAtom (display, selectionOf (display).c_str (), False)) != 0;
+	if (!claim.ownsSelection)
+		return claim;
 	Atom type = 0;
 	int format = 0;
 	unsigned long items = 0;
 	unsigned long remaining = 0;
 	unsigned char* data = nullptr;
-	const bool named =
+	claim.namesCheckWindow =
 	    XGetWindowProperty (display, DefaultRootWindow (display), XInternAtom (display, "_NET_SUPPORTING_WM_CHECK", False),
 	                        0, 1, False, XA_WINDOW, &type, &format, &items, &remaining, &data) == Success &&
 	    data && format == 32 && items == 1 && *reinterpret_cast<const unsigned long*> (data) != 0;
 	if (data)
 		XFree (data);
-	return named;
+	return claim;
 }
 
 // Waits up to a tenth of a second for the root's properties to change (the manager setting its
-// hints), dropping the events.
+// hints), dropping the events that are there: a manager that keeps changing them must not keep
+// us draining.
 void waitForRootChanges (Display* display)
 {
 	pollfd p {ConnectionNumber (display), POLLIN, 0};
 	if (!XPending (display))
 		poll (&p, 1, 100);
-	while (XPending (display))
+	for (int queued = XPending (display); queued > 0; --queued)
 	{
 		XEvent event;
 		XNextEvent (display, &event);
@@ -60,19 +82,22 @@ enum class Probe
 
 // Maps a new top-level window and tells whether the manager took its map request. openbox owns
 // its selection, and even frames windows already on the screen, before every map request
-// reaches it.
-Probe probeOnce (Display* display)
+// reaches it. The second is read on the clock, not counted in quiet polls: the root's property
+// changes arrive on this connection too, and a manager that keeps making them would never let a
+// poll be quiet. Never waits past limit.
+Probe probeOnce (Display* display, Clock::time_point limit)
 {
 	const Window root = DefaultRootWindow (display);
 	const Window probe = XCreateSimpleWindow (display, root, 0, 0, 1, 1, 0, 0, 0);
 	XSelectInput (display, probe, StructureNotifyMask);
 	XMapWindow (display, probe);
 	XFlush (display);
+	const Clock::time_point answerBy = std::min (limit, Clock::now () + std::chrono::seconds (1));
 	Probe result = Probe::unframed;
 	bool answered = false;
-	for (int quietWaits = 0; !answered && quietWaits < 10;)
+	while (!answered)
 	{
-		while (!answered && XPending (display))
+		while (!answered && XPending (display) && Clock::now () < answerBy)
 		{
 			XEvent event;
 			XNextEvent (display, &event);
@@ -86,14 +111,68 @@ Probe probeOnce (Display* display)
 			else if (event.type == MapNotify)
 				answered = true;
 		}
+		const auto left = std::chrono::duration_cast<std::chrono::milliseconds> (answerBy - Clock::now ()).count ();
+		if (answered || left <= 0)
+			break;
 		pollfd p {ConnectionNumber (display), POLLIN, 0};
-		if (!answered && poll (&p, 1, 100) == 0)
-			++quietWaits;
+		poll (&p, 1, static_cast<int> (std::min<decltype (left)> (left, 100)));
 	}
 	XDestroyWindow (display, probe);
 	XSync (display, True);
 	return result;
 }
+
+// Kills the manager once start's time is up. A manager that grabs the server and then hangs holds
+// each round trip of ours for ever, and a loop blocked there reads no clock; the server lets go
+// of a killed client's grab, so the round trip returns and the loop finds the manager gone.
+class KillAtDeadline
+{
+public:
+	KillAtDeadline (pid_t pid, Clock::time_point limit)
+	    : watcher ([this, pid, limit] {
+		      std::unique_lock<std::mutex> lock (guard);
+		      if (!woken.wait_until (lock, limit, [this] { return calledOff; }))
+		      {
+			      kill (pid, SIGKILL);
+			      killed = true;
+		      }
+	      })
+	{
+	}
+	~KillAtDeadline () { callOff (); }
+	KillAtDeadline (const KillAtDeadline&) = delete;
+	KillAtDeadline& operator= (const KillAtDeadline&) = delete;
+
+	// Ends the watch; whether the manager was killed. The manager must not be collected before:
+	// its pid could be another program's by then.
+	bool callOff ()
+	{
+		{
+			std::lock_guard<std::mutex> lock (guard);
+			calledOff = true;
+		}
+		woken.notify_one ();
+		if (watcher.joinable ())
+			watcher.join ();
+		return killed;
+	}
+
+private:
+	std::mutex guard;
+	std::condition_variable woken;
+	bool calledOff = false;
+	bool killed = false;
+	std::thread watcher; // last: it runs on the members above
+};
+
+// Whether the child has ended, leaving it uncollected.
+bool hasEnded (pid_t pid)
+{
+	siginfo_t ended {};
+	return waitid (P_PID, static_cast<id_t> (pid), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 && ended.si_pid == pid;
+}
+
+const char* yesNo (bool yes) { return yes ? "yes" : "no"; }
 
 } // namespace
 
@@ -111,16 +190,15 @@ const char* PrivateWindowManager::nameOf (Kind kind)
 
 PrivateWindowManager::~PrivateWindowManager ()
 {
+	// The manager goes first: one that holds a server grab would hold the probes' closing round
+	// trip.
+	if (pid > 0)
+		stopQuietChild (pid, managerGrace);
 	if (probes)
 		XCloseDisplay (probes);
-	if (pid > 0)
-	{
-		kill (pid, SIGTERM);
-		waitpid (pid, nullptr, 0);
-	}
 }
 
-bool PrivateWindowManager::start (const std::string& display, std::string& error)
+bool PrivateWindowManager::start (const std::string& display, std::string& error, std::chrono::seconds limit)
 {
 	if (pid > 0)
 		return true;
@@ -156,28 +234,49 @@ bool PrivateWindowManager::start (const std::string& display, std::string& error
 		return false;
 	}
 	// Ready once the manager owns the screen and takes a probe's map request; failed if it ends
-	// first (not installed, or another manager runs).
+	// first (not installed, or another manager runs) or has not managed the screen in time.
+	const Clock::time_point deadline = Clock::now () + limit;
 	XSelectInput (connection, DefaultRootWindow (connection), PropertyChangeMask);
-	bool ok = false;
+	enum class Outcome
+	{
+		managed,
+		ended,
+		late,
+	} outcome = Outcome::late;
+	ScreenClaim claim;
+	KillAtDeadline watch (pid, deadline);
 	while (true)
 	{
-		int status = 0;
-		if (waitpid (pid, &status, WNOHANG) == pid)
+		if (hasEnded (pid))
 		{
-			pid = 0;
-			error = name + " ended before it managed the screen (Debian package " + name + ")";
+			outcome = Outcome::ended;
 			break;
 		}
-		if (!ownsTheScreen (connection))
+		if (Clock::now () >= deadline)
+			break;
+		claim = claimOf (connection);
+		if (!claim.whole ())
 			waitForRootChanges (connection);
-		else if (probeOnce (connection) == Probe::framed)
+		else if (probeOnce (connection, deadline) == Probe::framed)
 		{
-			ok = true;
+			outcome = Outcome::managed;
 			break;
 		}
 	}
-	if (!ok)
+	// Killed at the deadline: whatever the loop saw last, the manager is gone or going.
+	if (watch.callOff ())
+		outcome = Outcome::late;
+	if (outcome != Outcome::managed)
 	{
+		// Stopped before the connection closes: closing takes a round trip, which a grab would hold.
+		stopQuietChild (pid, managerGrace);
+		pid = 0;
+		if (outcome == Outcome::ended)
+			error = name + " ended before it managed the screen (Debian package " + name + ")";
+		else
+			error = name + " did not manage the screen within " + std::to_string (limit.count ()) + " s (it owns " +
+			        selectionOf (connection) + ": " + yesNo (claim.ownsSelection) +
+			        ", names its check window: " + yesNo (claim.namesCheckWindow) + "); it was stopped";
 		XCloseDisplay (connection);
 		return false;
 	}

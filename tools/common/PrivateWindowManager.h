@@ -5,6 +5,7 @@
 // user's last input (focus-stealing prevention).
 #pragma once
 
+#include <chrono>
 #include <string>
 #include <sys/types.h>
 
@@ -30,8 +31,11 @@ public:
 
 	// Starts the manager on display (":N") and returns once it manages the screen: it owns the
 	// WM_S0 selection, has put up its EWMH check window and frames a window that is mapped; false
-	// with a reason. The manager is stopped before its X server goes.
-	bool start (const std::string& display, std::string& error);
+	// with a reason. A manager that has not managed the screen within the limit is stopped (killed
+	// if need be) and start fails; the default limit is far beyond what a loaded machine takes.
+	// The manager is stopped before its X server goes.
+	bool start (const std::string& display, std::string& error,
+	            std::chrono::seconds limit = std::chrono::seconds (20));
 
 private:
 	Kind kind;

@@ -5,20 +5,22 @@
 
 #include <cstdlib>
 #include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
 
 namespace zemtools {
 
+namespace {
+
+// Xvfb ends at once on SIGTERM; one that does not must not hold the tool or test that started it.
+constexpr std::chrono::seconds serverGrace {5};
+
+} // namespace
+
 XvfbServer::~XvfbServer ()
 {
 	if (pid > 0)
-	{
-		kill (pid, SIGTERM);
-		waitpid (pid, nullptr, 0);
-	}
+		stopQuietChild (pid, serverGrace);
 }
 
 bool XvfbServer::start (int width, int height, std::string& error)
@@ -60,8 +62,7 @@ bool XvfbServer::start (int width, int height, std::string& error)
 	close (fds[0]);
 	if (number.empty ())
 	{
-		kill (pid, SIGTERM);
-		waitpid (pid, nullptr, 0);
+		stopQuietChild (pid, serverGrace);
 		pid = 0;
 		error = "Xvfb did not start (Debian package xvfb)";
 		return false;

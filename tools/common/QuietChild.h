@@ -4,11 +4,17 @@
 // it reports).
 #pragma once
 
+#include <chrono>
 #include <sys/types.h>
 
 namespace zemtools {
 
 // argv[0] is looked up on PATH; envp is the program's whole environment. The pid, or -1.
 pid_t startQuietChild (char* const argv[], char* const envp[], int descriptor3 = -1);
+
+// Asks the program to end (SIGTERM), gives it the grace to tidy up (an X server removes its lock
+// file and socket), then kills it (SIGKILL) if it is still there; returns once it is collected.
+// A program that ignores SIGTERM or hangs on its way out would hold its caller for ever.
+void stopQuietChild (pid_t pid, std::chrono::milliseconds grace);
 
 } // namespace zemtools

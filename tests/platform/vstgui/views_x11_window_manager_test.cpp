@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/WaitUntil.h"
+
 #include <X11/Xlib.h>
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include <X11/extensions/XTest.h>
@@ -120,8 +122,15 @@ struct X11WindowManager : ::testing::Test
 		host = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 300, 200, 0, 0, 0x808080);
 		XSelectInput (display, host, StructureNotifyMask);
 		XMapWindow (display, host);
-		for (XEvent event; XWindowEvent (display, host, StructureNotifyMask, &event), event.type != MapNotify;)
-			;
+		ASSERT_TRUE (zemtest::waitUntil ([&] () {
+			XEvent event;
+			while (XCheckWindowEvent (display, host, StructureNotifyMask, &event))
+			{
+				if (event.type == MapNotify)
+					return true;
+			}
+			return false;
+		})) << "the window manager never mapped the host's window";
 		frame = new ExitCountingFrame (CRect (0, 0, 200, 100), nullptr);
 		knob = new PointerProbe (CRect (20, 20, 120, 70));
 		frame->addView (knob);

@@ -1,13 +1,29 @@
 // The private window manager manages the screen once start returns: it is the manager the test
 // chose, and a top-level window mapped afterwards is given a frame (reparented away from the
-// root window).
+// root window). A manager that does not manage the screen in time, however it is stuck, fails
+// the start within its limit and is stopped.
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
+#include "tools/common/QuietChild.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "tests/support/WaitUntil.h"
+#include "tests/support/Watchdog.h"
+
+#include <atomic>
 #include <cctype>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <set>
 #include <string>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
 // Xlib's macros (None, Bool) would break GoogleTest's headers if they came first.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -15,6 +31,7 @@
 namespace {
 
 using Kind = zemtools::PrivateWindowManager::Kind;
+using ::testing::HasSubstr;
 
 // The name the running manager gives its EWMH check window ("Openbox", "Metacity"), or "".
 std::string managerName (Display* display)
@@ -68,15 +85,18 @@ TEST_P (PrivateWindowManagerOf, TheChosenManagerFramesATopLevelWindowOnceStarted
 	// The manager reparents the window into its frame before it maps it.
 	bool reparented = false;
 	bool mapped = false;
-	while (!mapped)
-	{
-		XEvent event;
-		XNextEvent (display, &event);
-		if (event.type == ReparentNotify && event.xreparent.window == window)
-			reparented = event.xreparent.parent != root;
-		if (event.type == MapNotify && event.xmap.window == window)
-			mapped = true;
-	}
+	EXPECT_TRUE (zemtest::waitUntil ([&] () {
+		while (!mapped && XPending (display))
+		{
+			XEvent event;
+			XNextEvent (display, &event);
+			if (event.type == ReparentNotify && event.xreparent.window == window)
+				reparented = event.xreparent.parent != root;
+			if (event.type == MapNotify && event.xmap.window == window)
+				mapped = true;
+		}
+		return mapped;
+	})) << "the window was never mapped";
 	EXPECT_TRUE (reparented);
 	XCloseDisplay (display);
 }
@@ -93,5 +113,148 @@ TEST (PrivateWindowManager, RefusesADisplayThatDoesNotExist)
 	EXPECT_FALSE (manager.start (":32767", error));
 	EXPECT_FALSE (error.empty ());
 }
+
+// The programs this test program has started and not yet collected, running or ended.
+std::set<pid_t> childrenOfThisProgram ()
+{
+	std::set<pid_t> children;
+	for (const auto& task : std::filesystem::directory_iterator ("/proc/self/task"))
+	{
+		std::ifstream list (task.path () / "children");
+		for (pid_t child = 0; list >> child;)
+			children.insert (child);
+	}
+	return children;
+}
+
+// A folder first on PATH while the object lives, with an "openbox" in it: a shell script that
+// ignores SIGTERM (the disposition outlives exec) and then runs command.
+class FakeOpenbox
+{
+public:
+	explicit FakeOpenbox (const std::string& command)
+	{
+		char pattern[] = "/tmp/zem-fake-openbox-XXXXXX";
+		if (!mkdtemp (pattern))
+			return;
+		folder = pattern;
+		std::ofstream (folder + "/openbox") << "#!/bin/sh\ntrap '' TERM\nexec " << command << "\n";
+		chmod ((folder + "/openbox").c_str (), 0755);
+		const char* path = std::getenv ("PATH");
+		previousPath = path ? path : "";
+		setenv ("PATH", (folder + ":" + previousPath).c_str (), 1);
+	}
+	~FakeOpenbox ()
+	{
+		if (folder.empty ())
+			return;
+		setenv ("PATH", previousPath.c_str (), 1);
+		std::filesystem::remove_all (folder);
+	}
+	FakeOpenbox (const FakeOpenbox&) = delete;
+	FakeOpenbox& operator= (const FakeOpenbox&) = delete;
+
+	bool ready () const { return !folder.empty (); }
+
+private:
+	std::string folder;
+	std::string previousPath;
+};
+
+// Keeps changing a property of the root window from a connection of its own, as the other
+// programs of a desktop do, until it goes.
+class RootPropertyChurn
+{
+public:
+	explicit RootPropertyChurn (const std::string& display) : connection (XOpenDisplay (display.c_str ()))
+	{
+		if (connection)
+			churner = std::thread ([this] { churn (); });
+	}
+	~RootPropertyChurn ()
+	{
+		stop = true;
+		if (churner.joinable ())
+			churner.join ();
+		if (connection)
+			XCloseDisplay (connection);
+	}
+	RootPropertyChurn (const RootPropertyChurn&) = delete;
+	RootPropertyChurn& operator= (const RootPropertyChurn&) = delete;
+
+	bool ready () const { return connection != nullptr; }
+
+private:
+	void churn ()
+	{
+		const Atom property = XInternAtom (connection, "ZEM_TEST_CHURN", False);
+		for (long n = 0; !stop; ++n)
+		{
+			XChangeProperty (connection, DefaultRootWindow (connection), property, XA_INTEGER, 32, PropModeReplace,
+			                 reinterpret_cast<const unsigned char*> (&n), 1);
+			XSync (connection, False);
+			std::this_thread::sleep_for (std::chrono::milliseconds (20));
+		}
+	}
+
+	Display* connection;
+	std::atomic<bool> stop {false};
+	std::thread churner;
+};
+
+struct StuckManager
+{
+	const char* name;
+	// What the fake openbox runs.
+	std::string command;
+	// Whether the test keeps changing the root's properties meanwhile.
+	bool churn;
+};
+
+class StuckManagerStart : public ::testing::TestWithParam<StuckManager>
+{
+};
+
+// The start fails within its limit and says why; the stuck manager is gone and collected, and the
+// X server answers other clients again.
+TEST_P (StuckManagerStart, FailsWithinItsLimitAndStopsTheManager)
+{
+	std::string error;
+	zemtools::XvfbServer server;
+	ASSERT_TRUE (server.start (640, 480, error)) << error;
+	const FakeOpenbox fake (GetParam ().command);
+	ASSERT_TRUE (fake.ready ());
+	std::unique_ptr<RootPropertyChurn> churn;
+	if (GetParam ().churn)
+	{
+		churn = std::make_unique<RootPropertyChurn> (server.display ());
+		ASSERT_TRUE (churn->ready ());
+	}
+	const std::set<pid_t> before = childrenOfThisProgram ();
+	zemtools::PrivateWindowManager manager;
+	{
+		const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the failed start of a stuck openbox");
+		EXPECT_FALSE (manager.start (server.display (), error, std::chrono::seconds (2)));
+	}
+	churn.reset ();
+	EXPECT_THAT (error, HasSubstr ("openbox did not manage the screen within 2 s"));
+	EXPECT_EQ (childrenOfThisProgram (), before) << "the stuck openbox was left running or uncollected";
+
+	const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the X server's answer after the stuck openbox");
+	Display* display = XOpenDisplay (server.display ().c_str ());
+	ASSERT_NE (display, nullptr);
+	Window focus = 0;
+	int revert = 0;
+	XGetInputFocus (display, &focus, &revert);
+	XCloseDisplay (display);
+}
+
+INSTANTIATE_TEST_SUITE_P (
+    Managers, StuckManagerStart,
+    ::testing::Values (StuckManager {"SleepingWithoutTakingTheScreen", "sleep 1000", false},
+                       StuckManager {"HoldingTheServer", std::string (ZEM_STUCK_WINDOW_MANAGER) + " grab", false},
+                       StuckManager {"TakingTheScreenButFramingNothingWhileTheRootChanges",
+                                     std::string (ZEM_STUCK_WINDOW_MANAGER) + " claim", true}),
+    [] (const ::testing::TestParamInfo<StuckManager>& info) { return std::string (info.param.name); });
 
 } // namespace

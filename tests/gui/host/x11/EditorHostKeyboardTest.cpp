@@ -16,13 +16,14 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "gui/controls/ZEMTextEdit.h"
 #include "gui/host/ZEMFrame.h"
 #include "gui/interfaces/ZEMEngineTextEdit.h"
 #include "gui/interfaces/ZEMViewContainer.h"
 #include "tests/gui/host/TestEditorHost.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/Watchdog.h"
 #include "tests/support/XTestInput.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
@@ -123,18 +124,20 @@ public:
         hostKeys.push_back(XLookupKeysym(&event.xkey, 0));
     }
   }
-  // Pumps the kit (which drains the frame's connection) and the host until the condition holds.
-  bool pumpUntil(const std::function<bool()>& condition)
+  // Pumps the kit (which drains the frame's connection) and the host until the condition holds,
+  // for a bounded time. Each pass makes X round trips, which a server held by another client's
+  // grab never answers: then the watchdog ends the run and names the wait (line: the caller's).
+  bool pumpUntil(const std::function<bool()>& condition, int line = __builtin_LINE())
   {
-    for (int i = 0; i < 500; ++i)
-    {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    zemtest::Watchdog watchdog(zemtest::waitLimit + std::chrono::seconds(15),
+                               std::string(test->test_suite_name()) + "." + test->name() +
+                                   ": the X server's answers in the wait at line " + std::to_string(line));
+    return zemtest::waitUntil([&] {
       VSTGUI::TimerService::get().pump();
       serveHost();
-      if (condition())
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+      return condition();
+    });
   }
   void typeKey(KeySym sym) { zemtest::xtestTypeKey(display, sym); }
   // Which of the test's windows a window is, for failure messages.
