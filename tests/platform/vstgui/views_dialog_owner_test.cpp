@@ -21,12 +21,14 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 // After gtest: Xlib's macros (None, Bool) would break its headers.
 #include "vstgui/lib/platform/x11/x11toplevel.h"
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
 #include "tests/support/ManagedWindows.h"
 #include "tests/support/MappedOverrideRedirectWindow.h"
@@ -101,9 +103,41 @@ struct DialogOwner : ::testing::Test
 	{
 		if (display)
 		{
+			for (Window client : clients)
+				XDestroyWindow (display, client);
 			XDestroyWindow (display, host);
 			XCloseDisplay (display);
 		}
+	}
+
+	std::vector<Window> clients;  // stand-ins for other programs' windows
+
+	// A top-level window titled title, as a program shows it: its process pid and its machine
+	// (_NET_WM_PID, WM_CLIENT_MACHINE). Returns once the window manager lists it, after the
+	// windows listed before.
+	Window showClientWindow (const char* title, unsigned long pid, const std::string& machine)
+	{
+		const Window window =
+		    XCreateSimpleWindow (display, DefaultRootWindow (display), 100, 100, 300, 200, 0, 0, 0xC0C0C0);
+		clients.push_back (window);
+		XStoreName (display, window, title);
+		XChangeProperty (display, window, XInternAtom (display, "_NET_WM_PID", False), XA_CARDINAL, 32,
+		                 PropModeReplace, reinterpret_cast<const unsigned char*> (&pid), 1);
+		XTextProperty text {};
+		char* name = const_cast<char*> (machine.c_str ());
+		if (XStringListToTextProperty (&name, 1, &text))
+		{
+			XSetWMClientMachine (display, window, &text);
+			XFree (text.value);
+		}
+		XMapWindow (display, window);
+		XFlush (display);
+		const bool listed = waitUntil ([&] {
+			const std::vector<Window> list = zemtest::rootWindowList (display, "_NET_CLIENT_LIST");
+			return std::find (list.begin (), list.end (), window) != list.end () && hasWmState (display, window);
+		});
+		EXPECT_TRUE (listed) << "the window manager did not manage " << title;
+		return window;
 	}
 
 	// The user clicks a point of the host's window that the dialog does not cover: the window
@@ -171,6 +205,65 @@ TEST_F (DialogOwner, TheFramesOwnerIsTheHostsManagedWindowAndTheFileDialogAttach
 	EXPECT_EQ (seen.ownerWindow, host);
 	const std::vector<std::string> arguments = CNewFileSelector::zenityArguments (seen);
 	EXPECT_THAT (arguments, ::testing::Contains ("--attach=" + std::to_string (host)));
+}
+
+// A process id names a process only on its own machine: a dialog program's window is the
+// managed window with its id and this machine's name. A window of another process of this
+// machine, and one of another machine's process with the same id, are listed before it; the
+// user's request brings the dialog's own window into sight, and only it is handed to the host.
+TEST_F (DialogOwner, TheDialogsWindowIsTheOneWithItsProcessIdAndThisMachinesName)
+{
+	char hostName[256] {};
+	ASSERT_EQ (gethostname (hostName, sizeof (hostName) - 1), 0);
+	const std::string thisMachine = hostName;
+	const unsigned long dialogPid = static_cast<unsigned long> (getpid ());
+	const unsigned long otherPid = static_cast<unsigned long> (getppid ());
+	const Window otherProcess = showClientWindow ("Other process", otherPid, thisMachine);
+	const Window otherMachine = showClientWindow ("Other machine", dialogPid, "another-" + thisMachine);
+	const Window dialog = showClientWindow ("Dialog", dialogPid, thisMachine);
+	const std::vector<Window> listed = zemtest::rootWindowList (display, "_NET_CLIENT_LIST");
+	const auto at = [&] (Window window) { return std::find (listed.begin (), listed.end (), window) - listed.begin (); };
+	ASSERT_LT (at (otherProcess), at (dialog)) << "the window of the other process must come first in the list";
+	ASSERT_LT (at (otherMachine), at (dialog)) << "the other machine's window must come first in the list";
+
+	// The user clicks the host's window where none of the others is (the manager placed them): it
+	// becomes the active window.
+	int x = 0, y = 0;
+	Window child = 0;
+	XTranslateCoordinates (display, host, DefaultRootWindow (display), 1200, 750, &x, &y, &child);
+	for (const Window window : clients)
+	{
+		XWindowAttributes attributes;
+		ASSERT_TRUE (XGetWindowAttributes (display, window, &attributes));
+		int left = 0, top = 0;
+		XTranslateCoordinates (display, window, DefaultRootWindow (display), 0, 0, &left, &top, &child);
+		ASSERT_FALSE (x >= left && x < left + attributes.width && y >= top && y < top + attributes.height)
+		    << "the window manager placed a window over the host's middle";
+	}
+	zemtest::xtestMoveTo (display, x, y);
+	zemtest::xtestClick (display);
+	ASSERT_TRUE (waitUntil ([&] { return activeWindow (display) == host; }))
+	    << "the click did not reach the host's window";
+
+	ASSERT_TRUE (bringProcessWindowIntoSight (static_cast<long> (dialogPid)));
+	Window active = 0;
+	ASSERT_TRUE (waitUntil ([&] {
+		active = activeWindow (display);
+		return active == dialog || active == otherProcess || active == otherMachine;
+	})) << "no window was brought into sight";
+	EXPECT_EQ (active, dialog) << "brought into sight: " << (active == otherProcess ? "the other process's window"
+	                                                                                 : "the other machine's window");
+
+	DialogProcessOwner owner (host);
+	EXPECT_TRUE (owner.poll (static_cast<long> (dialogPid)));
+	for (const Window window : {otherProcess, otherMachine, dialog})
+	{
+		Window transientFor = 0;
+		const bool handed = XGetTransientForHint (display, window, &transientFor) && transientFor == host;
+		EXPECT_EQ (handed, window == dialog) << (window == otherProcess   ? "the other process's window"
+		                                         : window == otherMachine ? "the other machine's window"
+		                                                                  : "the dialog's window");
+	}
 }
 
 // The user clicks the host's window while a message is up: the window manager raises the host

@@ -1,6 +1,6 @@
 // Top-level windows: XQueryTree up to the root, WM_STATE marks the managed one; the manager's
-// client list and _NET_WM_PID find another process's window, and a _NET_ACTIVE_WINDOW request
-// brings it back into sight.
+// client list, _NET_WM_PID and WM_CLIENT_MACHINE find another process's window, and a
+// _NET_ACTIVE_WINDOW request brings it back into sight.
 #include "vstgui/lib/platform/x11/x11toplevel.h"
 
 #include <X11/Xatom.h>
@@ -9,6 +9,8 @@
 #include "vstgui/lib/platform/x11/x11errortrap.h"
 #include "vstgui/lib/platform/x11/x11servertime.h"
 
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace VSTGUI {
@@ -63,18 +65,52 @@ Time presentServerTime (Display* display)
 	return now;
 }
 
+// This machine's name as its clients put it in WM_CLIENT_MACHINE; empty when it cannot be had.
+std::string localHostName ()
+{
+	char name[256] {};
+	if (gethostname (name, sizeof (name) - 1) != 0)
+		return {};
+	return name;
+}
+
+// The window's WM_CLIENT_MACHINE; empty where there is none. A host name is ASCII, which reads
+// the same in each of the property's encodings (STRING, COMPOUND_TEXT, UTF8_STRING).
+std::string clientMachineOf (Display* display, Window window)
+{
+	XTextProperty machine {};
+	if (!XGetWMClientMachine (display, window, &machine))
+		return {};
+	std::string name;
+	if (machine.value && machine.format == 8)
+		name.assign (reinterpret_cast<const char*> (machine.value), machine.nitems);
+	if (machine.value)
+		XFree (machine.value);
+	// Some clients count the terminating null in the property.
+	while (!name.empty () && name.back () == '\0')
+		name.pop_back ();
+	return name;
+}
+
 } // namespace
 
 Window findProcessWindow (Display* display, long pid)
 {
 	if (!display || pid <= 0)
 		return 0;
+	// A pid names a process only on its own machine: a client of another machine that shows a
+	// window on this display may have the same number. Only windows whose WM_CLIENT_MACHINE is
+	// this machine's are the process's.
+	const std::string thisMachine = localHostName ();
+	if (thisMachine.empty ())
+		return 0;
 	// A listed window may go while it is looked at: its error is counted on the caller's watched
 	// connection, and it is not the one.
 	for (Window window : longsOf (display, DefaultRootWindow (display), "_NET_CLIENT_LIST", XA_WINDOW))
 	{
 		const std::vector<unsigned long> windowPid = longsOf (display, window, "_NET_WM_PID", XA_CARDINAL);
-		if (windowPid.size () == 1 && windowPid[0] == static_cast<unsigned long> (pid))
+		if (windowPid.size () == 1 && windowPid[0] == static_cast<unsigned long> (pid) &&
+		    clientMachineOf (display, window) == thisMachine)
 			return window;
 	}
 	return 0;

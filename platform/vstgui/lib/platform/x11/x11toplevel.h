@@ -14,8 +14,9 @@ namespace X11 {
 // is not valid.
 Window findTopLevelWindow (Display* display, Window window);
 
-// The window that the window manager manages for process pid (its _NET_WM_PID); 0 while the
-// process has no such window (not up yet, or no window manager lists its windows).
+// The window that the window manager manages for process pid of this machine (its _NET_WM_PID,
+// with this machine's name in its WM_CLIENT_MACHINE); 0 while the process has no such window (not
+// up yet, or no window manager lists its windows).
 Window findProcessWindow (Display* display, long pid);
 
 // Marks the window that the window manager manages for process pid as transient for owner, for a
