@@ -15,15 +15,19 @@
 // After gtest: Xlib defines None, which gtest uses as a name.
 #include "vstgui/lib/platform/x11/x11servertime.h"
 #include "vstgui/lib/platform/x11/x11tooltipwindow.h"
+#include <X11/Xproto.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/record.h>
 #include <X11/keysym.h>
 
 // After gtest: Xlib defines macros (None, Bool) that gtest's own names would meet.
 #include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/XTestInput.h"
 #include <cairo/cairo-xlib.h>
 #include <cairo/cairo.h>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
@@ -331,6 +335,184 @@ TEST (ServerTime, LaterIsAheadOnTheWrappingThirtyTwoBitClock)
 	};
 	for (const auto& c : cases)
 		EXPECT_EQ (X11::isLaterServerTime (c.time, c.other), c.later) << std::hex << c.time << " after " << c.other;
+}
+
+// The focus an edit takes is stamped after the press that opened it, also across the wrap;
+// before the first press any stamp will do, also one past half the clock's range (a server up
+// more than 24.9 days), or the focus request tries in vain and goes out unstamped.
+TEST (ServerTime, AFocusStampFollowsThePressOrAnyWithNoPressYet)
+{
+	const struct
+	{
+		Time stamp;
+		Time press;
+		bool after;
+	} cases[] = {
+	    {1001, 1000, true},
+	    {1000, 1000, false},
+	    {999, 1000, false},
+	    {0x00000010, 0xFFFFFFF0, true},
+	    {0xFFFFFFF0, 0x00000010, false},
+	    {0x00000005, 0, true},
+	    {0x80000000, 0, true},
+	    {0xFFFFFFFF, 0, true},
+	};
+	for (const auto& c : cases)
+		EXPECT_EQ (X11::isStampAfterPress (c.stamp, c.press), c.after) << std::hex << c.stamp << " after a press at "
+		                                                                << c.press;
+}
+
+// The focus requests (SetInputFocus) of every client as the server reads them, recorded through
+// the RECORD extension: the window and the time each request names.
+class FocusRequests
+{
+public:
+	struct Request
+	{
+		Window focus;
+		Time time;
+	};
+	std::vector<Request> requests;
+
+	explicit FocusRequests (Display* control) : control (control) {}
+	~FocusRequests ()
+	{
+		if (enabled)
+		{
+			// The data connection is told the end before the context may go.
+			XRecordDisableContext (control, context);
+			XSync (control, False);
+			zemtest::waitUntil ([&] {
+				XRecordProcessReplies (data);
+				return ended;
+			});
+		}
+		if (context)
+		{
+			XRecordFreeContext (control, context);
+			XSync (control, False);
+		}
+		if (data)
+			XCloseDisplay (data);
+	}
+	FocusRequests (const FocusRequests&) = delete;
+	FocusRequests& operator= (const FocusRequests&) = delete;
+
+	// False when the server cannot record.
+	bool start ()
+	{
+		int major = 0, minor = 0;
+		if (!XRecordQueryVersion (control, &major, &minor))
+			return false;
+		// Recorded data comes on a connection of its own, which must serve nothing else.
+		data = XOpenDisplay (DisplayString (control));
+		XRecordRange* range = XRecordAllocRange ();
+		if (!data || !range)
+			return false;
+		range->core_requests.first = X_SetInputFocus;
+		range->core_requests.last = X_SetInputFocus;
+		XRecordClientSpec clients = XRecordAllClients;
+		context = XRecordCreateContext (control, 0, &clients, 1, &range, 1);
+		XFree (range);
+		XSync (control, False);
+		enabled = context != 0 && XRecordEnableContextAsync (data, context, &FocusRequests::intercept,
+		                                                     reinterpret_cast<XPointer> (this));
+		return enabled;
+	}
+	// Takes in what has been recorded so far.
+	void poll () { XRecordProcessReplies (data); }
+	// The time of the last request that gave window the focus; false while there was none.
+	bool lastTimeFor (Window window, Time& time) const
+	{
+		for (auto request = requests.rbegin (); request != requests.rend (); ++request)
+			if (request->focus == window)
+			{
+				time = request->time;
+				return true;
+			}
+		return false;
+	}
+
+private:
+	static void intercept (XPointer closure, XRecordInterceptData* recorded)
+	{
+		auto* self = reinterpret_cast<FocusRequests*> (closure);
+		// A SetInputFocus request in the client's byte order: its window at byte 4, its time at
+		// byte 8, 32 bits each. The length counts 4-byte units.
+		if (recorded->category == XRecordFromClient && recorded->data_len >= 3)
+		{
+			uint32_t focus = 0, time = 0;
+			std::memcpy (&focus, recorded->data + 4, 4);
+			std::memcpy (&time, recorded->data + 8, 4);
+			if (recorded->client_swapped)
+			{
+				focus = __builtin_bswap32 (focus);
+				time = __builtin_bswap32 (time);
+			}
+			self->requests.push_back ({focus, time});
+		}
+		else if (recorded->category == XRecordEndOfData)
+			self->ended = true;
+		XRecordFreeData (recorded);
+	}
+
+	Display* control;
+	Display* data {nullptr};
+	XRecordContext context {0};
+	bool enabled {false};
+	bool ended {false};
+};
+
+// A press just before the server's clock wraps opens an edit once the clock has passed the wrap:
+// the focus the edit takes is requested at a server time after the press, not at CurrentTime,
+// which a host's own focus request for that press would beat.
+TEST_F (X11Window, AnEditOpenedByAPressJustBeforeTheClocksWrapTakesTheFocusAtALaterServerTime)
+{
+	constexpr Time kPressTime = 0xFFFFFFF0;
+	// The server's clock is its machine's uptime on the wrapping clock: a press before the wrap
+	// lies behind it only while the clock is in the first half of its range.
+	XSelectInput (display, parent, PropertyChangeMask);
+	const Time now = X11::stampPropertyChange (display, parent, XInternAtom (display, "_ZEM_TEST_CLOCK", False));
+	ASSERT_NE (now, static_cast<Time> (CurrentTime)) << "the server's clock could not be read";
+	if (!X11::isLaterServerTime (now, kPressTime))
+		GTEST_SKIP () << "the server's clock (" << now
+		              << " ms) is past half its range: no press before the wrap lies behind it";
+	FocusRequests focusRequests (display);
+	ASSERT_TRUE (focusRequests.start ()) << "the X server cannot record requests (RECORD extension)";
+
+	auto loop = makeOwned<X11::StandaloneRunLoop> ();
+	X11::ScopedRunLoop scope (loop.get ());
+	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
+	XEvent press {};
+	press.xbutton.type = ButtonPress;
+	press.xbutton.window = frameWindow ();
+	press.xbutton.root = DefaultRootWindow (display);
+	press.xbutton.time = kPressTime;
+	press.xbutton.x = press.xbutton.x_root = 150;
+	press.xbutton.y = press.xbutton.y_root = 30;
+	press.xbutton.button = Button1;
+	press.xbutton.same_screen = True;
+	XSendEvent (display, frameWindow (), False, ButtonPressMask, &press);
+	XEvent release = press;
+	release.xbutton.type = ButtonRelease;
+	release.xbutton.state = Button1Mask;
+	release.xbutton.time = kPressTime + 5;
+	XSendEvent (display, frameWindow (), False, ButtonReleaseMask, &release);
+	XFlush (display);
+	ASSERT_TRUE (loop->runUntil ([&] { return edit->isTextEditorOpen (); }, 30000)) << "the press did not open the edit";
+
+	Time focusTime = 0;
+	ASSERT_TRUE (loop->runUntil (
+	    [&] {
+		    focusRequests.poll ();
+		    return focusRequests.lastTimeFor (frameWindow (), focusTime);
+	    },
+	    30000))
+	    << "the frame never asked for the focus";
+	EXPECT_NE (focusTime, static_cast<Time> (CurrentTime)) << "the focus was asked for at CurrentTime";
+	// A time of the server's clock, read after the clock was read above (past the press).
+	EXPECT_FALSE (X11::isLaterServerTime (now, focusTime))
+	    << "the focus was asked for at " << focusTime << ", before the server's clock read " << now;
 }
 
 TEST_F (X11Window, AMultiLineTooltipIsAsWideAsItsWidestLineAndOneLineHighPerLine)

@@ -562,7 +562,7 @@ Time Frame::serverTime ()
 		const Time time = stampPropertyChange (display, window, stamp);
 		if (time == CurrentTime)
 			return CurrentTime;
-		if (isLaterServerTime (time, pressEventTime))
+		if (isStampAfterPress (time, pressEventTime))
 			return time;
 		std::this_thread::sleep_for (std::chrono::milliseconds (1));
 	}

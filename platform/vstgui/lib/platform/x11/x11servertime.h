@@ -18,6 +18,14 @@ inline bool isLaterServerTime (Time time, Time other)
 	return static_cast<int32_t> (ahead) > 0;
 }
 
+// True when stamp may stamp a request that must come after the last press, pressTime: a stamp
+// later than the press, or any stamp before the first press (pressTime 0, as X's CurrentTime).
+// A press stamped 0 itself, in the wrap's own millisecond, is taken for none.
+inline bool isStampAfterPress (Time stamp, Time pressTime)
+{
+	return pressTime == 0 || isLaterServerTime (stamp, pressTime);
+}
+
 // The server's present time: the stamp of an empty append to property on window, a window whose
 // PropertyNotify events this connection selects. Appending nothing changes nothing; the event
 // has arrived once the server has answered the sync after it. CurrentTime when it has not.
