@@ -84,11 +84,6 @@ void addParameterTo (ParameterContainer& container, Parameter* parameter)
 	}
 }
 
-bool isMeterOutput (ParamID id)
-{
-	return id >= static_cast<ParamID> (kParamFirstOutput) && id <= static_cast<ParamID> (kParamLastOutput);
-}
-
 int productFlags (ParamID id)
 {
 	return id < static_cast<ParamID> (kProductParameterCount) ? getParameterFlags (static_cast<int> (id)) : 0;
@@ -295,13 +290,12 @@ tresult PLUGIN_API ZEMVST3ControllerWrapper::setParamNormalized (ParamID id, Par
 		return kResultFalse;
 	const int flags = productFlags (id);
 	tresult result = kResultOk;
-	if ((flags & (kParamFlagAutomatable | kParamFlagHidden)) != 0 || id == static_cast<ParamID> (kZEMVST3BypassId))
+	// The meter outputs are kept too, as the host last passed them: hosts that pass an output
+	// only when it changes never pass the goniometer's slot again, and an editor made later takes
+	// every value from here.
+	if ((flags & (kParamFlagAutomatable | kParamFlagOutput | kParamFlagHidden)) != 0 ||
+	    id == static_cast<ParamID> (kZEMVST3BypassId))
 		result = EditControllerEx1::setParamNormalized (id, value);
-	// The meter outputs are kept as the host last passed them: hosts that pass an output only
-	// when it changes never pass the goniometer's slot again, and an editor made later takes
-	// every value from here. No result of the host's hangs on them.
-	else if (isMeterOutput (id))
-		EditControllerEx1::setParamNormalized (id, value);
 	if (id == static_cast<ParamID> (kZEMVST3ProcessingId))
 	{
 		heartbeatValue = value;
