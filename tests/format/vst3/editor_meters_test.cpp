@@ -126,6 +126,7 @@ protected:
 			if (passOnlyChanges && passed != lastPassed.end () && passed->second == value)
 				continue;
 			lastPassed[id] = value;
+			++passes[id];
 			controller->setParamNormalized (id, value);
 		}
 	}
@@ -191,6 +192,7 @@ protected:
 	long long framesDone = 0;
 	bool passOnlyChanges = false;
 	std::map<ParamID, double> lastPassed;
+	std::map<ParamID, int> passes;   // how often each output reached the controller
 };
 
 TEST_F (EditorMeters, AHostThatStopsProcessingLeavesSilenceShownUntilTheNextBlock)
@@ -226,6 +228,10 @@ TEST_F (EditorMeters, AnEditorMadeWhileAHostPassesOnlyChangedOutputsDrawsTheGoni
 	clock.advance (30);
 	expectSineShown ("in an editor made after the outputs came, at its first tick with audio");
 	EXPECT_GT (goniometerLinePixels (), firstLine / 2) << "the new editor draws the line at its first draw with audio";
+	// The host did as such hosts do: the slot once, in the first block, while the levels kept
+	// coming.
+	EXPECT_EQ (passes[kParamScopeSlot], 1);
+	EXPECT_GT (passes[kParamLevelL], 1);
 }
 
 TEST_F (EditorMeters, ProcessingNeverStopsTheMetersWhateverTheBlocksCarry)
