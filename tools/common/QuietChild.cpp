@@ -2,6 +2,7 @@
 #include "tools/common/QuietChild.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/prctl.h>
@@ -45,26 +46,35 @@ bool collected (pid_t pid)
 	return answer != 0;
 }
 
-} // namespace
-
-void stopQuietChild (pid_t pid, std::chrono::milliseconds grace)
+// Whether the program is gone by the time limit, polled without blocking.
+bool collectedBy (pid_t pid, std::chrono::steady_clock::time_point limit)
 {
-	if (pid <= 0)
-		return;
-	kill (pid, SIGTERM);
-	const auto limit = std::chrono::steady_clock::now () + grace;
 	while (!collected (pid))
 	{
 		if (std::chrono::steady_clock::now () >= limit)
-		{
-			kill (pid, SIGKILL);
-			// SIGKILL cannot be held off: this wait ends.
-			while (waitpid (pid, nullptr, 0) < 0 && errno == EINTR)
-				;
-			return;
-		}
+			return false;
 		std::this_thread::sleep_for (std::chrono::milliseconds (5));
 	}
+	return true;
+}
+
+} // namespace
+
+bool stopQuietChild (pid_t pid, std::chrono::milliseconds grace)
+{
+	if (pid <= 0)
+		return true;
+	kill (pid, SIGTERM);
+	if (collectedBy (pid, std::chrono::steady_clock::now () + grace))
+		return true;
+	kill (pid, SIGKILL);
+	// A killed program ends at once unless the kernel holds it in an uninterruptible wait; even
+	// then the caller is not held for ever.
+	if (collectedBy (pid, std::chrono::steady_clock::now () + kKilledProgramLimit))
+		return true;
+	std::fprintf (stderr, "program %ld did not end on SIGKILL within %lld s; it is left behind\n", static_cast<long> (pid),
+	              static_cast<long long> (kKilledProgramLimit.count ()));
+	return false;
 }
 
 } // namespace zemtools

@@ -12,9 +12,13 @@ namespace zemtools {
 // argv[0] is looked up on PATH; envp is the program's whole environment. The pid, or -1.
 pid_t startQuietChild (char* const argv[], char* const envp[], int descriptor3 = -1);
 
+// How long a program killed with SIGKILL is waited for at most.
+constexpr std::chrono::seconds kKilledProgramLimit {10};
+
 // Asks the program to end (SIGTERM), gives it the grace to tidy up (an X server removes its lock
-// file and socket), then kills it (SIGKILL) if it is still there; returns once it is collected.
-// A program that ignores SIGTERM or hangs on its way out would hold its caller for ever.
-void stopQuietChild (pid_t pid, std::chrono::milliseconds grace);
+// file and socket), then kills it (SIGKILL) if it is still there; true once it is collected,
+// false (said on stderr) when even the kill has not ended it in kKilledProgramLimit. A program
+// that ignores SIGTERM or hangs on its way out would hold its caller for ever.
+bool stopQuietChild (pid_t pid, std::chrono::milliseconds grace);
 
 } // namespace zemtools

@@ -3,9 +3,11 @@
 // when it happens, not only once the host ends.
 #include "tests/platform/win32/TemporaryFolder.h"
 #include "tests/support/WaitUntil.h"
+#include "tools/common/QuietChild.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
@@ -36,8 +38,7 @@ protected:
 	{
 		if (host > 0)
 		{
-			kill (host, SIGKILL);
-			waitpid (host, nullptr, 0);
+			EXPECT_TRUE (zemtools::stopQuietChild (host, std::chrono::seconds (5))) << "the host did not end";
 		}
 	}
 

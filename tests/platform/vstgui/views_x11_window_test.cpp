@@ -382,10 +382,10 @@ public:
 			// The data connection is told the end before the context may go.
 			XRecordDisableContext (control, context);
 			XSync (control, False);
-			zemtest::waitUntil ([&] {
+			EXPECT_TRUE (zemtest::waitUntil ([&] {
 				XRecordProcessReplies (data);
 				return ended;
-			});
+			})) << "the end of the recorded focus requests did not come";
 		}
 		if (context)
 		{

@@ -33,7 +33,7 @@ TEST (StopQuietChild, KillsAndCollectsAProgramThatIgnoresSigterm)
 	ASSERT_GT (pid, 0);
 	{
 		const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the stop of a program that ignores SIGTERM");
-		zemtools::stopQuietChild (pid, std::chrono::milliseconds (200));
+		EXPECT_TRUE (zemtools::stopQuietChild (pid, std::chrono::milliseconds (200)));
 	}
 	const pid_t collected = waitpid (pid, nullptr, WNOHANG);
 	const int reason = errno;
@@ -56,7 +56,7 @@ TEST (StopQuietChild, LetsAProgramThatEndsOnSigtermTidyUp)
 	EXPECT_TRUE (zemtest::waitUntil ([&] () { return std::filesystem::exists (folder + "/listening"); }));
 	{
 		const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the stop of a program that ends on SIGTERM");
-		zemtools::stopQuietChild (pid, zemtest::waitLimit);
+		EXPECT_TRUE (zemtools::stopQuietChild (pid, zemtest::waitLimit));
 	}
 	EXPECT_TRUE (std::filesystem::exists (folder + "/tidied")) << "the program was killed before it could tidy up";
 	EXPECT_EQ (waitpid (pid, nullptr, WNOHANG), -1) << "the program was not collected";
