@@ -14,6 +14,8 @@
 
 #include <atomic>
 #include <cctype>
+#include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -128,7 +130,8 @@ std::set<pid_t> childrenOfThisProgram ()
 }
 
 // A folder first on PATH while the object lives, with an "openbox" in it: a shell script that
-// ignores SIGTERM (the disposition outlives exec) and then runs command.
+// notes its process id, ignores SIGTERM (the disposition outlives exec) and then runs command,
+// which may mark that it got stuck as meant (ZEM_STUCK_MARK).
 class FakeOpenbox
 {
 public:
@@ -138,7 +141,8 @@ public:
 		if (!mkdtemp (pattern))
 			return;
 		folder = pattern;
-		std::ofstream (folder + "/openbox") << "#!/bin/sh\ntrap '' TERM\nexec " << command << "\n";
+		std::ofstream (folder + "/openbox") << "#!/bin/sh\necho $$ > '" << folder << "/started'\ntrap '' TERM\n"
+		                                    << "ZEM_STUCK_MARK='" << folder << "/stuck' exec " << command << "\n";
 		chmod ((folder + "/openbox").c_str (), 0755);
 		const char* path = std::getenv ("PATH");
 		previousPath = path ? path : "";
@@ -155,6 +159,15 @@ public:
 	FakeOpenbox& operator= (const FakeOpenbox&) = delete;
 
 	bool ready () const { return !folder.empty (); }
+	// The fake's process id once it has run, else 0.
+	pid_t startedPid () const
+	{
+		pid_t pid = 0;
+		std::ifstream (folder + "/started") >> pid;
+		return pid;
+	}
+	// Whether the program it runs got stuck as meant.
+	bool gotStuck () const { return std::filesystem::exists (folder + "/stuck"); }
 
 private:
 	std::string folder;
@@ -183,6 +196,7 @@ public:
 	RootPropertyChurn& operator= (const RootPropertyChurn&) = delete;
 
 	bool ready () const { return connection != nullptr; }
+	long changes () const { return made; }
 
 private:
 	void churn ()
@@ -193,12 +207,14 @@ private:
 			XChangeProperty (connection, DefaultRootWindow (connection), property, XA_INTEGER, 32, PropModeReplace,
 			                 reinterpret_cast<const unsigned char*> (&n), 1);
 			XSync (connection, False);
+			++made;
 			std::this_thread::sleep_for (std::chrono::milliseconds (20));
 		}
 	}
 
 	Display* connection;
 	std::atomic<bool> stop {false};
+	std::atomic<long> made {0};
 	std::thread churner;
 };
 
@@ -207,6 +223,8 @@ struct StuckManager
 	const char* name;
 	// What the fake openbox runs.
 	std::string command;
+	// Whether the program marks that it got stuck (the shell's sleep cannot).
+	bool marks;
 	// Whether the test keeps changing the root's properties meanwhile.
 	bool churn;
 };
@@ -231,14 +249,28 @@ TEST_P (StuckManagerStart, FailsWithinItsLimitAndStopsTheManager)
 		ASSERT_TRUE (churn->ready ());
 	}
 	const std::set<pid_t> before = childrenOfThisProgram ();
+	const long changesBefore = churn ? churn->changes () : 0;
 	zemtools::PrivateWindowManager manager;
 	{
 		const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the failed start of a stuck openbox");
 		EXPECT_FALSE (manager.start (server.display (), error, std::chrono::seconds (2)));
 	}
+	// What the test staged did happen: the fake ran, got stuck as meant, and the root changed
+	// while the start waited.
+	const pid_t fakePid = fake.startedPid ();
+	ASSERT_GT (fakePid, 0) << "the fake openbox never ran";
+	if (GetParam ().marks)
+	{
+		EXPECT_TRUE (fake.gotStuck ()) << "the fake openbox never got stuck as meant";
+	}
+	if (churn)
+	{
+		EXPECT_GT (churn->changes (), changesBefore) << "the root did not change while the start waited";
+	}
 	churn.reset ();
 	EXPECT_THAT (error, HasSubstr ("openbox did not manage the screen within 2 s"));
 	EXPECT_EQ (childrenOfThisProgram (), before) << "the stuck openbox was left running or uncollected";
+	EXPECT_TRUE (kill (fakePid, 0) == -1 && errno == ESRCH) << "the stuck openbox still runs";
 
 	const zemtest::Watchdog watchdog (std::chrono::seconds (60), "the X server's answer after the stuck openbox");
 	Display* display = XOpenDisplay (server.display ().c_str ());
@@ -251,10 +283,10 @@ TEST_P (StuckManagerStart, FailsWithinItsLimitAndStopsTheManager)
 
 INSTANTIATE_TEST_SUITE_P (
     Managers, StuckManagerStart,
-    ::testing::Values (StuckManager {"SleepingWithoutTakingTheScreen", "sleep 1000", false},
-                       StuckManager {"HoldingTheServer", std::string (ZEM_STUCK_WINDOW_MANAGER) + " grab", false},
+    ::testing::Values (StuckManager {"SleepingWithoutTakingTheScreen", "sleep 1000", false, false},
+                       StuckManager {"HoldingTheServer", std::string (ZEM_STUCK_WINDOW_MANAGER) + " grab", true, false},
                        StuckManager {"TakingTheScreenButFramingNothingWhileTheRootChanges",
-                                     std::string (ZEM_STUCK_WINDOW_MANAGER) + " claim", true}),
+                                     std::string (ZEM_STUCK_WINDOW_MANAGER) + " claim", true, true}),
     [] (const ::testing::TestParamInfo<StuckManager>& info) { return std::string (info.param.name); });
 
 } // namespace

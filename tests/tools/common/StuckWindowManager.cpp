@@ -3,9 +3,12 @@
 //   grab   holding the whole X server ($DISPLAY), so no other client's request is answered;
 //   claim  taking the screen as a manager does (it owns WM_S0, names its EWMH check window and
 //          takes the root's map requests), but framing and mapping no window.
+// Once stuck so, it creates the file $ZEM_STUCK_MARK names, for the test to see it got there.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <csignal>
+#include <cstdlib>
+#include <fstream>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -33,6 +36,8 @@ int main (int argc, char** argv)
 	else
 		return 2;
 	XSync (display, False);
+	if (const char* mark = std::getenv ("ZEM_STUCK_MARK"))
+		std::ofstream {mark};
 	for (;;)
 		pause ();
 }
