@@ -1,18 +1,16 @@
 // A window manager on a private X server.
 #include "tools/common/PrivateWindowManager.h"
 
+#include "tools/common/DeadlineWatch.h"
 #include "tools/common/QuietChild.h"
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
-#include <mutex>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -122,49 +120,6 @@ Probe probeOnce (Display* display, Clock::time_point limit)
 	return result;
 }
 
-// Kills the manager once start's time is up. A manager that grabs the server and then hangs holds
-// each round trip of ours for ever, and a loop blocked there reads no clock; the server lets go
-// of a killed client's grab, so the round trip returns and the loop finds the manager gone.
-class KillAtDeadline
-{
-public:
-	KillAtDeadline (pid_t pid, Clock::time_point limit)
-	    : watcher ([this, pid, limit] {
-		      std::unique_lock<std::mutex> lock (guard);
-		      if (!woken.wait_until (lock, limit, [this] { return calledOff; }))
-		      {
-			      kill (pid, SIGKILL);
-			      killed = true;
-		      }
-	      })
-	{
-	}
-	~KillAtDeadline () { callOff (); }
-	KillAtDeadline (const KillAtDeadline&) = delete;
-	KillAtDeadline& operator= (const KillAtDeadline&) = delete;
-
-	// Ends the watch; whether the manager was killed. The manager must not be collected before:
-	// its pid could be another program's by then.
-	bool callOff ()
-	{
-		{
-			std::lock_guard<std::mutex> lock (guard);
-			calledOff = true;
-		}
-		woken.notify_one ();
-		if (watcher.joinable ())
-			watcher.join ();
-		return killed;
-	}
-
-private:
-	std::mutex guard;
-	std::condition_variable woken;
-	bool calledOff = false;
-	bool killed = false;
-	std::thread watcher; // last: it runs on the members above
-};
-
 // Whether the child has ended, leaving it uncollected.
 bool hasEnded (pid_t pid)
 {
@@ -244,7 +199,12 @@ bool PrivateWindowManager::start (const std::string& display, std::string& error
 		late,
 	} outcome = Outcome::late;
 	ScreenClaim claim;
-	KillAtDeadline watch (pid, deadline);
+	// A manager that grabs the server and then hangs holds each round trip of ours for ever, and
+	// the loop blocked there reads no clock: the manager is killed at the deadline, the server lets
+	// go of a killed client's grab, and the loop finds the manager gone. It is not collected
+	// before the watch is off: its pid could be another program's by then.
+	const pid_t manager = pid;
+	zemtools::DeadlineWatch watch (deadline, [manager] { kill (manager, SIGKILL); });
 	while (true)
 	{
 		if (hasEnded (pid))
