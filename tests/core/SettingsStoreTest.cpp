@@ -3,6 +3,8 @@
 #ifndef _WIN32
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/WaitForExit.h"
 #endif
 
 #include <cmath>
@@ -126,9 +128,9 @@ TEST_F(SettingsTest, TwoProcessesWritingDifferentSettingsAtOnceBothSurvive) {
       _exit(failures);
     }
   }
-  for (pid_t child : children) {
+  for (int p = 0; p < 2; ++p) {
     int status = 0;
-    waitpid(child, &status, 0);
+    ASSERT_TRUE(zemtest::waitForExit(children[p], status)) << "writer process " << p << " did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   EXPECT_EQ(read(73, 1.0), 0.0);
@@ -159,7 +161,12 @@ bool freshProcessSees(const char* expected) {
   }
   unsetenv("ZEM_EXPECTED_LOAD_SETTINGS");
   int status = 0;
-  return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (child > 0 && !zemtest::waitForExit(child, status)) {
+    // Not an answer either way: the callers that expect a refusal must not take it for one.
+    ADD_FAILURE() << "the fresh process that checks the settings at load did not end";
+    return false;
+  }
+  return child > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST_F(SettingsTest, AFreshProcessReadsBothSettingsOnceAtLoad) {

@@ -6,8 +6,12 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <poll.h>
+#include <string>
 
 namespace vst3host {
 
@@ -20,6 +24,34 @@ constexpr int kLargestSide = 16384;
 bool sizeAcceptable (int width, int height)
 {
 	return width > 0 && height > 0 && width <= kLargestSide && height <= kLargestSide;
+}
+
+// The server maps a window at once, or a window manager does once it has framed it; a manager
+// that hangs or never maps it must not hold the host for ever.
+constexpr std::chrono::seconds kMapLimit {30};
+
+// Whether the window's MapNotify came within kMapLimit. The window's structure events up to it
+// are the manager's framing of a window not yet shown, and are taken with it.
+bool waitForMap (Display* display, Window window)
+{
+	const auto limit = std::chrono::steady_clock::now () + kMapLimit;
+	XEvent event;
+	const auto mapped = [&] {
+		while (XCheckWindowEvent (display, window, StructureNotifyMask, &event))
+			if (event.type == MapNotify)
+				return true;
+		return false;
+	};
+	while (!mapped ())
+	{
+		const auto left = std::chrono::duration_cast<std::chrono::milliseconds> (limit - std::chrono::steady_clock::now ());
+		if (left.count () <= 0)
+			return false;
+		// The check read all the connection held: wait for more, a short while at a time.
+		pollfd connection {ConnectionNumber (display), POLLIN, 0};
+		poll (&connection, 1, static_cast<int> (std::min<long long> (left.count (), 10)));
+	}
+	return true;
 }
 } // namespace
 
@@ -106,8 +138,13 @@ bool EditorWindow::open (IPlugView* plugView, const std::string& title, std::str
 	XSelectInput (xDisplay, xWindow, StructureNotifyMask);
 	XMapWindow (xDisplay, xWindow);
 	// Mapped before the plug-in embeds its window, as hosts do.
-	for (XEvent event; XWindowEvent (xDisplay, xWindow, StructureNotifyMask, &event), event.type != MapNotify;)
-		;
+	if (!waitForMap (xDisplay, xWindow))
+	{
+		error = "the window was not mapped within " + std::to_string (kMapLimit.count ()) +
+		        " s (a window manager that does not map it?)";
+		close ();
+		return false;
+	}
 	XSync (xDisplay, False);
 	deleteRequested = false;
 	if (view->attached (reinterpret_cast<void*> (static_cast<uintptr_t> (xWindow)), kPlatformTypeX11EmbedWindowID) !=

@@ -6,6 +6,8 @@
 // other meters as of the last block done.
 #include "tests/format/vst2/RecordingHost.h"
 #include "tests/format/support/EditorTestClock.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/Watchdog.h"
 
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
@@ -347,6 +349,8 @@ TEST (EditorMeters, IdlesOnTheGuiThreadWhileTheAudioThreadProcesses)
 {
 	constexpr int kBlocks = 400;
 	HostedEffect hosted;
+	// Each thread waits for the other's progress: one stuck in the wrapper would hold both for ever.
+	zemtest::Watchdog watchdog (zemtest::waitLimit, "the audio thread's blocks between the idles");
 	std::atomic<bool> audioDone {false};
 	std::atomic<int> idles {0};
 	// Every third block waits for an idle after the previous one, so idles keep falling between

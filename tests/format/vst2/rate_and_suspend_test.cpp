@@ -5,12 +5,15 @@
 #include "core/ParameterIds.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
 #include "format/vst2/ZEMVST24EffectWrapper.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/Watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <string>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -197,6 +200,9 @@ TEST (RateAndSuspend, ChangesFromAnotherThreadWhileProcessingKeepTheOutputSound)
 	{
 		SCOPED_TRACE (interference.name);
 		Monitoring m (48000.0f, kFrames);
+		// A thread stuck in the wrapper would hold the loop below, or the join, for ever.
+		zemtest::Watchdog watchdog (zemtest::waitLimit, std::string ("the steps of ") + interference.name +
+		                                                    " beside the audio");
 		std::atomic<bool> audioDone {false};
 		std::atomic<int> blocksDone {0};
 		std::atomic<int> steps {0};

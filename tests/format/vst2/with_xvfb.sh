@@ -4,7 +4,18 @@
 # command.
 set -u
 fifo_dir=$(mktemp -d)
-trap 'kill "$server" 2>/dev/null; wait "$server" 2>/dev/null; rm -rf "$fifo_dir"' EXIT INT TERM
+# Xvfb ends at once on SIGTERM; one that does not must not hold the test: after 5 s it is killed.
+stop_server() {
+  kill "$server" 2>/dev/null
+  waited=0
+  while kill -0 "$server" 2>/dev/null && [ $waited -lt 50 ]; do
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill -9 "$server" 2>/dev/null
+  wait "$server" 2>/dev/null
+}
+trap 'stop_server; rm -rf "$fifo_dir"' EXIT INT TERM
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$fifo_dir/display" >/dev/null 2>&1 &
 server=$!
 number=""

@@ -5,6 +5,8 @@
 #include "format/vst3/ZEMVST3MasterAudioEffect.h"
 #include "core/ParameterMessage.h"
 #include "core/ZEMAlgorithmsTesterEffect.h"
+#include "tests/support/WaitUntil.h"
+#include "tests/support/Watchdog.h"
 #include "tools/vst3host/ParameterChanges.h"
 
 #include "public.sdk/source/common/memorystream.h"
@@ -297,6 +299,8 @@ TEST_F (ProcessorWrapper, SetUpAndActivationWhileTheAudioThreadRunsLeaveTheOutpu
 	runBlock (64, [] (int) { return 0.f; }, &band);
 	ASSERT_EQ (engine ().bandMonitoring, 1.0);
 
+	// A thread stuck in the wrapper would hold the loop below, or the join, for ever.
+	zemtest::Watchdog watchdog (zemtest::waitLimit, "the host thread's rounds of set-up and activation beside the audio");
 	std::atomic<bool> audioDone {false};
 	std::atomic<int> rounds {0};
 	std::thread hostThread ([&] {

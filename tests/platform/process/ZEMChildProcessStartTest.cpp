@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitForExit.h"
 #include "tests/support/WaitUntil.h"
 
 using ZEMPlatform::ChildProcess;
@@ -247,7 +248,9 @@ struct ReleasePipe {
   ~ReleasePipe() {
     release();
     if (fds[0] >= 0) close(fds[0]);
-    if (bystander > 0) waitpid(bystander, nullptr, 0);
+    if (bystander > 0) {
+      EXPECT_TRUE(zemtest::waitForExit(bystander)) << "the process forked while the pipe was open did not end once let go";
+    }
     bystander = 0;
   }
   int fds[2] = {-1, -1};

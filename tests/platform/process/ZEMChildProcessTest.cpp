@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitForExit.h"
 #include "tests/support/WaitUntil.h"
 
 using ZEMPlatform::ChildProcess;
@@ -38,14 +39,21 @@ bool pollUntilEnded(ChildProcess& process) {
   return waitUntil([&] { return process.poll(); });
 }
 
-std::string readAll(int fd) {
-  std::string text;
+// Reads the pipe until its writers have all closed it; false when that did not come within
+// waitLimit (a writer that hangs holds it open for ever).
+bool readToEnd(int fd, std::string& text) {
+  if (fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) | O_NONBLOCK) != 0) return false;
   char buffer[256];
-  ssize_t n = 0;
-  while ((n = read(fd, buffer, sizeof buffer)) > 0 || (n < 0 && errno == EINTR)) {
-    if (n > 0) text.append(buffer, static_cast<size_t>(n));
-  }
-  return text;
+  return waitUntil([&] {
+    for (;;) {
+      const ssize_t n = read(fd, buffer, sizeof buffer);
+      if (n > 0) {
+        text.append(buffer, static_cast<size_t>(n));
+      } else if (n == 0 || errno != EINTR) {
+        return n == 0 || errno != EAGAIN;  // the end, or a failure that no later read mends
+      }
+    }
+  });
 }
 
 // More output than a pipe holds: the program could only finish because the polls drained it
@@ -149,10 +157,13 @@ TEST(ChildProcess, TheProgramsStandardDescriptorsHoldWhicheverTheHostHasClosed) 
       _exit(0);
     }
     close(result[1]);
-    const std::string output = readAll(result[0]);
+    std::string output;
+    const bool whole = readToEnd(result[0], output);
     close(result[0]);
+    if (!whole) kill(host, SIGKILL);  // it holds the pipe open: hung, and waiting for it longer shows nothing
     int status = 0;
-    ASSERT_EQ(waitpid(host, &status, 0), host);
+    ASSERT_TRUE(zemtest::waitForExit(host, status)) << "the process that started the program did not end";
+    ASSERT_TRUE(whole) << "the process that started the program never closed its end of the result pipe";
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "2: not started, 3: never ended";
     EXPECT_EQ(output, "/dev/null\nout\n/dev/null\n");

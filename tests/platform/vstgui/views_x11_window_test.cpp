@@ -590,17 +590,16 @@ TEST_F (X11Window, KeysTypedIntoTheFocusedTextEdit)
 TEST_F (X11Window, WithoutARunLoopTheTimerServicePumpDeliversTheEvents)
 {
 	ASSERT_TRUE (frame->open (reinterpret_cast<void*> (static_cast<uintptr_t> (parent))));
-	for (int i = 0; i < 20; ++i)
-	{
+	ASSERT_TRUE (zemtest::waitUntil ([&] () {
 		TimerService::get ().pump ();
-		usleep (10000);
-	}
+		XWindowAttributes a;
+		return XGetWindowAttributes (display, frameWindow (), &a) && a.map_state == IsViewable;
+	})) << "the frame's window was never shown";
 	clickAt (100, 60);
-	for (int i = 0; i < 300 && target->clicks.empty (); ++i)
-	{
+	ASSERT_TRUE (zemtest::waitUntil ([&] () {
 		TimerService::get ().pump ();
-		usleep (10000);
-	}
+		return !target->clicks.empty ();
+	})) << "the click never reached the control";
 	ASSERT_EQ (target->clicks.size (), 1u);
 	EXPECT_EQ (target->clicks[0], CPoint (100, 60));
 	CButtonState buttons = frame->getCurrentMouseButtons ();

@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstring>
 #include <thread>
 
@@ -34,6 +35,10 @@ struct DebugOutputCapture::Monitor {
   void run() {
     SetEvent(bufferReady);
     // After the stop request one more message may be waiting: drain until a short quiet spell.
+    // Every process's debug output comes here, and a program that writes without pause would
+    // never let one come: the drain ends after a bound all the same.
+    std::chrono::steady_clock::time_point drainLimit{};
+    bool draining = false;
     while (true) {
       const DWORD wait = WaitForSingleObject(dataReady, stopping ? 200 : 20);
       if (wait == WAIT_OBJECT_0) {
@@ -42,6 +47,12 @@ struct DebugOutputCapture::Monitor {
         if (pid == GetCurrentProcessId()) received += std::string(view + sizeof pid, strnlen(view + sizeof pid, 4096 - sizeof pid));
         SetEvent(bufferReady);
       } else if (stopping) {
+        return;
+      }
+      if (stopping && !draining) {
+        draining = true;
+        drainLimit = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+      } else if (draining && std::chrono::steady_clock::now() > drainLimit) {
         return;
       }
     }

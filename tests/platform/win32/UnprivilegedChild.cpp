@@ -3,10 +3,13 @@
 #ifndef _WIN32
 
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+
+#include "tests/support/WaitForExit.h"
 
 namespace {
 
@@ -35,7 +38,11 @@ bool runWithoutRootRights(const std::vector<std::string>& handedOver, const std:
     _exit(body() ? 0 : 1);
   }
   int status = 0;
-  return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!zemtest::waitForExit(child, status)) {
+    ADD_FAILURE() << "the check run without root's rights did not end";
+    return false;
+  }
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 #endif  // _WIN32

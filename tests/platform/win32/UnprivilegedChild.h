@@ -10,7 +10,8 @@
 #include <vector>
 
 // True when the child ran body and body returned true. When the process is root, every file and
-// folder under each handed-over path is given to nobody (uid and gid 65534) before the fork.
+// folder under each handed-over path is given to nobody (uid and gid 65534) before the fork. A
+// child that does not end within the tests' wait limit is killed, and the test fails saying so.
 bool runWithoutRootRights(const std::vector<std::string>& handedOver, const std::function<bool()>& body);
 
 #endif  // _WIN32

@@ -13,10 +13,13 @@
 #include <csignal>
 #include <fstream>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 #include "tests/platform/win32/DebugOutputCapture.h"
 #include "tests/platform/win32/FakeDialogProgram.h"
+#include "tests/support/WaitForExit.h"
+#include "tests/support/WaitUntil.h"
 #endif
 
 using namespace ZEMPlatform;
@@ -145,12 +148,16 @@ TEST(MessageBoxRun, TheDialogEndsWithAHostThatIsKilled) {
   if (host == 0) {
     MessageBoxRun run;
     run.start("text", "caption", kMessageBoxOk);
-    while (true) pause();
+    // Lives until the test kills it. A test that fails before it does must not leave it behind
+    // (holding the test runner's output pipe open): it goes by itself well after the test's waits.
+    std::this_thread::sleep_for(2 * zemtest::waitLimit);
+    _exit(1);
   }
   const bool shown = FakeDialogProgram::tickUntil([&] { return dialogs.pids().size() == 1; }, [] {});
   kill(host, SIGKILL);
-  waitpid(host, nullptr, 0);
+  const bool collected = zemtest::waitForExit(host);
   ASSERT_TRUE(shown);
+  ASSERT_TRUE(collected) << "the host did not end on SIGKILL";
   const pid_t dialog = static_cast<pid_t>(dialogs.pids()[0]);
   EXPECT_TRUE(FakeDialogProgram::tickUntil([&] { return hasEnded(dialog); }, [] {}))
       << "the dialog outlived its host";

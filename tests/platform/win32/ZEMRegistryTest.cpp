@@ -6,6 +6,8 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "tests/support/WaitForExit.h"
 #endif
 
 #include <cstring>
@@ -184,9 +186,9 @@ TEST_F(RegistryTest, ConcurrentWritersFromSeveralProcessesLoseNoValue) {
       _exit(failures == 0 ? 0 : 1);
     }
   }
-  for (pid_t child : children) {
+  for (int p = 0; p < kProcesses; ++p) {
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(zemtest::waitForExit(children[p], status)) << "writer process " << p << " did not end";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   }
   for (int p = 0; p < kProcesses; ++p) {

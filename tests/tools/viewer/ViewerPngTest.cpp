@@ -14,20 +14,26 @@
 #include <vector>
 
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitForExit.h"
 #include "tests/tools/viewer/ViewerProcess.h"
 
 namespace
 {
 
 // Runs zem-viewer with the arguments (the preset library's report and the usage text go
-// nowhere); its exit status, or -1.
+// nowhere); its exit status, or -1. A viewer that does not end is killed and fails the test.
 int runViewer(const std::vector<std::string>& arguments)
 {
   const pid_t child = startViewer(arguments, true);
   if (child < 0)
     return -1;
   int status = 0;
-  if (waitpid(child, &status, 0) != child || !WIFEXITED(status))
+  if (!zemtest::waitForExit(child, status))
+  {
+    ADD_FAILURE() << "zem-viewer did not end";
+    return -1;
+  }
+  if (!WIFEXITED(status))
     return -1;
   return WEXITSTATUS(status);
 }

@@ -14,6 +14,8 @@
 
 #include "tests/platform/vstgui/views_xvfb.h"
 #include "tests/platform/win32/TemporaryFolder.h"
+#include "tests/support/WaitForExit.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/tools/viewer/ViewerProcess.h"
 
 namespace
@@ -75,36 +77,39 @@ TEST(ViewerWindow, ShowsTheLiveEditorAndClosesAfterItsTime)
   ASSERT_GT(child, 0);
 
   Display* connection = nullptr;
-  for (int attempt = 0; attempt < 50 && !connection; ++attempt)
-  {
+  const bool connected = zemtest::waitUntil([&] {
     connection = XOpenDisplay(server.display.c_str());
-    if (!connection)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-  }
+    return connection != nullptr;
+  });
+  EXPECT_TRUE(connected) << "the test's connection to the X server did not open";
   int width = 0, height = 0, points = 0;
   bool exited = false;
   int status = 0;
-  // Watch the screen until the trace shows or the viewer has gone.
-  while (connection && !exited)
+  if (connected)
   {
-    std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    int w = 0, h = 0;
-    topLevelSize(connection, w, h);
-    if (w > 0)
-    {
-      width = w;
-      height = h;
-      points = std::max(points, tracePoints(connection));
-    }
-    if (points > 300)
-      break;
-    exited = waitpid(child, &status, WNOHANG) == child;
-  }
-  if (connection)
+    // Watch the screen until the trace shows or the viewer has gone; a picture of the screen at
+    // most every 100 ms, for the viewer draws on the same server.
+    const bool watched = zemtest::waitUntil([&] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      int w = 0, h = 0;
+      topLevelSize(connection, w, h);
+      if (w > 0)
+      {
+        width = w;
+        height = h;
+        points = std::max(points, tracePoints(connection));
+      }
+      if (points > 300)
+        return true;
+      exited = waitpid(child, &status, WNOHANG) == child;
+      return exited;
+    });
+    EXPECT_TRUE(watched) << "the viewer neither showed the trace nor ended";
     XCloseDisplay(connection);
+  }
   if (!exited)
   {
-    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(zemtest::waitForExit(child, status)) << "the viewer did not close itself after its 2 s";
   }
   EXPECT_EQ(width, 405);
   EXPECT_EQ(height, 463);

@@ -21,6 +21,7 @@
 #include "gui/interfaces/ZEMEngineView.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/support/MappedOverrideRedirectWindow.h"
+#include "tests/support/WaitUntil.h"
 #include "tests/support/XTestInput.h"
 #include "tools/common/PrivateWindowManager.h"
 #include "tools/common/PrivateXServer.h"
@@ -88,12 +89,9 @@ public:
     XSelectInput(display, hostWindow, StructureNotifyMask);
     XMapWindow(display, hostWindow);
     // The manager places and frames the window before it maps it.
-    for (bool mapped = false; !mapped;)
-    {
-      XEvent event;
-      XNextEvent(display, &event);
-      mapped = event.type == MapNotify && event.xmap.window == hostWindow;
-    }
+    XEvent mapped;
+    ASSERT_TRUE(zemtest::waitUntil([&] { return XCheckTypedWindowEvent(display, hostWindow, MapNotify, &mapped) == True; }))
+        << "the window manager did not map the host's window";
     ASSERT_TRUE(host->open(reinterpret_cast<void*>(static_cast<uintptr_t>(hostWindow)), VSTGUI::kX11EmbedWindowID));
     const Window frameWindow = static_cast<Window>(reinterpret_cast<uintptr_t>(host->getNativeWindow()));
     ASSERT_TRUE(pumpUntil([&] {

@@ -13,6 +13,7 @@
 #include "gui/interfaces/ZEMEngineTextEdit.h"
 #include "tests/gui/host/TestEditorHost.h"
 #include "tests/platform/vstgui/views_xvfb.h"
+#include "tests/support/WaitUntil.h"
 #include "vstgui/lib/timerservice.h"
 
 namespace
@@ -79,14 +80,10 @@ public:
   // Pumps the kit (which drains and flushes the frame's connection) until the condition holds.
   bool pumpUntil(const std::function<bool()>& condition)
   {
-    for (int i = 0; i < 300; ++i)
-    {
+    return zemtest::waitUntil([&] {
       VSTGUI::TimerService::get().pump();
-      if (condition())
-        return true;
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return false;
+      return condition();
+    });
   }
 
   Display* display = nullptr;
